@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs what building, running and testing need on Debian 12; skips what is there.
+set -e
+packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11 xvfb xauth"
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then
+    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
+else
+    sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
+fi

@@ -1,0 +1,108 @@
+#include "app.h"
+
+#include "build_constants.h"
+#include "platform/credential_store.h"
+#include "platform/keychain_credential_store.h"
+
+namespace {
+App *theApp = nullptr;
+}
+
+App &app()
+{
+    Q_ASSERT(theApp);
+    return *theApp;
+}
+
+bool appExists()
+{
+    return theApp != nullptr;
+}
+
+App::App(QString language) : m_language(std::move(language))
+{
+    theApp = this;
+}
+
+App::~App()
+{
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+QString App::credentialService()
+{
+    return QStringLiteral("Vantor 2008 proxy");
+}
+
+CredentialStore &App::credentials()
+{
+    if (!m_credentials)
+        m_credentials = std::make_unique<KeychainCredentialStore>(credentialService());
+    return *m_credentials;
+}
+
+void App::setCredentialStore(std::unique_ptr<CredentialStore> store)
+{
+    m_credentials = std::move(store);
+}
+
+void App::Event_Open()
+{
+    using namespace buildconstants;
+    AppVersion = QStringLiteral("1.1");
+    WebSiteURL = QString::fromLatin1(kWebSiteURL);
+    AppName = QStringLiteral("Vantor 2008");
+    DocType = QStringLiteral("vantor2008onlinedb");
+    UrlTimeZoneConverter = QString::fromLatin1(kTimeZoneConverterURL);
+    DefaultTimeZoneArea = QStringLiteral("Europe/Zurich");
+    TimeZoneSecondsDiff = 0;
+    ProxyServer.clear();
+    ProxyUserName.clear();
+    ProxyPassword.clear();
+    AppLanguage = m_language;
+
+    const QString cr2 = QStringLiteral("\r\r");
+    const auto donation = [](const char *lc) {
+        return QString::fromLatin1(kDonationBase) +
+               QStringLiteral("?cmd=_donations&business=") + QString::fromLatin1(kDonationAccount) +
+               QStringLiteral("&item_name=Vantor2008&page_style=Vantor2008&no_shipping=1"
+                              "&cn=Your%20comment&tax=0&currency_code=EUR&lc=") +
+               QString::fromLatin1(lc) +
+               QStringLiteral("&bn=PP%2dDonationsBF&charset=UTF%2d8");
+    };
+
+    // Two separate tests, as every language test of the program: any other code leaves the
+    // texts empty.
+    if (AppLanguage == QLatin1String("IT")) {
+        DaStabilireTxt = QStringLiteral("(da stabilire)");
+        NomeDB = QStringLiteral("Vantor 2008 DB (ITA).tdb");
+        NomeDBOnLine = QString::fromLatin1(kOnlineResultsBase) + QStringLiteral("it.txt");
+        MsgConnessioneinCorso = QStringLiteral("Connessione al server in corso ...");
+        MsgHostContattato = QStringLiteral("Server contattato. Attendo risposta ...");
+        MsgAggiornamentoInCorso = QStringLiteral("Aggiornamento in corso. Attendere ...");
+        MsgCalcoloTimezoneInCorso =
+            QStringLiteral("Calcolo della differenza oraria in corso. Attendere...");
+        MsgErroreDiConnessione = QStringLiteral("Errore di connessione. Vuoi riprovare?");
+        MsgNewAppVersion = QStringLiteral("E' disponibile una nuova versione (v *VERSIONNUMBER*) "
+                                          "del programma all'indirizzo: *UPDATEURL*") +
+                           cr2 + QStringLiteral("Vuoi scaricarlo ora?");
+        MsgPareggioImpossibile = QStringLiteral("pareggio ?!!!");
+        DonationURL = donation("IT");
+    }
+    if (AppLanguage == QLatin1String("EN")) {
+        DaStabilireTxt = QStringLiteral("(not fixed)");
+        NomeDB = QStringLiteral("Vantor 2008 DB (EN).tdb");
+        NomeDBOnLine = QString::fromLatin1(kOnlineResultsBase) + QStringLiteral("en.txt");
+        MsgConnessioneinCorso = QStringLiteral("Contacting host ...");
+        MsgHostContattato = QStringLiteral("Host contacted. Waiting for reply ...");
+        MsgAggiornamentoInCorso = QStringLiteral("Updating results. Please wait ...");
+        MsgCalcoloTimezoneInCorso = QStringLiteral("Computing timezone difference. Please wait...");
+        MsgErroreDiConnessione = QStringLiteral("A connection error occurred. Retry ?");
+        MsgNewAppVersion = QStringLiteral("A new version (v *VERSIONNUMBER*) of this application "
+                                          "in available at: *UPDATEURL*") +
+                           cr2 + QStringLiteral("Do you want to download it?");
+        MsgPareggioImpossibile = QStringLiteral("draws ?!!!");
+        DonationURL = donation("EN");
+    }
+}

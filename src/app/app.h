@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+class CredentialStore;
+
+// The one application object: the results database in memory, the build's constants and
+// texts, the user's settings and the flags through which the main window's pages coordinate.
+// Everything reaches it through app() and reads and writes its members directly.
+class App
+{
+public:
+    static constexpr int kLastLine = 329;
+    static constexpr int kFileLines = 165;
+    static constexpr const char *kSeparator = "<->";
+
+    // language: "EN" or "IT"; the build's own unless a test asks for the other.
+    explicit App(QString language = QStringLiteral(VANTOR_LANGUAGE));
+    ~App();
+    App(const App &) = delete;
+    App &operator=(const App &) = delete;
+
+    // Results database and active group.
+    std::array<QString, kLastLine + 1> Riga;
+    int GruppoAttivo = 0;
+
+    // Build-time constants.
+    QString AppVersion;
+    QString AppName;
+    QString DocType;
+    QString WebSiteURL;
+    QString NomeDB;
+    QString NomeDBOnLine;
+    QString UrlTimeZoneConverter;
+    QString DefaultTimeZoneArea;
+    QString DonationURL;
+    QString AppLanguage;
+
+    // Texts in the build's language.
+    QString DaStabilireTxt;
+    QString MsgConnessioneinCorso;
+    QString MsgHostContattato;
+    QString MsgAggiornamentoInCorso;
+    QString MsgCalcoloTimezoneInCorso;
+    QString MsgErroreDiConnessione;
+    QString MsgNewAppVersion;
+    QString MsgPareggioImpossibile;
+
+    // User's settings.
+    double TimeZoneSecondsDiff = 0.0;
+    QString ProxyServer;
+    QString ProxyUserName;
+    QString ProxyPassword;
+
+    // Unsaved changes, refresh and suppression flags.
+    bool DatiModificati = false;
+    bool DatiGruppoModificati = false;
+    bool DatiTabelloneModificati = false;
+    bool StatisticheDaAggiornare = false;
+    bool TabelloneDaAggiornare = false;
+    bool AlberoTabelloneDaAggiornare = false;
+    bool PrimoClickSulTabellone = false;
+    bool PrimoClickSulleStatistiche = false;
+    bool DisabilitaSensibilitaMenuQualifiche = false;
+    bool SospendiSensibilitaTabellone = false;
+    bool SospendiSensibilitaCampoFuso = false;
+
+    // Closing flow.
+    bool Uscita = false;
+    int NumeroBottone = 0;
+
+    void Event_Open();
+
+    // Results database file.
+    void LeggiDatabase();
+    void CreaNuovoDatabase();
+    bool ScriviDatabase();
+    bool ComandoSalva();
+
+    // Settings line (line 3).
+    void AggiornaRigaImpostazioni();
+    void LeggiRigaImpostazioni();
+
+    // Lines <-> main-window controls.
+    void LeggiDatiGruppo(int group);
+    void AggiornaDatiGruppo(int group);
+    void DisegnaBandiereGruppo();
+    void LeggiRisultatiTabellone();
+    void AggiornaRisultatiTabellone();
+
+    // Lookups.
+    int NumeroMese(const QString &month) const;
+    QImage AssegnaBandiera(const QString &team) const;
+
+    // Our own: where the results file lives, the full path of it, and the reason the last
+    // file operation failed, as a sentence for the user (empty after a success).
+    QString DataFolder;
+    QString databasePath() const;
+    QString lastFileError() const { return m_lastFileError; }
+
+    // Our own: the credential store that holds the proxy password; the desktop's unless a
+    // test gives another. True when the password of this run could not be stored or read.
+    CredentialStore &credentials();
+    void setCredentialStore(std::unique_ptr<CredentialStore> store);
+    bool PasswordOnlyForThisRun = false;
+
+    // Credential store's service name: this program's own.
+    static QString credentialService();
+
+private:
+    void prepareDataFolder();
+
+    QString m_language;
+    QString m_lastFileError;
+    std::unique_ptr<CredentialStore> m_credentials;
+};
+
+// The one application object; valid from its creation to its destruction.
+App &app();
+bool appExists();

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "data/picture_ids.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+// One control of a window as data: what the creation engine needs to make, name, picture,
+// design and wire it. Rows are kept in creation order, which is also stacking and Tab order.
+
+enum class Kind {
+    TabPanel,
+    StaticText,
+    TextField,
+    PopupMenu,
+    ListBox,
+    PushButton,
+    BevelButton,
+    CheckBox,
+    GroupBox,
+    Canvas,
+    Rectangle,
+    Line,
+    Separator,
+    ProgressBar,
+    ChasingArrows,
+};
+
+// The control events a row can have wired; the handler is found by "<name>_<event>".
+enum class Ev : std::uint16_t {
+    Open = 1 << 0,
+    Change = 1 << 1,
+    TextChange = 1 << 2,
+    KeyDown = 1 << 3,
+    GotFocus = 1 << 4,
+    MouseDown = 1 << 5,
+    MouseUp = 1 << 6,
+    Paint = 1 << 7,
+    Action = 1 << 8,
+    CompareRows = 1 << 9,
+    CellTextPaint = 1 << 10,
+    CellClick = 1 << 11,
+    CellBackgroundPaint = 1 << 12,
+};
+
+struct EventSet {
+    std::uint16_t bits = 0;
+    constexpr EventSet() = default;
+    constexpr EventSet(std::initializer_list<Ev> events)
+    {
+        for (Ev e : events)
+            bits |= static_cast<std::uint16_t>(e);
+    }
+    constexpr bool has(Ev e) const { return bits & static_cast<std::uint16_t>(e); }
+};
+
+// Static texts: 0 left, 1 centre, 2 right. Text fields: 0 default, 1 left, 2 centre, 3 right.
+// Both are kept here as the control's own number, as the designs give them.
+enum class Align { Left, Centre, Right, Default };
+
+struct DesignRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+constexpr int kNoIndex = -1;
+constexpr int kBlack = 0x000000;
+constexpr int kWhite = 0xFFFFFF;
+
+struct ControlDesign {
+    int place = 0; // 1-based place in the window's creation order
+    Kind kind = Kind::StaticText;
+    const char *name = "";
+    int index = kNoIndex; // set member's index; kNoIndex for a single control
+    int page = 0;         // TabPanelIndex: 1..4, 0 on no page
+    DesignRect rect;      // window coordinates, also inside containers
+    const char *parent = "TabPanel1"; // InitialParent: a name, or "Set$index"
+
+    bool visible = true;
+    bool enabled = true;
+
+    // Text of a static text or text field; caption of a group box, bevel button, push button
+    // or check box; rows of a pop-up menu and page captions of a tab panel (separated by
+    // '\r'); heading cells of a list box (separated by '\t').
+    const char *text = "";
+    int textSize = 0; // points, 1 point = 1 pixel; 0 the platform's default size
+    bool bold = false;
+    Align align = Align::Left;
+    int textColor = kBlack;
+
+    // Text field.
+    int backColor = kWhite;
+    bool border = true;
+    bool multiline = false;
+    bool password = false;
+    bool readOnly = false;
+    int limit = 0; // LimitText: most characters accepted, 0 no limit
+
+    // Pop-up menu (selected row), tab panel (page shown), bevel button / check box (value).
+    int value = 0;
+
+    // Canvas and bevel button.
+    bool acceptFocus = false;
+    bool eraseBackground = true;
+
+    // Rectangle.
+    int fillColor = kWhite;
+    int borderWidth = 1; // also a line's thickness
+    int topLeftColor = kBlack;
+    int bottomRightColor = kBlack;
+
+    // Line: end points in window coordinates.
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int lineColor = kBlack;
+
+    // Bevel button.
+    int captionAlign = 3;     // 0 flush left, 1 flush right, 3 centre
+    int captionPlacement = 1; // 0 normal, 1 right of icon, 2 left, 3 below, 4 above
+    int iconAlign = 0;        // 0 none, 1 centre, ...
+    int bevel = 0;
+    int buttonType = 0; // 0 push, 1 toggle, 2 sticky
+
+    // Push button.
+    bool isDefault = false;
+    bool isCancel = false;
+
+    // List box.
+    int columnCount = 1;
+    const char *columnWidths = "";
+    bool hasHeading = false;
+    int defaultRowHeight = -1;
+    bool gridLinesHorizontal = false;
+    bool gridLinesVertical = false;
+    bool scrollbarVertical = true;
+    bool scrollbarHorizontal = false;
+
+    // Picture given by the creation step (canvas backdrop, bevel button icon); 0 none.
+    int picture = 0;
+
+    EventSet events;
+};
+
+constexpr int pictureOf(PictureId id) { return static_cast<int>(id); }
