@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Text equality and search ignore letter case everywhere in the program: these are the one
+// place that decides it.
+inline bool sameText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Position of the first occurrence of what in text from 0, or -1.
+inline qsizetype findText(const QString &text, const QString &what, qsizetype from = 0)
+{
+    return text.indexOf(what, from, Qt::CaseInsensitive);
+}
