@@ -1,0 +1,189 @@
+#include "menu_bar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+MenuBar::MenuBar(QObject *parent) : QObject(parent)
+{
+    m_defaultQuit = [] { QApplication::closeAllWindows(); };
+    if (qApp)
+        qApp->installEventFilter(this);
+}
+
+MenuBar::~MenuBar()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+MenuBarItem &MenuBar::addMenu(const QString &name, const QString &text, bool autoEnable)
+{
+    auto menu =
+        std::make_unique<MenuBarItem>(MenuBarItem::Kind::Menu, name, text, QString(), autoEnable);
+    connect(menu->menu(), &QMenu::aboutToShow, this, &MenuBar::update);
+    m_menus.push_back(std::move(menu));
+    m_byName.insert(name, m_menus.back().get());
+    return *m_menus.back();
+}
+
+MenuBarItem &MenuBar::addEntry(const QString &menuName, MenuBarItem::Kind kind, const QString &name,
+                               const QString &text, const QString &commandKey, bool autoEnable)
+{
+    MenuBarItem *menu = item(menuName);
+    Q_ASSERT(menu && menu->kind() == MenuBarItem::Kind::Menu);
+    MenuBarItem &entry =
+        menu->append(std::make_unique<MenuBarItem>(kind, name, text, commandKey, autoEnable));
+    connect(entry.action(), &QAction::triggered, this, [this, &entry] { triggered(entry); });
+    m_byName.insert(name, &entry);
+    return entry;
+}
+
+MenuBarItem *MenuBar::item(const QString &name) const
+{
+    return m_byName.value(name, nullptr);
+}
+
+void MenuBar::bind(const QString &name, Command handler, QWidget *window)
+{
+    Binding binding{window, window != nullptr, std::move(handler)};
+    if (window)
+        connect(window, &QObject::destroyed, this, &MenuBar::forget, Qt::UniqueConnection);
+    m_bindings.emplace_back(name, std::move(binding));
+}
+
+void MenuBar::setWindowEnabling(QWidget *window, Enabling handler)
+{
+    connect(window, &QObject::destroyed, this, &MenuBar::forget, Qt::UniqueConnection);
+    m_windowEnabling.emplace_back(window, std::move(handler));
+}
+
+void MenuBar::forget(QObject *window)
+{
+    std::erase_if(m_bindings, [window](const auto &b) {
+        return b.second.forWindow && (!b.second.window || b.second.window == window);
+    });
+    std::erase_if(m_windowEnabling,
+                  [window](const auto &e) { return !e.first || e.first == window; });
+}
+
+QWidget *MenuBar::frontWindow() const
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    if (m_lastFront && m_lastFront->isVisible())
+        return m_lastFront;
+    return nullptr;
+}
+
+void MenuBar::update()
+{
+    m_updateScheduled = false;
+    for (const auto &menu : m_menus) {
+        for (const auto &entry : menu->entries())
+            entry->setEnabled(entry->autoEnable());
+    }
+    if (m_appEnabling)
+        m_appEnabling();
+    QWidget *front = frontWindow();
+    if (!front)
+        return;
+    for (const auto &[window, enabling] : m_windowEnabling) {
+        if (window == front) {
+            enabling();
+            break;
+        }
+    }
+}
+
+bool MenuBar::choose(const QString &name)
+{
+    MenuBarItem *entry = item(name);
+    if (!entry || entry->kind() == MenuBarItem::Kind::Menu)
+        return false;
+    update();
+    if (!entry->enabled() || entry->isSeparator())
+        return false;
+    return runHandlers(*entry);
+}
+
+void MenuBar::triggered(MenuBarItem &entry)
+{
+    // Qt lets only an enabled action trigger, and the update ran before the menu showed or
+    // the command key was looked up.
+    runHandlers(entry);
+}
+
+bool MenuBar::runHandlers(MenuBarItem &entry)
+{
+    // Copies: a handler may bind or close windows while it runs.
+    QWidget *front = frontWindow();
+    std::vector<Command> windowHandlers;
+    std::vector<Command> appHandlers;
+    for (const auto &[name, binding] : m_bindings) {
+        if (name != entry.name())
+            continue;
+        if (!binding.forWindow)
+            appHandlers.push_back(binding.handler);
+        else if (binding.window && binding.window == front)
+            windowHandlers.push_back(binding.handler);
+    }
+    const bool ran = !windowHandlers.empty() || !appHandlers.empty();
+    for (const auto &handler : windowHandlers) {
+        if (handler())
+            return true;
+    }
+    for (const auto &handler : appHandlers) {
+        if (handler())
+            return true;
+    }
+    if (entry.kind() == MenuBarItem::Kind::Quit && m_defaultQuit) {
+        m_defaultQuit();
+        return true;
+    }
+    return ran;
+}
+
+QMenuBar *MenuBar::createWidget(QWidget *parent) const
+{
+    auto *bar = new QMenuBar(parent);
+    bar->setNativeMenuBar(false);
+    for (const auto &menu : m_menus)
+        bar->addMenu(menu->menu());
+    return bar;
+}
+
+void MenuBar::scheduleUpdate()
+{
+    if (m_updateScheduled)
+        return;
+    m_updateScheduled = true;
+    QMetaObject::invokeMethod(this, &MenuBar::update, Qt::QueuedConnection);
+}
+
+bool MenuBar::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Before a command key is looked up among the enabled entries.
+        update();
+        break;
+    case QEvent::WindowActivate:
+        if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->isWindow()) {
+            if (!(widget->windowFlags() & Qt::Popup))
+                m_lastFront = widget;
+            scheduleUpdate();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+    case QEvent::Close:
+        scheduleUpdate();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

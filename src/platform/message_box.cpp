@@ -1,0 +1,42 @@
+#include "message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+class DesktopMessageBox : public MessageBox
+{
+public:
+    void inform(QWidget *parent, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text,
+                        QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+
+    bool askYesNo(QWidget *parent, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
+};
+
+MessageBox *installed = nullptr;
+
+} // namespace
+
+MessageBox &MessageBox::current()
+{
+    static DesktopMessageBox desktop;
+    return installed ? *installed : desktop;
+}
+
+void MessageBox::install(MessageBox *replacement)
+{
+    installed = replacement;
+}

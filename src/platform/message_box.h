@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Modal messages: one with an OK button, and a question with Yes and No. Tests put a fake in
+// place that records the texts and gives scripted answers.
+class MessageBox
+{
+public:
+    virtual ~MessageBox() = default;
+    // Shows text until the user closes it.
+    virtual void inform(QWidget *parent, const QString &text) = 0;
+    // Asks text; true for Yes. Closing the box any other way answers No.
+    virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
+
+    // The message boxes in use: the desktop's, unless a test installed others.
+    static MessageBox &current();
+    // A test's replacement, owned by the caller; nullptr puts the desktop's back.
+    static void install(MessageBox *replacement);
+};
