@@ -3,6 +3,7 @@
 #include "build_constants.h"
 #include "platform/credential_store.h"
 #include "platform/keychain_credential_store.h"
+#include "platform/menu_bar.h"
 
 namespace {
 App *theApp = nullptr;

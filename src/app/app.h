@@ -7,6 +7,7 @@
 #include <memory>
 
 class CredentialStore;
+class MenuBar;
 
 // The one application object: the results database in memory, the build's constants and
 // texts, the user's settings and the flags through which the main window's pages coordinate.
@@ -93,6 +94,21 @@ public:
     void LeggiRisultatiTabellone();
     void AggiornaRisultatiTabellone();
 
+    // Menu bar: the enabling at every menu update and the application's six commands.
+    void Event_EnableMenuItems();
+    bool _OpzioniAggiornaOnline_Action();
+    bool _SaveDatabase_Action();
+    bool _SetTimezone_Action();
+    bool _SetProxy_Action();
+    bool _GotoSite_Action();
+    bool _MakeDonation_Action();
+    // Binds the six commands to their items; once, at start-up, before the first window.
+    void _ApplicationAddMenuHandlers();
+
+    // Statistics.
+    void CalcolaStatistiche(int kind);
+    void DisegnaTabellaSquadreStat();
+
     // Lookups.
     int NumeroMese(const QString &month) const;
     QImage AssegnaBandiera(const QString &team) const;
@@ -115,6 +131,9 @@ public:
     // Credential store's service name: this program's own.
     static QString credentialService();
 
+    // Our own: the one menu bar, built on first use (Menu()).
+    MenuBar &menuBar();
+
 private:
     bool prepareDataFolder();
     void storePassword();
@@ -122,6 +141,7 @@ private:
     QString m_language;
     QString m_lastFileError;
     std::unique_ptr<CredentialStore> m_credentials;
+    std::unique_ptr<MenuBar> m_menuBar;
 };
 
 // The one application object; valid from its creation to its destruction.

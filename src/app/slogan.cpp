@@ -1,0 +1,38 @@
+#include "slogan.h"
+
+#include "app.h"
+#include "platform/random.h"
+
+namespace {
+
+struct Slogan
+{
+    const char *italian;
+    const char *english;
+};
+
+constexpr Slogan kSlogans[] = {
+    {"freeware, ma con contributo opzionale ;-)", "freeware, but with optional contribution ;-)"},
+    {"supporta gli sviluppatori del software che ti piace ;-)",
+     "support developers of software that you like ;-)"},
+    {"il tuo contributo mantiene il software gratuito ;-)",
+     "your donation keep the software free ;-)"},
+};
+
+} // namespace
+
+QString sloganText(double r, const QString &language, const QString &designText)
+{
+    const Slogan &row = r <= 0.4 ? kSlogans[0] : r <= 0.7 ? kSlogans[1] : kSlogans[2];
+    QString text = designText;
+    if (language == QLatin1String("IT"))
+        text = QString::fromUtf8(row.italian);
+    if (language == QLatin1String("EN"))
+        text = QString::fromUtf8(row.english);
+    return text;
+}
+
+QString drawSlogan(const QString &designText)
+{
+    return sloganText(Random::current().uniform(), app().AppLanguage, designText);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The stored form of the goals typed into a score field: empty for an empty field (not played
+// yet), otherwise the decimal text of the absolute value of the number the field begins with,
+// 0 when it begins with none ("07" "7", "-2" "2", "a" "0").
+QString scoreText(const QString &field);
+
+// The row of a place pop-up to select for a stored place: the first row equal to it, or
+// row 0, the undetermined team, when none is.
+int placeRow(const QStringList &rows, const QString &storedPlace);

@@ -1,0 +1,167 @@
+#include "app/page_switch.h"
+#include "support/temp_app.h"
+#include "support/test_registry.h"
+
+#include <QTest>
+
+namespace {
+
+// The flags by letter: M unsaved data, G group scores typed, T knock-out scores changed,
+// S statistics to recompute, P pairings to rebuild, A later rounds to re-derive,
+// K knock-out page not visited yet, F statistics page not visited yet.
+struct FlagRef
+{
+    char letter;
+    bool App::*flag;
+};
+constexpr FlagRef kFlags[] = {
+    {'M', &App::DatiModificati},          {'G', &App::DatiGruppoModificati},
+    {'T', &App::DatiTabelloneModificati}, {'S', &App::StatisticheDaAggiornare},
+    {'P', &App::TabelloneDaAggiornare},   {'A', &App::AlberoTabelloneDaAggiornare},
+    {'K', &App::PrimoClickSulTabellone},  {'F', &App::PrimoClickSulleStatistiche},
+};
+
+void setFlags(App &app, const QString &letters)
+{
+    for (const FlagRef &f : kFlags)
+        app.*f.flag = letters.contains(QLatin1Char(f.letter));
+}
+
+QString flagsOf(const App &app)
+{
+    QString letters;
+    for (const FlagRef &f : kFlags) {
+        if (app.*f.flag)
+            letters += QLatin1Char(f.letter);
+    }
+    return letters;
+}
+
+// Records the work asked for. A pairing refresh that re-derives the later rounds marks the
+// data unsaved, as the knock-out table's own does.
+class RecordingSwitch : public PageSwitch
+{
+public:
+    explicit RecordingSwitch(App &app) : m_app(app) {}
+
+    QStringList calls;
+    int kindRow = -1;
+    QStringList finalists;
+
+protected:
+    void convertKickOffLabels() override { calls << QStringLiteral("labels"); }
+    void copyGroupBack() override { calls << QStringLiteral("group back"); }
+    void copyKnockOutBack() override { calls << QStringLiteral("knock-out back"); }
+    void refreshPairings() override
+    {
+        calls << QStringLiteral("pairings");
+        if (m_app.AlberoTabelloneDaAggiornare)
+            m_app.DatiModificati = true;
+    }
+    void rebuildSchedule() override { calls << QStringLiteral("schedule"); }
+    void fillStatisticsTeams() override { calls << QStringLiteral("teams"); }
+    void enableStatisticsKind() override { calls << QStringLiteral("enable kind"); }
+    int statisticsKind() const override { return kindRow; }
+    QStringList quarterFinalists() const override { return finalists; }
+    void selectStatisticsKind(int kind) override { calls << QStringLiteral("kind %1").arg(kind); }
+    void startStatistics() override { calls << QStringLiteral("statistics"); }
+
+private:
+    App &m_app;
+};
+
+const QString kStart = QStringLiteral("TSPAKF"); // the flags right after start-up
+
+} // namespace
+
+class TestPageSwitch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void switchTo_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("flagsIn");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("flagsOut");
+
+        QTest::newRow("groups: labels only") << 0 << kStart << QStringList{"labels"} << kStart;
+
+        QTest::newRow("knock-out, first visit: refresh keeps the data saved")
+            << 1 << kStart << QStringList{"labels", "pairings"} << "TSF";
+        QTest::newRow("knock-out, first visit with unsaved data: stays unsaved")
+            << 1 << "M" + kStart << QStringList{"labels", "pairings"} << "MTSF";
+        QTest::newRow("knock-out, second visit, nothing changed")
+            << 1 << "TSF" << QStringList{"labels"} << "TSF";
+        QTest::newRow("knock-out after a place change: refreshes and marks unsaved, flag stays")
+            << 1 << "TSPAF" << QStringList{"labels", "pairings"} << "MTSPAF";
+
+        QTest::newRow("statistics, first visit before the knock-out page: marks unsaved")
+            << 2 << kStart << QStringList{"teams", "pairings", "enable kind", "kind 1"} << "MTK";
+        QTest::newRow("statistics, first visit after the knock-out page: stays saved")
+            << 2 << "TSF" << QStringList{"teams", "pairings", "enable kind", "kind 1"} << "T";
+        QTest::newRow("statistics, later visit, nothing flagged")
+            << 2 << "GTP" << QStringList{} << "GTP";
+        QTest::newRow("statistics, later visit, only recount flagged")
+            << 2 << "S" << QStringList{} << "";
+        QTest::newRow("statistics, later visit, group scores typed: no pairing refresh")
+            << 2 << "GTSP" << QStringList{"statistics"} << "TP";
+        QTest::newRow("statistics, later visit, places changed")
+            << 2 << "TSPA" << QStringList{"pairings", "statistics"} << "MTA";
+        QTest::newRow("statistics, later visit, knock-out scores changed")
+            << 2 << "TS" << QStringList{"statistics"} << "";
+
+        QTest::newRow("schedule: copies nothing unchanged, keeps the data saved")
+            << 3 << "SA" << QStringList{"labels", "pairings", "schedule"} << "SA";
+        QTest::newRow("schedule: copies both pages back, lowers no flag")
+            << 3 << "MGTSPA"
+            << QStringList{"labels", "group back", "knock-out back", "pairings", "schedule"}
+            << "MGTSPA";
+    }
+    void switchTo()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, flagsIn);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, flagsOut);
+        TempApp t;
+        RecordingSwitch work(t.app);
+        work.finalists = QStringList(8, QStringLiteral("Spain"));
+        setFlags(t.app, flagsIn);
+        work.run(page, t.app);
+        QCOMPARE(work.calls, calls);
+        QCOMPARE(flagsOf(t.app), flagsOut);
+    }
+
+    void firstStatisticsKind_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("undeterminedSlot");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("none selected, all eight known") << -1 << -1 << 1;
+        QTest::newRow("group stage selected, all eight known") << 0 << -1 << 1;
+        QTest::newRow("a slot undetermined") << 1 << 5 << 0;
+        QTest::newRow("last slot undetermined, other letter case") << -1 << 7 << 0;
+        QTest::newRow("all matches stays") << 2 << 0 << 2;
+    }
+    void firstStatisticsKind()
+    {
+        QFETCH(int, selected);
+        QFETCH(int, undeterminedSlot);
+        QFETCH(int, kind);
+        TempApp t;
+        RecordingSwitch work(t.app);
+        work.kindRow = selected;
+        work.finalists = QStringList(8, QStringLiteral("Italy"));
+        if (undeterminedSlot >= 0)
+            work.finalists[undeterminedSlot] =
+                undeterminedSlot == 7 ? t.app.DaStabilireTxt.toUpper() : t.app.DaStabilireTxt;
+        setFlags(t.app, kStart);
+        work.run(PageSwitch::Statistics, t.app);
+        QCOMPARE(work.calls.last(), QStringLiteral("kind %1").arg(kind));
+    }
+};
+
+VANTOR_TEST(TestPageSwitch)
+#include "test_page_switch.moc"

@@ -1,0 +1,66 @@
+#include "data/lines_controls.h"
+#include "support/test_registry.h"
+
+#include <QTest>
+
+class TestLinesControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scoreText_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("not played") << ""
+                                    << "";
+        QTest::newRow("one digit") << "3"
+                                   << "3";
+        QTest::newRow("leading zero") << "07"
+                                      << "7";
+        QTest::newRow("negative") << "-2"
+                                  << "2";
+        QTest::newRow("trailing point") << "1."
+                                        << "1";
+        QTest::newRow("no number") << "a"
+                                   << "0";
+        QTest::newRow("blank") << " "
+                               << "0";
+        QTest::newRow("two digits") << "12"
+                                    << "12";
+    }
+    void scoreText()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QCOMPARE(::scoreText(field), stored);
+    }
+
+    void placeRow_data()
+    {
+        const QStringList rows{"(not fixed)", "Spain", "Russia", "Greece", "Sweden"};
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("row");
+        QTest::newRow("undetermined") << rows << "(not fixed)" << 0;
+        QTest::newRow("a team") << rows << "Greece" << 3;
+        QTest::newRow("last team") << rows << "Sweden" << 4;
+        QTest::newRow("other letter case") << rows << "RUSSIA" << 2;
+        QTest::newRow("no such team: undetermined, not the last row") << rows << "Italy" << 0;
+        QTest::newRow("empty place") << rows << "" << 0;
+        QTest::newRow("a team twice: the first")
+            << QStringList{"(not fixed)", "Spain", "Spain", "Greece", "Sweden"} << "Spain" << 1;
+        QTest::newRow("empty team line matches an empty place")
+            << QStringList{"(not fixed)", "Spain", "", "Greece", "Sweden"} << "" << 2;
+    }
+    void placeRow()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, stored);
+        QFETCH(int, row);
+        QCOMPARE(::placeRow(rows, stored), row);
+    }
+};
+
+VANTOR_TEST(TestLinesControls)
+#include "test_lines_controls.moc"
