@@ -1,25 +1,19 @@
-// Placeholders for the transfers between database lines and main-window controls, the
-// settings-line build and the flag lookup, so the main window links before they land. The
-// real definitions replace this file.
 #include "app/app.h"
 
+// The copies between the database lines and the main window come with the main window; until
+// then they change nothing.
 void App::LeggiDatiGruppo(int)
 {
 }
-
 void App::AggiornaDatiGruppo(int)
 {
 }
-
 void App::DisegnaBandiereGruppo()
 {
 }
-
-void App::AggiornaRigaImpostazioni()
+void App::LeggiRisultatiTabellone()
 {
 }
-
-QImage App::AssegnaBandiera(const QString &) const
+void App::AggiornaRisultatiTabellone()
 {
-    return {};
 }

@@ -2,6 +2,6 @@
 
 #include <QImage>
 
-// The program's picture with that numeric identifier, loaded once; no picture when the
-// resources hold none.
+// The program's picture with that numeric identifier, as the picture registry keeps it; no
+// picture when the resources hold none.
 QImage pictureForId(int id);

@@ -1,5 +1,7 @@
 #include "main_window_fixture.h"
 
+#include "memory_credential_store.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -7,8 +9,11 @@
 MainWindowFixture::MainWindowFixture(const QString &language)
     : m_app(std::make_unique<App>(language))
 {
-    m_app->DataFolder = m_folder.path();
     m_app->Event_Open();
+    m_app->DataFolder = m_folder.path();
+    m_app->setCredentialStore(std::make_unique<MemoryCredentialStore>());
+    m_app->LeggiDatabase();
+    m_app->GruppoAttivo = 1;
     Window1::instance();
 }
 

@@ -8,8 +8,9 @@
 
 class Control;
 
-// A real App in the given language on a temporary data folder, and the main window made
-// from it offscreen; both go when the fixture goes.
+// A real App in the given language on a temporary data folder (its default database read,
+// group A active, the proxy password kept in memory), and the main window made from it
+// offscreen; both go when the fixture goes.
 class MainWindowFixture
 {
 public:
