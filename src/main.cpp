@@ -1,21 +1,65 @@
+#include "app/about_window.h"
 #include "app/app.h"
+#include "app/dialog1.h"
+#include "app/finestra_registra.h"
+#include "data/pictures.h"
+#include "mainwindow/window1.h"
+#include "online/finestra_aggiorna_db.h"
+#include "online/finestra_imposta_fuso.h"
+#include "online/finestra_proxy.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QSessionManager>
+
+namespace {
+
+// The end of the desktop session closes the main window like its close box: unsaved changes
+// are asked about, and a cancelled close cancels the logout where the session allows it.
+void endOfSession(QSessionManager &manager)
+{
+    Window1 *main = Window1::existing();
+    if (!main)
+        return;
+    if (app().DatiModificati && !manager.allowsInteraction()) {
+        manager.cancel();
+        return;
+    }
+    if (!main->close(true))
+        manager.cancel();
+    manager.release();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor 2008"));
     QApplication::setOrganizationName(QStringLiteral("Vantor"));
+    QApplication::setDesktopFileName(QStringLiteral("vantor2008"));
+    // The program ends only when its main window closes, not when the splash goes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &endOfSession);
 
-    App theApp;
-    theApp.Event_Open();
-    // Without its results file the program has nothing to show: say why and stop.
-    if (!theApp.LeggiDatabase()) {
-        QMessageBox::critical(nullptr, theApp.AppName, theApp.lastFileError());
-        return 1;
+    int exitCode = 0;
+    {
+        App theApp;
+        theApp.Event_Open();
+        theApp._ApplicationAddMenuHandlers();
+        // The splash's timer goes on to read the database and open the main window; without a
+        // usable results file it says why and the program ends.
+        Dialog1::instance();
+        exitCode = QApplication::exec();
+
+        destroyInstance<AboutWindow>();
+        destroyInstance<FinestraRegistra>();
+        destroyInstance<FinestraAggiornaDB>();
+        destroyInstance<FinestraImpostaFuso>();
+        destroyInstance<FinestraProxy>();
+        destroyInstance<Window1>();
+        destroyInstance<Dialog1>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    theApp.LeggiRigaImpostazioni();
-    return 0;
+    pictures::releaseAll();
+    return exitCode;
 }

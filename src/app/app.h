@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 
 class CredentialStore;
@@ -133,6 +134,11 @@ public:
 
     // Our own: the one menu bar, built on first use (Menu()).
     MenuBar &menuBar();
+
+    // Quits the application with an exit code: ends the event loop. Tests put a handler of
+    // their own in place, as the event loop of a test must go on.
+    void Quit(int exitCode);
+    std::function<void(int exitCode)> quitHandler;
 
 private:
     bool prepareDataFolder();

@@ -14,4 +14,7 @@ inline constexpr const char *kTimeZoneConverterURL =
 inline constexpr const char *kDonationAccount = "donations%40vantor2008.org";
 inline constexpr const char *kDonationBase = "https://www.paypal.com/cgi-bin/webscr";
 
+// The credit line of the splash and About windows: the author and a contact address.
+inline constexpr const char *kCreditLine = "\xC2\xA9 2008 OSMA Software - info@vantor2008.org";
+
 } // namespace buildconstants

@@ -1,6 +1,7 @@
 #include "window1.h"
 
 #include "app/app.h"
+#include "app/menu.h"
 #include "control_creation.h"
 #include "page_designs.h"
 #include "platform/bevel_button.h"
@@ -8,12 +9,15 @@
 #include "platform/group_box.h"
 #include "platform/handler_table.h"
 #include "platform/list_box.h"
+#include "platform/menu_bar.h"
 #include "platform/popup_menu.h"
 #include "platform/rectangle.h"
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
 #include "platform/text.h"
 #include "platform/text_field.h"
+
+#include <QMenuBar>
 
 Window1::Window1() = default;
 
@@ -31,6 +35,7 @@ Window1 *Window1::existing()
 
 void Window1::Layout()
 {
+    setMenuBar(Menu().createWidget(frame()));
     WindowDesign design;
     design.title = QStringLiteral("OSMA Vantor 2008");
     design.width = 593;

@@ -139,6 +139,11 @@ public:
     bool Event_CancelClose(bool appQuitting) override;
     void Event_EnableMenuItems() override;
 
+    // Menu commands of the main window.
+    bool _Appleinfosu_Action();
+    bool _FileQuit_Action();
+    bool _EditCopiaDati_Action();
+
     // The window's own operations.
     void AggiornaTabellone();
     void CopiaDatiNegliAppunti();
@@ -151,6 +156,7 @@ public:
 protected:
     void Layout() override;
     void CreateControls() override;
+    void AddMenuHandlers() override;
 
 private:
     QStringList m_wiringFaults;

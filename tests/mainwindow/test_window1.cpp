@@ -347,7 +347,9 @@ private slots:
         QCOMPARE(Window1::existing(), nullptr);
         Window1 &second = Window1::instance();
         QVERIFY(&second != first);
-        QCOMPARE(second.find<StaticText>(QStringLiteral("Testo"), 1)->text(), QString());
+        // The new window's opening loads the active group afresh.
+        QCOMPARE(second.find<StaticText>(QStringLiteral("Testo"), 1)->text(),
+                 fixture.application().Riga[6]);
         QCOMPARE(second.find(QStringLiteral("GroupBox2"))->width(), 474);
     }
 

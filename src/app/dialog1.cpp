@@ -1,0 +1,147 @@
+#include "dialog1.h"
+
+#include "app.h"
+#include "build_constants.h"
+#include "data/pictures.h"
+#include "mainwindow/control_creation.h"
+#include "mainwindow/window1.h"
+#include "platform/handler_table.h"
+#include "platform/message_box.h"
+#include "platform/static_text.h"
+#include "slogan.h"
+
+namespace {
+
+// The controls before the timer, and after it.
+constexpr ControlDesign kBeforeTimer[] = {
+    {.place = 1,
+     .kind = Kind::StaticText,
+     .name = "StaticText1",
+     .rect = {6, 184, 240, 18},
+     .parent = "",
+     .text = buildconstants::kCreditLine,
+     .textSize = 9,
+     .textColor = 0xFFFFFF,
+     .multiline = true,
+     .events = {Ev::Open}},
+};
+constexpr ControlDesign kAfterTimer[] = {
+    {.place = 3,
+     .kind = Kind::StaticText,
+     .name = "StaticText2",
+     .rect = {238, 183, 38, 15},
+     .parent = "",
+     .text = "v x.x",
+     .textSize = 10,
+     .bold = true,
+     .align = Align::Right,
+     .textColor = 0xFFFFFF,
+     .multiline = true,
+     .events = {Ev::Open}},
+    {.place = 4,
+     .kind = Kind::StaticText,
+     .name = "StaticText3",
+     .rect = {6, 164, 274, 15},
+     .parent = "",
+     .text = "freeware, ma con contributo opzionale ;-)",
+     .textSize = 10,
+     .align = Align::Centre,
+     .multiline = true,
+     .events = {Ev::Open}},
+};
+
+} // namespace
+
+Dialog1 &Dialog1::instance()
+{
+    return instanceOf<Dialog1>();
+}
+
+Dialog1 *Dialog1::existing()
+{
+    return existingInstance<Dialog1>();
+}
+
+const HandlerTable &Dialog1::handlerTable()
+{
+    static const HandlerTable table = [] {
+        HandlerTable t;
+        t.add(QStringLiteral("StaticText1_Open"), HandlerTable::bind(&Dialog1::StaticText1_Open));
+        t.add(QStringLiteral("StaticText2_Open"), HandlerTable::bind(&Dialog1::StaticText2_Open));
+        t.add(QStringLiteral("StaticText3_Open"), HandlerTable::bind(&Dialog1::StaticText3_Open));
+        return t;
+    }();
+    return table;
+}
+
+void Dialog1::Layout()
+{
+    WindowDesign design;
+    design.backdrop = pictures::Splash2008();
+    design.width = 286;
+    design.height = 199;
+    design.frame = WindowFrame::Modal;
+    design.closeButton = false;
+    design.centred = true;
+    applyDesign(design);
+}
+
+void Dialog1::CreateControls()
+{
+    createControls(*this, kBeforeTimer, handlerTable());
+    // The timer counts from its creation.
+    m_timer1.setPeriod(kTimerPeriod);
+    m_timer1.setAction([this] { Timer1_Action(); });
+    m_timer1.arm();
+    createControls(*this, kAfterTimer, handlerTable());
+}
+
+void Dialog1::StaticText1_Open(StaticText &)
+{
+}
+
+void Dialog1::StaticText2_Open(StaticText &label)
+{
+    label.setText(QStringLiteral("v ") + app().AppVersion);
+}
+
+void Dialog1::StaticText3_Open(StaticText &label)
+{
+    label.setText(drawSlogan(label.text()));
+}
+
+void Dialog1::Timer1_Action()
+{
+    if (Inizializzazione())
+        return;
+    // Without its results file the program has nothing to show: say why and stop.
+    MessageBox::current().inform(frame(), app().lastFileError());
+    close();
+    app().Quit(1);
+}
+
+bool Dialog1::Inizializzazione()
+{
+    App &a = app();
+    if (!a.LeggiDatabase())
+        return false;
+
+    a.DatiModificati = false;
+    a.DatiGruppoModificati = false;
+    a.DisabilitaSensibilitaMenuQualifiche = false;
+    a.DatiTabelloneModificati = true;
+    a.TabelloneDaAggiornare = true;
+    a.AlberoTabelloneDaAggiornare = true;
+    a.PrimoClickSulTabellone = true;
+    a.PrimoClickSulleStatistiche = true;
+    a.StatisticheDaAggiornare = true;
+    a.SospendiSensibilitaTabellone = false;
+
+    a.LeggiRigaImpostazioni();
+
+    Window1 &main = Window1::instance();
+    main.setLeft(3);
+    main.setTop(48);
+    main.show();
+    return true;
+}

@@ -1,0 +1,156 @@
+#include "finestra_registra.h"
+
+#include "app.h"
+#include "data/pictures.h"
+#include "mainwindow/control_creation.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+#include "platform/handler_table.h"
+#include "platform/push_button.h"
+#include "platform/static_text.h"
+
+namespace {
+
+constexpr ControlDesign kControls[] = {
+    {.place = 1,
+     .kind = Kind::StaticText,
+     .name = "Messaggio",
+     .rect = {83, 16, 259, 48},
+     .parent = "",
+     .text = "Registro le modifiche al database degli incontri ?",
+     .textSize = 12,
+     .bold = true,
+     .multiline = true,
+     .events = {Ev::Open}},
+    {.place = 2,
+     .kind = Kind::PushButton,
+     .name = "BottoneNo",
+     .rect = {27, 77, 120, 20},
+     .parent = "",
+     .text = "Non Registrare",
+     .textSize = 12,
+     .events = {Ev::Open, Ev::Action}},
+    {.place = 3,
+     .kind = Kind::PushButton,
+     .name = "BottoneAnnulla",
+     .rect = {190, 77, 70, 20},
+     .parent = "",
+     .text = "Annulla",
+     .textSize = 12,
+     .events = {Ev::Open, Ev::Action}},
+    {.place = 4,
+     .kind = Kind::PushButton,
+     .name = "BottoneSi",
+     .rect = {273, 77, 70, 20},
+     .parent = "",
+     .text = "Registra",
+     .textSize = 12,
+     .isDefault = true,
+     .events = {Ev::Open, Ev::Action}},
+    {.place = 5,
+     .kind = Kind::Canvas,
+     .name = "Canvas1",
+     .rect = {32, 17, 32, 32},
+     .parent = "",
+     .picture = pictureOf(PictureId::SystemAlert),
+     .events = {Ev::Paint}},
+};
+
+bool english()
+{
+    return app().AppLanguage == QLatin1String("EN");
+}
+
+} // namespace
+
+FinestraRegistra &FinestraRegistra::instance()
+{
+    return instanceOf<FinestraRegistra>();
+}
+
+FinestraRegistra *FinestraRegistra::existing()
+{
+    return existingInstance<FinestraRegistra>();
+}
+
+const HandlerTable &FinestraRegistra::handlerTable()
+{
+    static const HandlerTable table = [] {
+        HandlerTable t;
+#define VANTOR_HANDLER(handler)                                                                    \
+    t.add(QStringLiteral(#handler), HandlerTable::bind(&FinestraRegistra::handler))
+        VANTOR_HANDLER(Messaggio_Open);
+        VANTOR_HANDLER(BottoneNo_Open);
+        VANTOR_HANDLER(BottoneNo_Action);
+        VANTOR_HANDLER(BottoneAnnulla_Open);
+        VANTOR_HANDLER(BottoneAnnulla_Action);
+        VANTOR_HANDLER(BottoneSi_Open);
+        VANTOR_HANDLER(BottoneSi_Action);
+        VANTOR_HANDLER(Canvas1_Paint);
+#undef VANTOR_HANDLER
+        return t;
+    }();
+    return table;
+}
+
+void FinestraRegistra::Layout()
+{
+    WindowDesign design;
+    design.width = 360;
+    design.height = 110;
+    design.frame = WindowFrame::MovableModal;
+    design.closeButton = false;
+    applyDesign(design);
+}
+
+void FinestraRegistra::CreateControls()
+{
+    createControls(*this, kControls, handlerTable());
+}
+
+void FinestraRegistra::Messaggio_Open(StaticText &label)
+{
+    if (english())
+        label.setText(QStringLiteral("Do you want to save the changes into the matches database?"));
+}
+
+void FinestraRegistra::BottoneNo_Open(PushButton &button)
+{
+    if (english())
+        button.setCaption(QStringLiteral("Don't Save"));
+}
+
+void FinestraRegistra::BottoneNo_Action(PushButton &)
+{
+    app().NumeroBottone = 0;
+    close();
+}
+
+void FinestraRegistra::BottoneAnnulla_Open(PushButton &button)
+{
+    if (english())
+        button.setCaption(QStringLiteral("Cancel"));
+}
+
+void FinestraRegistra::BottoneAnnulla_Action(PushButton &)
+{
+    app().NumeroBottone = 1;
+    close();
+}
+
+void FinestraRegistra::BottoneSi_Open(PushButton &button)
+{
+    if (english())
+        button.setCaption(QStringLiteral("Save"));
+}
+
+void FinestraRegistra::BottoneSi_Action(PushButton &)
+{
+    app().NumeroBottone = 2;
+    close();
+}
+
+void FinestraRegistra::Canvas1_Paint(Canvas &, Graphics &g)
+{
+    g.drawPicture(pictures::SystemAlert(), 0, 0);
+}

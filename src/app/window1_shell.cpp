@@ -1,0 +1,200 @@
+// The main window's part in the application shell: its opening, the page switch, its menu
+// commands and their enabling, closing with the save prompt, and the donation button.
+#include "mainwindow/window1.h"
+
+#include "about_window.h"
+#include "app.h"
+#include "dialog1.h"
+#include "finestra_registra.h"
+#include "menu.h"
+#include "page_switch.h"
+#include "platform/bevel_button.h"
+#include "platform/browser.h"
+#include "platform/menu_bar.h"
+#include "platform/message_box.h"
+#include "platform/popup_menu.h"
+#include "platform/static_text.h"
+#include "platform/tab_panel.h"
+
+namespace {
+
+// The page switch's work, done on the main window's controls.
+class MainWindowPageSwitch : public PageSwitch
+{
+public:
+    explicit MainWindowPageSwitch(Window1 &window) : w(window) {}
+
+protected:
+    void convertKickOffLabels() override { w.ConvertiOrarioIncontri(); }
+    void copyGroupBack() override { app().AggiornaDatiGruppo(app().GruppoAttivo); }
+    void copyKnockOutBack() override { app().AggiornaRisultatiTabellone(); }
+    void refreshPairings() override { w.AggiornaTabellone(); }
+    void rebuildSchedule() override
+    {
+        if (auto *filter = w.find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
+            filter->setListIndex(filter->listIndex());
+    }
+    void fillStatisticsTeams() override { app().DisegnaTabellaSquadreStat(); }
+    void enableStatisticsKind() override
+    {
+        if (PopupMenu *kind = kindMenu())
+            kind->setEnabled(true);
+    }
+    int statisticsKind() const override
+    {
+        const PopupMenu *kind = kindMenu();
+        return kind ? kind->listIndex() : -1;
+    }
+    QStringList quarterFinalists() const override
+    {
+        QStringList names;
+        for (int i = 0; i <= 7; ++i) {
+            if (auto *name = w.find<StaticText>(QStringLiteral("QuartiSquadra"), i))
+                names << name->text();
+        }
+        return names;
+    }
+    void selectStatisticsKind(int kind) override
+    {
+        if (PopupMenu *menu = kindMenu())
+            menu->setListIndex(kind);
+    }
+    void startStatistics() override { w.AggiornaStatistiche(); }
+
+private:
+    PopupMenu *kindMenu() const { return w.find<PopupMenu>(QStringLiteral("MenuTipoStat")); }
+
+    Window1 &w;
+};
+
+MenuBarItem &menuItem(const char *name)
+{
+    return *Menu().item(QString::fromLatin1(name));
+}
+
+} // namespace
+
+void Window1::Event_Open()
+{
+    App &a = app();
+    if (Dialog1 *splash = Dialog1::existing())
+        splash->close();
+    a.LeggiDatiGruppo(a.GruppoAttivo);
+    a.DisegnaBandiereGruppo();
+    // Loading the stored knock-out scores carries no winner forward and marks nothing unsaved.
+    a.SospendiSensibilitaTabellone = true;
+    a.LeggiRisultatiTabellone();
+    a.SospendiSensibilitaTabellone = false;
+    // The date labels as designed: every later conversion starts from these.
+    for (int i = 0; i <= 6; ++i) {
+        if (auto *label = find<StaticText>(QStringLiteral("TestoDatatabellone"), i))
+            TestoDatatabelloneMemoria[i] = label->text();
+    }
+    ConvertiOrarioIncontri();
+    if (auto *filter = find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
+        filter->setListIndex(0);
+}
+
+void Window1::TabPanel1_Change(TabPanel &panel)
+{
+    MainWindowPageSwitch(*this).run(panel.value(), app());
+}
+
+void Window1::AddMenuHandlers()
+{
+    MenuBar &menu = Menu();
+    menu.bind(
+        QStringLiteral("Appleinfosu"), [this] { return _Appleinfosu_Action(); }, frame());
+    menu.bind(
+        QStringLiteral("FileQuit"), [this] { return _FileQuit_Action(); }, frame());
+    menu.bind(
+        QStringLiteral("EditCopiaDati"), [this] { return _EditCopiaDati_Action(); }, frame());
+    menu.setWindowEnabling(frame(), [this] { Event_EnableMenuItems(); });
+}
+
+void Window1::Event_EnableMenuItems()
+{
+    const App &a = app();
+    menuItem("Appleinfosu").setEnabled(true);
+    menuItem("SetTimezone").setEnabled(true);
+
+    const int page = pageInView();
+    if (page < 0 || page > 3)
+        return;
+    const QString letter(QChar(64 + a.GruppoAttivo));
+    const QString italian[] = {
+        QStringLiteral("Copia Dati Gruppo ") + letter, QStringLiteral("Copia Dati Tabellone"),
+        QStringLiteral("Copia Dati Statistiche"), QStringLiteral("Copia Dati Calendario")};
+    const QString english[] = {QStringLiteral("Copy Group ") + letter + QStringLiteral(" Data"),
+                               QStringLiteral("Copy Table Data"),
+                               QStringLiteral("Copy Statistics Data"),
+                               QStringLiteral("Copy Schedule Data")};
+    MenuBarItem &copy = menuItem("EditCopiaDati");
+    if (a.AppLanguage == QLatin1String("IT"))
+        copy.setText(italian[page]);
+    if (a.AppLanguage == QLatin1String("EN"))
+        copy.setText(english[page]);
+    copy.setEnabled(true);
+}
+
+bool Window1::_Appleinfosu_Action()
+{
+    AboutWindow::instance().show();
+    return false;
+}
+
+// Quitting goes only through the closing of this window, whose prompt can cancel it.
+bool Window1::_FileQuit_Action()
+{
+    close();
+    return true;
+}
+
+bool Window1::_EditCopiaDati_Action()
+{
+    CopiaDatiNegliAppunti();
+    return false;
+}
+
+bool Window1::Event_CancelClose(bool)
+{
+    App &a = app();
+    if (!a.DatiModificati) {
+        a.Uscita = true;
+        return false;
+    }
+    // Whatever closes the prompt but its three buttons (the window manager) is Cancel.
+    a.NumeroBottone = 1;
+    FinestraRegistra::instance().showModal();
+    switch (a.NumeroBottone) {
+    case 0:
+        a.Uscita = true;
+        a.DatiModificati = false;
+        return false;
+    case 2:
+        // A failed save keeps the program running with its data unsaved, and says why.
+        if (!a.ComandoSalva()) {
+            MessageBox::current().inform(frame(), a.lastFileError());
+            return true;
+        }
+        a.Uscita = true;
+        return false;
+    default:
+        return true;
+    }
+}
+
+void Window1::Event_Close()
+{
+    if (app().Uscita)
+        app().Quit(0);
+}
+
+void Window1::BevelButton1_Open(BevelButton &)
+{
+}
+
+void Window1::BevelButton1_Action(BevelButton &)
+{
+    Browser::current().openUrl(app().DonationURL);
+}

@@ -1,0 +1,30 @@
+#include "finestra_imposta_fuso.h"
+
+#include "app/app.h"
+
+FinestraImpostaFuso &FinestraImpostaFuso::instance()
+{
+    return instanceOf<FinestraImpostaFuso>();
+}
+
+FinestraImpostaFuso *FinestraImpostaFuso::existing()
+{
+    return existingInstance<FinestraImpostaFuso>();
+}
+
+void FinestraImpostaFuso::Layout()
+{
+    WindowDesign design;
+    design.title = QStringLiteral("Impostazioni Fuso Orario...");
+    design.width = 415;
+    design.height = 168;
+    design.frame = WindowFrame::MovableModal;
+    design.closeButton = true;
+    applyDesign(design);
+}
+
+void FinestraImpostaFuso::Event_Open()
+{
+    if (app().AppLanguage == QLatin1String("EN"))
+        setTitle(QStringLiteral("Timezone Setting..."));
+}

@@ -1,0 +1,31 @@
+#include "finestra_proxy.h"
+
+#include "app/app.h"
+
+FinestraProxy &FinestraProxy::instance()
+{
+    return instanceOf<FinestraProxy>();
+}
+
+FinestraProxy *FinestraProxy::existing()
+{
+    return existingInstance<FinestraProxy>();
+}
+
+void FinestraProxy::Layout()
+{
+    WindowDesign design;
+    design.title = QStringLiteral("Impostazioni Proxy...");
+    design.width = 399;
+    design.height = 246;
+    design.frame = WindowFrame::MovableModal;
+    // Its own buttons close it once they are built; until then the close box does.
+    design.closeButton = true;
+    applyDesign(design);
+}
+
+void FinestraProxy::Event_Open()
+{
+    if (app().AppLanguage == QLatin1String("EN"))
+        setTitle(QStringLiteral("Proxy Settings...:"));
+}

@@ -1,0 +1,36 @@
+#include "stat_mt.h"
+
+#include "app/app.h"
+#include "mainwindow/window1.h"
+
+namespace {
+
+// The busy arrows show and the export buttons wait while a run counts.
+void showBusy(Window1 &w, bool busy)
+{
+    if (Control *arrows = w.find(QStringLiteral("FrecceRotanti")))
+        arrows->setVisible(busy);
+    for (const char *name : {"TastoEsportaTXT", "TastoEsportaHTML"}) {
+        if (Control *button = w.find(QString::fromLatin1(name)))
+            button->setEnabled(!busy);
+    }
+}
+
+} // namespace
+
+StatMT::StatMT(int kind, QObject *parent)
+    : Thread(QStringLiteral("statistics"), parent), m_kind(kind)
+{
+}
+
+void StatMT::Event_Run()
+{
+    Window1 *w = Window1::existing();
+    if (!w)
+        return;
+    showBusy(*w, true);
+    App &a = app();
+    a.AggiornaDatiGruppo(a.GruppoAttivo);
+    a.CalcolaStatistiche(m_kind);
+    showBusy(*w, false);
+}

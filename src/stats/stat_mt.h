@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/thread.h"
+
+// One statistics run of a kind (0 group stage, 1 knock-out stage, 2 all matches). It runs at
+// the next turn of the event loop, whole, so the group it copies back is the one in view at
+// that moment and no group switch can fall in the middle of it; a newer run started before
+// it began takes its place.
+class StatMT : public Thread
+{
+    Q_OBJECT
+
+public:
+    explicit StatMT(int kind, QObject *parent = nullptr);
+
+    int kind() const { return m_kind; }
+
+protected:
+    void Event_Run() override;
+
+private:
+    int m_kind;
+};

@@ -1,0 +1,27 @@
+// The statistics methods of the application object, as far as the page switch needs them
+// now; the counting itself is still to come with the statistics page's own code.
+#include "app/app.h"
+#include "mainwindow/window1.h"
+#include "platform/static_text.h"
+
+// Still to come: the count of each team's matches, wins, draws, losses, goals and points
+// into the statistics page's columns.
+void App::CalcolaStatistiche(int)
+{
+}
+
+// Rows 4i to 4i + 3: the teams of group i's first two matches, groups A to D in order.
+void App::DisegnaTabellaSquadreStat()
+{
+    Window1 *w = Window1::existing();
+    if (!w)
+        return;
+    for (int i = 0; i <= 3; ++i) {
+        const int lines[] = {31 * i + 6, 31 * i + 7, 31 * i + 11, 31 * i + 12};
+        for (int j = 0; j <= 3; ++j) {
+            if (auto *team = w->find<StaticText>(QStringLiteral("TestoSquadraStat"), 4 * i + j))
+                team->setText(Riga[lines[j]]);
+        }
+    }
+    w->refreshRect(29, 116, 25, 316, true);
+}
