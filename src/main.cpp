@@ -48,7 +48,7 @@ int main(int argc, char **argv)
         theApp._ApplicationAddMenuHandlers();
         // The splash's timer goes on to read the database and open the main window; without a
         // usable results file it says why and the program ends.
-        Dialog1::instance();
+        Dialog1::instance().show();
         exitCode = QApplication::exec();
 
         destroyInstance<AboutWindow>();

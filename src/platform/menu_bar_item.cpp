@@ -38,11 +38,16 @@ bool MenuBarItem::isSeparator() const
 
 QString MenuBarItem::text() const
 {
+    if (isSeparator())
+        return QStringLiteral("-");
     return m_menu ? m_menu->title() : m_action->text();
 }
 
 void MenuBarItem::setText(const QString &text)
 {
+    // A separator shows a rule, never a text.
+    if (isSeparator())
+        return;
     if (m_menu)
         m_menu->setTitle(text);
     else
