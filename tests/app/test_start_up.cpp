@@ -1,0 +1,171 @@
+#include "app/dialog1.h"
+#include "app/menu.h"
+#include "mainwindow/window1.h"
+#include "platform/menu_bar.h"
+#include "platform/popup_menu.h"
+#include "platform/static_text.h"
+#include "platform/text_field.h"
+#include "support/shell_fixture.h"
+#include "support/test_registry.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QString label(Window1 &w, const char *name, int index)
+{
+    auto *text = w.find<StaticText>(QString::fromLatin1(name), index);
+    return text ? text->text() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    void settingsAndGroup_data()
+    {
+        QTest::addColumn<QString>("settingsLine"); // empty: no results file yet
+        QTest::addColumn<int>("group");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("proxy");
+        QTest::newRow("first start, no file") << "" << 1 << 0.0 << "";
+        QTest::newRow("group C, an hour east") << "3<->1<-><-><->" << 3 << 3600.0 << "";
+        QTest::newRow("group D with a proxy")
+            << "4<->-5.5<->proxy.example:8080<->user<->" << 4 << -19800.0
+            << "proxy.example:8080";
+        QTest::newRow("damaged group starts on A") << "9<->0<-><-><->" << 1 << 0.0 << "";
+    }
+    void settingsAndGroup()
+    {
+        QFETCH(QString, settingsLine);
+        QFETCH(int, group);
+        QFETCH(double, seconds);
+        QFETCH(QString, proxy);
+        ShellFixture f;
+        if (!settingsLine.isEmpty())
+            f.writeDatabase({{3, settingsLine}});
+        QVERIFY(f.start());
+        App &a = f.app();
+        QVERIFY(QFile::exists(f.temp.path()));
+        QCOMPARE(a.GruppoAttivo, group);
+        QCOMPARE(a.TimeZoneSecondsDiff, seconds);
+        QCOMPARE(a.ProxyServer, proxy);
+        // The groups page shows that group: its first match's teams, from the lines.
+        Window1 &w = f.window();
+        QCOMPARE(label(w, "Testo", 1), a.Riga[31 * group - 25]);
+        QCOMPARE(label(w, "Testo", 2), a.Riga[31 * group - 24]);
+        QCOMPARE(w.find<PopupMenu>(QStringLiteral("MenuClassifica"), 0)->listCount(), 5);
+    }
+
+    // The flags as the pages expect them when the main window opens.
+    void flagsAfterStartUp()
+    {
+        ShellFixture f;
+        App &a = f.app();
+        // Whatever they held before, the start-up sets them.
+        a.DatiModificati = a.DatiGruppoModificati = a.DisabilitaSensibilitaMenuQualifiche = true;
+        a.SospendiSensibilitaTabellone = true;
+        QVERIFY(f.start());
+        QVERIFY(!a.DatiModificati);
+        QVERIFY(!a.DatiGruppoModificati);
+        QVERIFY(!a.DisabilitaSensibilitaMenuQualifiche);
+        QVERIFY(!a.SospendiSensibilitaTabellone);
+        QVERIFY(a.DatiTabelloneModificati);
+        QVERIFY(a.TabelloneDaAggiornare);
+        QVERIFY(a.AlberoTabelloneDaAggiornare);
+        QVERIFY(a.PrimoClickSulTabellone);
+        QVERIFY(a.PrimoClickSulleStatistiche);
+        QVERIFY(a.StatisticheDaAggiornare);
+        QVERIFY(!a.Uscita);
+        QCOMPARE(a.NumeroBottone, 0);
+    }
+
+    // Stored scores and places on screen, and still nothing to save: Save stays disabled.
+    void nothingUnsavedAfterStartUp()
+    {
+        ShellFixture f;
+        f.writeDatabase({{8, "2"}, {9, "1"}, {130, "Portugal"}, {150, "3"}, {151, "1"}});
+        QVERIFY(f.start());
+        Window1 &w = f.window();
+        QCOMPARE(w.find<TextField>(QStringLiteral("Risultato"), 0)->text(), QStringLiteral("2"));
+        QCOMPARE(w.find<PopupMenu>(QStringLiteral("MenuClassifica"), 0)->text(),
+                 QStringLiteral("Portugal"));
+        QCOMPARE(w.find<TextField>(QStringLiteral("RisultatoQuarti"), 0)->text(),
+                 QStringLiteral("3"));
+        QVERIFY(!f.app().DatiModificati);
+        Menu().update();
+        QVERIFY(!Menu().item(QStringLiteral("SaveDatabase"))->enabled());
+    }
+
+    void mainWindowPlacedAndSplashGone()
+    {
+        ShellFixture f;
+        Dialog1 &splash = Dialog1::instance();
+        QCOMPARE(splash.find<StaticText>(QStringLiteral("StaticText2"))->text(),
+                 QStringLiteral("v 1.1"));
+        QCOMPARE(splash.find<StaticText>(QStringLiteral("StaticText3"))->text(),
+                 QStringLiteral("freeware, but with optional contribution ;-)"));
+        QVERIFY(splash.Timer1().isArmed());
+        QCOMPARE(splash.Timer1().period(), 2500);
+        QVERIFY(f.start());
+        QVERIFY(Dialog1::existing() == nullptr);
+        Window1 &w = f.window();
+        QVERIFY(w.frame()->isVisible());
+        QCOMPARE(w.left(), 3);
+        QCOMPARE(w.top(), 48);
+        QCOMPARE(w.pageInView(), 0);
+    }
+
+    // The knock-out date labels as designed, whatever the time-zone difference.
+    void dateLabelsKeptUnconverted()
+    {
+        ShellFixture f;
+        f.writeDatabase({{3, "1<->2<-><-><->"}});
+        QVERIFY(f.start());
+        Window1 &w = f.window();
+        for (int i = 0; i <= 6; ++i) {
+            const auto *label = w.find<StaticText>(QStringLiteral("TestoDatatabellone"), i);
+            if (!label)
+                QSKIP("the knock-out date labels come with the knock-out page");
+            QVERIFY(w.TestoDatatabelloneMemoria[i].contains(QLatin1String("/2008 - Ore ")));
+        }
+        for (int i = 7; i <= 15; ++i)
+            QVERIFY(w.TestoDatatabelloneMemoria[i].isEmpty());
+    }
+
+    void theSplashTimerOpensTheMainWindow()
+    {
+        ShellFixture f;
+        QElapsedTimer clock;
+        clock.start();
+        Dialog1::instance().show();
+        QTRY_VERIFY_WITH_TIMEOUT(Window1::existing() != nullptr, 5000);
+        QVERIFY(clock.elapsed() >= 2400);
+        QVERIFY(Dialog1::existing() == nullptr);
+    }
+
+    // A results file the program cannot use: it says which and why, and ends.
+    void unusableDataFolderEndsTheProgramWithAMessage()
+    {
+        ShellFixture f;
+        QFile blocker(f.temp.folder.filePath(QStringLiteral("not a folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        f.app().DataFolder = blocker.fileName();
+        QVERIFY(!f.start());
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(f.messages.shown.first().contains(QLatin1String("not a folder")));
+        QCOMPARE(f.quits, QList<int>{1});
+        QVERIFY(Dialog1::existing() == nullptr);
+    }
+};
+
+VANTOR_TEST(TestStartUp)
+#include "test_start_up.moc"
