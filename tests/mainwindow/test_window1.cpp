@@ -1,4 +1,5 @@
 #include "mainwindow/page_designs.h"
+#include "mainwindow/picture_for_id.h"
 #include "platform/canvas.h"
 #include "platform/group_box.h"
 #include "platform/handler_table.h"
@@ -146,6 +147,9 @@ private slots:
         QVERIFY(std::all_of(w.TestoDatatabelloneMemoria.begin(), w.TestoDatatabelloneMemoria.end(),
                             [](const QString &s) { return s.isEmpty(); }));
         QVERIFY(w.Immagine.isNull());
+        // Neither the page nor a place pop-up reported a change while the designs applied.
+        QVERIFY(!fixture.application().DatiModificati);
+        QVERIFY(!fixture.application().TabelloneDaAggiornare);
     }
 
     // Captions, moves and widths after the Open handlers, in either language.
@@ -336,6 +340,72 @@ private slots:
         QVERIFY(a.DatiModificati);
         QVERIFY(!a.DatiGruppoModificati);
         QVERIFY(!a.StatisticheDaAggiornare);
+    }
+
+    // Group button i shows its selected picture while group i + 1 is active.
+    void groupButtonPictures_data()
+    {
+        QTest::addColumn<int>("active");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("picture");
+        QTest::newRow("A active") << 1 << 0 << pictureOf(PictureId::AP);
+        QTest::newRow("B not active") << 1 << 1 << pictureOf(PictureId::BN);
+        QTest::newRow("D active") << 4 << 3 << pictureOf(PictureId::DP);
+        QTest::newRow("no valid group") << 7 << 2 << pictureOf(PictureId::CN);
+    }
+    void groupButtonPictures()
+    {
+        QFETCH(int, active);
+        QFETCH(int, button);
+        QFETCH(int, picture);
+        MainWindowFixture fixture;
+        fixture.application().GruppoAttivo = active;
+        QWidget *canvas = fixture.window().find(QStringLiteral("TastoGruppo"), button)->widget();
+        const QImage drawn = canvas->grab().toImage();
+        const QImage expected = pictureForId(picture);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(drawn.pixelColor(expected.width() / 2, expected.height() / 2),
+                 expected.pixelColor(expected.width() / 2, expected.height() / 2));
+    }
+
+    // Flag 2k belongs to label 3k + 1 and flag 2k + 1 to label 3k + 2.
+    void flagsFollowTheirTeamLabels_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<int>("label");
+        QTest::newRow("home of match 0") << 0 << 1;
+        QTest::newRow("away of match 0") << 1 << 2;
+        QTest::newRow("home of match 3") << 6 << 10;
+        QTest::newRow("away of match 5") << 11 << 17;
+    }
+    void flagsFollowTheirTeamLabels()
+    {
+        QFETCH(int, flag);
+        QFETCH(int, label);
+        MainWindowFixture fixture;
+        Window1 &w = fixture.window();
+        w.find<StaticText>(QStringLiteral("Testo"), label)->setText(QStringLiteral("Italy"));
+        w.find(QStringLiteral("Bandiera"), flag)->widget()->grab();
+        QVERIFY(!w.Immagine.isNull());
+        QCOMPARE(w.Immagine, fixture.application().AssegnaBandiera(QStringLiteral("Italy")));
+        w.find(QStringLiteral("Bandiera"), flag ^ 1)->widget()->grab();
+        QVERIFY(w.Immagine.isNull());
+    }
+
+    void widgetsCarryTheControlsNames()
+    {
+        MainWindowFixture fixture;
+        Window1 &w = fixture.window();
+        QWidget *flag = w.find(QStringLiteral("Bandiera"), 3)->widget();
+        QCOMPARE(flag->objectName(), QStringLiteral("Bandiera(3)"));
+        QCOMPARE(flag->accessibleName(), QStringLiteral("Bandiera(3)"));
+        QWidget *caption = w.find(QStringLiteral("TestoPrimo"))->widget();
+        QCOMPARE(caption->objectName(), QStringLiteral("TestoPrimo"));
+        QVERIFY(caption->accessibleName().isEmpty());
+        // The match box lies beneath the rows it frames.
+        const QObjectList stack = w.content()->children();
+        QVERIFY(stack.indexOf(w.find(QStringLiteral("GroupBox2"))->widget()) <
+                stack.indexOf(w.find(QStringLiteral("Risultato"), 0)->widget()));
     }
 
     void freshWindowAfterClose()
