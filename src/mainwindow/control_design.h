@@ -119,6 +119,8 @@ struct ControlDesign {
     int captionAlign = 3;     // 0 flush left, 1 flush right, 3 centre
     int captionPlacement = 1; // 0 normal, 1 right of icon, 2 left, 3 below, 4 above
     int iconAlign = 0;        // 0 none, 1 centre, ...
+    int iconDX = 0;           // icon offset across and down, in pixels
+    int iconDY = 0;
     int bevel = 0;
     int buttonType = 0; // 0 push, 1 toggle, 2 sticky
 
