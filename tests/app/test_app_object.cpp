@@ -16,11 +16,17 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("onlineSuffix");
         QTest::addColumn<QString>("donationEnd");
-        QTest::newRow("english") << "EN" << "(not fixed)" << "draws ?!!!"
-                                 << "Vantor 2008 DB (EN).tdb" << "/db_vantor2008_en.txt"
+        QTest::newRow("english") << "EN"
+                                 << "(not fixed)"
+                                 << "draws ?!!!"
+                                 << "Vantor 2008 DB (EN).tdb"
+                                 << "/db_vantor2008_en.txt"
                                  << "&lc=EN&bn=PP%2dDonationsBF&charset=UTF%2d8";
-        QTest::newRow("italian") << "IT" << "(da stabilire)" << "pareggio ?!!!"
-                                 << "Vantor 2008 DB (ITA).tdb" << "/db_vantor2008_it.txt"
+        QTest::newRow("italian") << "IT"
+                                 << "(da stabilire)"
+                                 << "pareggio ?!!!"
+                                 << "Vantor 2008 DB (ITA).tdb"
+                                 << "/db_vantor2008_it.txt"
                                  << "&lc=IT&bn=PP%2dDonationsBF&charset=UTF%2d8";
     }
     void languageTexts()
@@ -52,8 +58,8 @@ private slots:
         QCOMPARE(a.DocType, QStringLiteral("vantor2008onlinedb"));
         QCOMPARE(a.DefaultTimeZoneArea, QStringLiteral("Europe/Zurich"));
         QVERIFY(a.WebSiteURL.endsWith(QLatin1String("/vantor2008/")));
-        QVERIFY(a.UrlTimeZoneConverter.endsWith(QLatin1String(
-            "/cgi-bin/tzc.tzc?now=1&tozone=Europe/Zurich&zone=*TIMEZONEAREANAME*")));
+        QVERIFY(a.UrlTimeZoneConverter.endsWith(
+            QLatin1String("/cgi-bin/tzc.tzc?now=1&tozone=Europe/Zurich&zone=*TIMEZONEAREANAME*")));
         QCOMPARE(a.TimeZoneSecondsDiff, 0.0);
         QVERIFY(a.ProxyServer.isEmpty() && a.ProxyUserName.isEmpty() && a.ProxyPassword.isEmpty());
         QVERIFY(!a.DatiModificati);
