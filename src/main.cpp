@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char **argv)
 {
@@ -10,5 +11,11 @@ int main(int argc, char **argv)
 
     App theApp;
     theApp.Event_Open();
+    // Without its results file the program has nothing to show: say why and stop.
+    if (!theApp.LeggiDatabase()) {
+        QMessageBox::critical(nullptr, theApp.AppName, theApp.lastFileError());
+        return 1;
+    }
+    theApp.LeggiRigaImpostazioni();
     return 0;
 }

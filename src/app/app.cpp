@@ -64,12 +64,11 @@ void App::Event_Open()
 
     const QString cr2 = QStringLiteral("\r\r");
     const auto donation = [](const char *lc) {
-        return QString::fromLatin1(kDonationBase) +
-               QStringLiteral("?cmd=_donations&business=") + QString::fromLatin1(kDonationAccount) +
+        return QString::fromLatin1(kDonationBase) + QStringLiteral("?cmd=_donations&business=") +
+               QString::fromLatin1(kDonationAccount) +
                QStringLiteral("&item_name=Vantor2008&page_style=Vantor2008&no_shipping=1"
                               "&cn=Your%20comment&tax=0&currency_code=EUR&lc=") +
-               QString::fromLatin1(lc) +
-               QStringLiteral("&bn=PP%2dDonationsBF&charset=UTF%2d8");
+               QString::fromLatin1(lc) + QStringLiteral("&bn=PP%2dDonationsBF&charset=UTF%2d8");
     };
 
     // Two separate tests, as every language test of the program: any other code leaves the

@@ -75,9 +75,10 @@ public:
 
     void Event_Open();
 
-    // Results database file.
-    void LeggiDatabase();
-    void CreaNuovoDatabase();
+    // Results database file. Each returns false when the file could not be used;
+    // lastFileError() then says why.
+    bool LeggiDatabase();
+    bool CreaNuovoDatabase();
     bool ScriviDatabase();
     bool ComandoSalva();
 
@@ -96,6 +97,9 @@ public:
     int NumeroMese(const QString &month) const;
     QImage AssegnaBandiera(const QString &team) const;
 
+    // Our own: a text of ours in the build's language.
+    QString inLanguage(const QString &english, const QString &italian) const;
+
     // Our own: where the results file lives, the full path of it, and the reason the last
     // file operation failed, as a sentence for the user (empty after a success).
     QString DataFolder;
@@ -112,7 +116,8 @@ public:
     static QString credentialService();
 
 private:
-    void prepareDataFolder();
+    bool prepareDataFolder();
+    void storePassword();
 
     QString m_language;
     QString m_lastFileError;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/picture_ids.h"
+#include "platform/control_event.h"
+#include "platform/control_kind.h"
+#include "platform/text_align.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -8,42 +11,8 @@
 // One control of a window as data: what the creation engine needs to make, name, picture,
 // design and wire it. Rows are kept in creation order, which is also stacking and Tab order.
 
-enum class Kind {
-    TabPanel,
-    StaticText,
-    TextField,
-    PopupMenu,
-    ListBox,
-    PushButton,
-    BevelButton,
-    CheckBox,
-    GroupBox,
-    Canvas,
-    Rectangle,
-    Line,
-    Separator,
-    ProgressBar,
-    ChasingArrows,
-};
-
-// The control events a row can have wired; the handler is found by "<name>_<event>".
-enum class Ev : std::uint16_t {
-    Open = 1 << 0,
-    Change = 1 << 1,
-    TextChange = 1 << 2,
-    KeyDown = 1 << 3,
-    GotFocus = 1 << 4,
-    MouseDown = 1 << 5,
-    MouseUp = 1 << 6,
-    Paint = 1 << 7,
-    Action = 1 << 8,
-    CompareRows = 1 << 9,
-    CellTextPaint = 1 << 10,
-    CellClick = 1 << 11,
-    CellBackgroundPaint = 1 << 12,
-};
-
-struct EventSet {
+struct EventSet
+{
     std::uint16_t bits = 0;
     constexpr EventSet() = default;
     constexpr EventSet(std::initializer_list<Ev> events)
@@ -54,28 +23,25 @@ struct EventSet {
     constexpr bool has(Ev e) const { return bits & static_cast<std::uint16_t>(e); }
 };
 
-// Static texts: 0 left, 1 centre, 2 right. Text fields: 0 default, 1 left, 2 centre, 3 right.
-// Both are kept here as the control's own number, as the designs give them.
-enum class Align { Left, Centre, Right, Default };
-
-struct DesignRect {
+struct DesignRect
+{
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
 };
 
-constexpr int kNoIndex = -1;
 constexpr int kBlack = 0x000000;
 constexpr int kWhite = 0xFFFFFF;
 
-struct ControlDesign {
+struct ControlDesign
+{
     int place = 0; // 1-based place in the window's creation order
     Kind kind = Kind::StaticText;
     const char *name = "";
-    int index = kNoIndex; // set member's index; kNoIndex for a single control
-    int page = 0;         // TabPanelIndex: 1..4, 0 on no page
-    DesignRect rect;      // window coordinates, also inside containers
+    int index = kNoIndex;             // set member's index; kNoIndex for a single control
+    int page = 0;                     // TabPanelIndex: 1..4, 0 on no page
+    DesignRect rect;                  // window coordinates, also inside containers
     const char *parent = "TabPanel1"; // InitialParent: a name, or "Set$index"
 
     bool visible = true;
@@ -96,7 +62,8 @@ struct ControlDesign {
     bool multiline = false;
     bool password = false;
     bool readOnly = false;
-    int limit = 0; // LimitText: most characters accepted, 0 no limit
+    int limit = 0;           // LimitText: most characters accepted, 0 no limit
+    bool digitsOnly = false; // typing accepts digits only (code assignments are not filtered)
 
     // Pop-up menu (selected row), tab panel (page shown), bevel button / check box (value).
     int value = 0;
@@ -118,8 +85,8 @@ struct ControlDesign {
     // Bevel button.
     int captionAlign = 3;     // 0 flush left, 1 flush right, 3 centre
     int captionPlacement = 1; // 0 normal, 1 right of icon, 2 left, 3 below, 4 above
-    int iconAlign = 0;        // 0 none, 1 centre, ...
-    int iconDX = 0;           // icon offset across and down, in pixels
+    int iconAlign = 0;        // 0 none, 1 centre, ..., 4 top
+    int iconDX = 0;           // icon offset across and down, pixels
     int iconDY = 0;
     int bevel = 0;
     int buttonType = 0; // 0 push, 1 toggle, 2 sticky
@@ -144,4 +111,7 @@ struct ControlDesign {
     EventSet events;
 };
 
-constexpr int pictureOf(PictureId id) { return static_cast<int>(id); }
+constexpr int pictureOf(PictureId id)
+{
+    return static_cast<int>(id);
+}

@@ -70,7 +70,8 @@ ControlDesign teamName(int place, const char *set, int index, DesignRect rect,
             .events = {Ev::Open}};
 }
 
-// Score fields take at most two characters; the digits-only rule lives in the window.
+// Score fields take at most two digits from the keyboard, as the group score fields do: a
+// typed sign would be lost when the score is stored, and the winner change after a reload.
 ControlDesign scoreField(int place, const char *set, int index, int left, int top)
 {
     return {.place = place,
@@ -86,6 +87,7 @@ ControlDesign scoreField(int place, const char *set, int index, int left, int to
             .backColor = kWhite,
             .border = true,
             .limit = 2,
+            .digitsOnly = true,
             .events = kScoreEvents};
 }
 

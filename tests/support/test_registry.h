@@ -12,7 +12,8 @@ using TestFactory = std::function<std::unique_ptr<QObject>()>;
 
 std::vector<std::pair<const char *, TestFactory>> &registeredTests();
 
-struct TestRegistrar {
+struct TestRegistrar
+{
     TestRegistrar(const char *name, TestFactory factory)
     {
         registeredTests().emplace_back(name, std::move(factory));

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace FunctionModule {
+
+// Base64 with pad characters, on one line, of the text's octets: ISO-8859-1 when every
+// character fits it, else UTF-8, so that no character is cut to eight bits.
+QString Base64(const QString &text);
+
+} // namespace FunctionModule

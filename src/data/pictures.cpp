@@ -1,0 +1,169 @@
+#include "pictures.h"
+
+#include <array>
+
+namespace pictures {
+
+namespace {
+
+struct Entry
+{
+    PictureId id;
+    bool transparent;
+};
+
+// Every picture in identifier order, which is also the order of the final release.
+constexpr Entry kEntries[] = {
+    {PictureId::Gralvetto, false},
+    {PictureId::GrigliaStatistiche, false},
+    {PictureId::InternetBig, true},
+    {PictureId::Pallone, true},
+    {PictureId::SystemAlert, true},
+    {PictureId::TimeZoneWIN, true},
+    {PictureId::WorldTimer, true},
+    {PictureId::Argentina, false},
+    {PictureId::BandieraAlert, false},
+    {PictureId::Belgium, false},
+    {PictureId::Brazil, false},
+    {PictureId::Cameroon, false},
+    {PictureId::China, false},
+    {PictureId::CostaRica, false},
+    {PictureId::Croatia, false},
+    {PictureId::CzechRepublic, false},
+    {PictureId::Denmark, false},
+    {PictureId::Ecuador, false},
+    {PictureId::England, false},
+    {PictureId::Germany, false},
+    {PictureId::Greece, false},
+    {PictureId::Ireland, false},
+    {PictureId::Italy, false},
+    {PictureId::Japan, false},
+    {PictureId::Mexico, false},
+    {PictureId::Nigeria, false},
+    {PictureId::Paraguay, false},
+    {PictureId::Poland, false},
+    {PictureId::Portugal, false},
+    {PictureId::Russia, false},
+    {PictureId::SaudiArabia, false},
+    {PictureId::Senegal, false},
+    {PictureId::Slovenia, false},
+    {PictureId::SouthAfrica, false},
+    {PictureId::SouthKorea, false},
+    {PictureId::Spain, false},
+    {PictureId::Sweden, false},
+    {PictureId::Switzerland, false},
+    {PictureId::Tunisia, false},
+    {PictureId::Turkey, false},
+    {PictureId::UnitedStates, false},
+    {PictureId::Uruguay, false},
+    {PictureId::Trinidadtobago, false},
+    {PictureId::CotedIvoire, false},
+    {PictureId::SerbiaMontenegro, false},
+    {PictureId::Iran, false},
+    {PictureId::Angola, false},
+    {PictureId::Togo, false},
+    {PictureId::Australia, false},
+    {PictureId::Ghana, false},
+    {PictureId::Ukraine, false},
+    {PictureId::logopaypalcombo, false},
+    {PictureId::GironiABCD, false},
+    {PictureId::LineeQuartiSemiFinali, true},
+    {PictureId::LineeSemiFinaliFinale, true},
+    {PictureId::France, false},
+    {PictureId::Austria, false},
+    {PictureId::Romania, false},
+    {PictureId::Splash2008, false},
+    {PictureId::DP, false},
+    {PictureId::CP, false},
+    {PictureId::BP, false},
+    {PictureId::AP, false},
+    {PictureId::AN, false},
+    {PictureId::BN, false},
+    {PictureId::CN, false},
+    {PictureId::DN, false},
+    {PictureId::Netherlands, false},
+};
+
+constexpr int kFirstId = static_cast<int>(PictureId::Gralvetto);
+constexpr int kLastId = static_cast<int>(PictureId::Netherlands);
+
+struct Registry
+{
+    std::array<QImage, kLastId - kFirstId + 1> cache;
+    QString folder;
+};
+
+Registry &registry()
+{
+    static Registry r;
+    return r;
+}
+
+const Entry *entryFor(int id)
+{
+    for (const Entry &e : kEntries)
+        if (static_cast<int>(e.id) == id)
+            return &e;
+    return nullptr;
+}
+
+QString sourceOf(int id)
+{
+    const QString &folder = registry().folder;
+    const QString name = QString::number(id) + QStringLiteral(".png");
+    return folder.isEmpty() ? QStringLiteral(":/pictures/") + name : folder + u'/' + name;
+}
+
+// Pure white turns see-through; every other pixel keeps the alpha it has.
+QImage withWhiteSeeThrough(const QImage &loaded)
+{
+    QImage image = loaded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == 0xFFFFFFFFu)
+                line[x] = 0;
+    }
+    return image;
+}
+
+} // namespace
+
+QImage picture(int id)
+{
+    const Entry *entry = entryFor(id);
+    if (!entry)
+        return {};
+    QImage &slot = registry().cache[id - kFirstId];
+    if (slot.isNull()) {
+        // A picture that is not there leaves the slot empty, so the next call looks again.
+        const QImage loaded(sourceOf(id));
+        if (!loaded.isNull())
+            slot = entry->transparent ? withWhiteSeeThrough(loaded) : loaded;
+    }
+    return slot;
+}
+
+QImage picture(PictureId id)
+{
+    return picture(static_cast<int>(id));
+}
+
+bool isTransparent(PictureId id)
+{
+    const Entry *entry = entryFor(static_cast<int>(id));
+    return entry && entry->transparent;
+}
+
+void releaseAll()
+{
+    for (const Entry &e : kEntries)
+        registry().cache[static_cast<int>(e.id) - kFirstId] = QImage();
+}
+
+void setSourceFolder(const QString &folder)
+{
+    registry().folder = folder;
+}
+
+} // namespace pictures

@@ -1,0 +1,77 @@
+#include "settings_line.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+#include <charconv>
+#include <cmath>
+
+namespace {
+const QString kSeparator = QStringLiteral("<->");
+}
+
+QString lineField(const QString &line, int n)
+{
+    const QStringList fields = line.split(kSeparator);
+    return n >= 1 && n <= fields.size() ? fields.at(n - 1) : QString();
+}
+
+QString decimalText(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+double leadingNumber(const QString &text)
+{
+    QByteArray bytes = text.trimmed().toLatin1();
+    if (bytes.startsWith('+'))
+        bytes.remove(0, 1);
+    double value = 0;
+    const auto result = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value,
+                                        std::chars_format::fixed);
+    return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
+}
+
+namespace {
+
+// The old fifth field held the password as Base64 of its octets; those were UTF-8 when
+// valid, else single-byte text.
+QString decodeLegacyPassword(const QString &field)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(field.toLatin1());
+    if (!decoded)
+        return QString();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(*decoded);
+    return utf8.hasError() ? QString::fromLatin1(*decoded) : text;
+}
+
+} // namespace
+
+SettingsLine parseSettingsLine(const QString &line)
+{
+    SettingsLine settings;
+    const double group = leadingNumber(line);
+    settings.group = std::isfinite(group) && std::abs(group) < 1e9 ? static_cast<int>(group) : 0;
+    // Only groups A to D can be shown; anything else starts on group A.
+    if (settings.group < 1 || settings.group > 4)
+        settings.group = 1;
+    settings.timeZoneSeconds = leadingNumber(lineField(line, 2)) * 3600;
+    settings.proxyServer = lineField(line, 3);
+    settings.proxyUserName = lineField(line, 4);
+    const QString fifth = lineField(line, 5);
+    if (!fifth.isEmpty())
+        settings.legacyPassword = decodeLegacyPassword(fifth);
+    return settings;
+}
+
+QString buildSettingsLine(int group, double timeZoneSeconds, const QString &proxyServer,
+                          const QString &proxyUserName)
+{
+    return decimalText(group) + kSeparator + decimalText(timeZoneSeconds / 3600) + kSeparator +
+           proxyServer + kSeparator + proxyUserName + kSeparator;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Field n (1-based) of a line whose fields are joined by "<->"; empty past the last field.
+QString lineField(const QString &line, int n);
+
+// A number as the results file writes it: point as separator, no exponent, no thousands
+// separators, no fraction when whole ("0", "-5", "5.5").
+QString decimalText(double value);
+
+// The value of the number a text begins with (blanks before it allowed); 0 when none.
+double leadingNumber(const QString &text);
+
+// What the settings line (line 3) holds.
+struct SettingsLine
+{
+    int group = 0;
+    double timeZoneSeconds = 0.0;
+    QString proxyServer;
+    QString proxyUserName;
+    QString legacyPassword; // decoded fifth field; files of ours always leave it empty
+};
+
+SettingsLine parseSettingsLine(const QString &line);
+QString buildSettingsLine(int group, double timeZoneSeconds, const QString &proxyServer,
+                          const QString &proxyUserName);

@@ -1,0 +1,176 @@
+// The groups page's handlers: group switch, button, flag and ball painting, score fields,
+// place pop-ups, and the English captions and moves.
+#include "window1.h"
+
+#include "app/app.h"
+#include "control_design.h"
+#include "data/picture_ids.h"
+#include "picture_for_id.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+#include "platform/group_box.h"
+#include "platform/popup_menu.h"
+#include "platform/static_text.h"
+#include "platform/text.h"
+#include "platform/text_field.h"
+
+namespace {
+
+bool english()
+{
+    return sameText(app().AppLanguage, QStringLiteral("EN"));
+}
+
+bool validGroup(int group)
+{
+    return group >= 1 && group <= 4;
+}
+
+} // namespace
+
+void Window1::GroupBox1_Open(GroupBox &box)
+{
+    if (english())
+        box.setCaption(QStringLiteral("Groups:"));
+}
+
+// One pixel narrower in either language.
+void Window1::GroupBox2_Open(GroupBox &box)
+{
+    box.setWidth(box.width() - 1);
+    if (english())
+        box.setCaption(QStringLiteral("Matches:"));
+}
+
+void Window1::TestoPrimo_Open(StaticText &label)
+{
+    if (english())
+        label.setText(QStringLiteral("1° Place:"));
+}
+
+void Window1::TestoSecondo_Open(StaticText &label)
+{
+    if (english())
+        label.setText(QStringLiteral("2° Place:"));
+}
+
+// The English captions are shorter: the right-hand pair moves left to make room for wider
+// pop-ups.
+void Window1::TestoTerzo_Open(StaticText &label)
+{
+    if (!english())
+        return;
+    label.setText(QStringLiteral("3° Place:"));
+    label.setLeft(label.left() - 20);
+}
+
+void Window1::TestoQuarto_Open(StaticText &label)
+{
+    if (!english())
+        return;
+    label.setText(QStringLiteral("4° Place:"));
+    label.setLeft(label.left() - 20);
+}
+
+void Window1::MenuClassifica_Open(PopupMenu &menu)
+{
+    if (!english())
+        return;
+    menu.setWidth(menu.width() + 20);
+    if (menu.index() == 2 || menu.index() == 3)
+        menu.setLeft(menu.left() - 20);
+}
+
+// A place chosen: store the group at once and flag what depends on its places.
+void Window1::MenuClassifica_Change(PopupMenu &)
+{
+    App &a = app();
+    if (a.DisabilitaSensibilitaMenuQualifiche)
+        return;
+    a.DatiModificati = true;
+    a.AggiornaDatiGruppo(a.GruppoAttivo);
+    a.TabelloneDaAggiornare = true;
+    a.AlberoTabelloneDaAggiornare = true;
+    a.StatisticheDaAggiornare = true;
+}
+
+// Group switch: store the group in view, load the chosen one in its place.
+bool Window1::TastoGruppo_MouseDown(Canvas &button, int, int)
+{
+    App &a = app();
+    if (validGroup(a.GruppoAttivo))
+        a.AggiornaDatiGruppo(a.GruppoAttivo);
+    a.GruppoAttivo = button.index() + 1;
+    refreshRect(30, 71, 48, 305, true);
+    a.LeggiDatiGruppo(a.GruppoAttivo);
+    a.DisegnaBandiereGruppo();
+    a.AggiornaRigaImpostazioni();
+    a.DatiModificati = true;
+    ConvertiOrarioIncontri();
+    for (int i = 0; i <= 11; ++i) {
+        if (Control *flag = find(QStringLiteral("Bandiera"), i))
+            flag->refresh();
+    }
+    return false;
+}
+
+void Window1::TastoGruppo_Paint(Canvas &button, Graphics &g)
+{
+    static constexpr PictureId selected[] = {PictureId::AP, PictureId::BP, PictureId::CP,
+                                             PictureId::DP};
+    static constexpr PictureId normal[] = {PictureId::AN, PictureId::BN, PictureId::CN,
+                                           PictureId::DN};
+    const int i = button.index();
+    if (i < 0 || i > 3)
+        return;
+    const bool active = app().GruppoAttivo == i + 1;
+    g.drawPicture(pictureForId(pictureOf(active ? selected[i] : normal[i])), 0, 0);
+}
+
+void Window1::Risultato_GotFocus(TextField &field)
+{
+    field.selectAll();
+}
+
+bool Window1::Risultato_MouseDown(TextField &, int, int)
+{
+    return false;
+}
+
+void Window1::Risultato_MouseUp(TextField &, int, int)
+{
+}
+
+void Window1::Risultato_Open(TextField &)
+{
+}
+
+// Any key but Tab means the user edited the group: mark it for saving and recounting.
+bool Window1::Risultato_KeyDown(TextField &, const QString &key)
+{
+    if (!key.startsWith(QLatin1Char('\t'))) {
+        App &a = app();
+        a.DatiModificati = true;
+        a.DatiGruppoModificati = true;
+        a.StatisticheDaAggiornare = true;
+    }
+    return false;
+}
+
+void Window1::Testo_Open(StaticText &)
+{
+}
+
+// Flag 2k shows the home team of match k (label 3k + 1), flag 2k + 1 its away team.
+void Window1::Bandiera_Paint(Canvas &flag, Graphics &g)
+{
+    const int i = flag.index();
+    const auto *team = find<StaticText>(QStringLiteral("Testo"), i + i / 2 + 1);
+    Immagine = team ? app().AssegnaBandiera(team->text()) : QImage();
+    g.drawPicture(Immagine, 0, 0);
+}
+
+void Window1::ImmaginePallone_Paint(Canvas &, Graphics &g)
+{
+    g.drawPicture(pictureForId(pictureOf(PictureId::Pallone)), 0, 0);
+}

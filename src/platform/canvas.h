@@ -1,0 +1,30 @@
+#pragma once
+
+#include "control.h"
+
+#include <QImage>
+
+// A drawing area: its backdrop picture at its top left, then what its Paint handler draws.
+class Canvas : public Control
+{
+    Q_OBJECT
+
+public:
+    Canvas(QString name, int index = kNoIndex);
+
+    Kind kind() const override { return Kind::Canvas; }
+    bool supports(Ev event) const override;
+
+    QImage backdrop() const { return m_backdrop; }
+    void setBackdrop(const QImage &picture);
+    bool acceptFocus() const;
+    void setAcceptFocus(bool accept);
+    bool eraseBackground() const { return m_erase; }
+    void setEraseBackground(bool erase) { m_erase = erase; }
+
+    void paint(QPainter &painter);
+
+private:
+    QImage m_backdrop;
+    bool m_erase = true;
+};

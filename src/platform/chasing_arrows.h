@@ -1,0 +1,14 @@
+#pragma once
+
+#include "control.h"
+
+// A spinning busy indicator; it turns while it shows.
+class ChasingArrows : public Control
+{
+    Q_OBJECT
+
+public:
+    ChasingArrows(QString name, int index = kNoIndex);
+
+    Kind kind() const override { return Kind::ChasingArrows; }
+};

@@ -1,0 +1,252 @@
+#include "control.h"
+
+#include "window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+Control::Control(QString name, int index) : m_name(std::move(name)), m_index(index)
+{
+}
+
+Control::~Control()
+{
+    delete m_widget.data();
+}
+
+bool Control::supports(Ev event) const
+{
+    return event == Ev::Open;
+}
+
+QString Control::qualifiedName() const
+{
+    if (!inSet())
+        return m_name;
+    return m_name + QLatin1Char('(') + QString::number(m_index) + QLatin1Char(')');
+}
+
+int Control::left() const
+{
+    return m_widget->x();
+}
+
+int Control::top() const
+{
+    return m_widget->y();
+}
+
+int Control::width() const
+{
+    return m_widget->width();
+}
+
+int Control::height() const
+{
+    return m_widget->height();
+}
+
+void Control::setLeft(int left)
+{
+    m_widget->move(left, m_widget->y());
+}
+
+void Control::setTop(int top)
+{
+    m_widget->move(m_widget->x(), top);
+}
+
+void Control::setWidth(int width)
+{
+    m_widget->resize(width, m_widget->height());
+}
+
+void Control::setHeight(int height)
+{
+    m_widget->resize(m_widget->width(), height);
+}
+
+void Control::setBounds(int left, int top, int width, int height)
+{
+    m_widget->setGeometry(left, top, width, height);
+}
+
+void Control::setVisible(bool visible)
+{
+    m_visible = visible;
+    updateShown();
+}
+
+bool Control::enabled() const
+{
+    return m_widget->isEnabled();
+}
+
+void Control::setEnabled(bool enabled)
+{
+    m_widget->setEnabled(enabled);
+}
+
+void Control::setTabPanelIndex(int page)
+{
+    m_tabPanelIndex = page;
+    if (m_window)
+        setPageInView(page == 0 || m_window->pageInView() + 1 == page);
+}
+
+void Control::setTextFont(const QString &family)
+{
+    m_textFont = family;
+    applyFont();
+}
+
+void Control::setTextSize(int size)
+{
+    m_textSize = size;
+    applyFont();
+}
+
+void Control::setBold(bool bold)
+{
+    m_bold = bold;
+    applyFont();
+}
+
+QFont Control::designFont() const
+{
+    QFont font = QApplication::font();
+    if (!m_textFont.isEmpty() && m_textFont.compare(QLatin1String("System"), Qt::CaseInsensitive))
+        font.setFamily(m_textFont);
+    if (m_textSize > 0)
+        font.setPixelSize(m_textSize);
+    font.setBold(m_bold);
+    return font;
+}
+
+void Control::applyFont()
+{
+    m_widget->setFont(designFont());
+}
+
+void Control::refresh()
+{
+    m_widget->update();
+}
+
+void Control::raiseOpen()
+{
+    if (m_handlers.open)
+        m_handlers.open();
+}
+
+void Control::raiseChange()
+{
+    if (m_handlers.change)
+        m_handlers.change();
+}
+
+void Control::raiseTextChange()
+{
+    if (m_handlers.textChange)
+        m_handlers.textChange();
+}
+
+bool Control::raiseKeyDown(const QString &key)
+{
+    return m_handlers.keyDown && m_handlers.keyDown(key);
+}
+
+void Control::raiseGotFocus()
+{
+    if (m_handlers.gotFocus)
+        m_handlers.gotFocus();
+}
+
+bool Control::raiseMouseDown(int x, int y)
+{
+    return m_handlers.mouseDown && m_handlers.mouseDown(x, y);
+}
+
+void Control::raiseMouseUp(int x, int y)
+{
+    if (m_handlers.mouseUp)
+        m_handlers.mouseUp(x, y);
+}
+
+void Control::raiseAction()
+{
+    if (m_handlers.action)
+        m_handlers.action();
+}
+
+void Control::attach(Window *window, QWidget *content)
+{
+    m_window = window;
+    const QRect bounds = m_widget->geometry();
+    m_widget->setParent(content);
+    m_widget->setGeometry(bounds);
+    setPageInView(m_tabPanelIndex == 0 || window->pageInView() + 1 == m_tabPanelIndex);
+}
+
+void Control::setPageInView(bool inView)
+{
+    m_pageInView = inView;
+    updateShown();
+}
+
+void Control::updateShown()
+{
+    if (m_widget)
+        m_widget->setVisible(m_visible && m_pageInView);
+}
+
+void Control::setWidget(QWidget *widget)
+{
+    m_widget = widget;
+    applyFont();
+}
+
+QString Control::keyText(const QKeyEvent &event)
+{
+    auto code = [](int c) { return QString(QChar(c)); };
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return code(9);
+    case Qt::Key_Return:
+        return code(13);
+    case Qt::Key_Enter:
+        return code(3);
+    case Qt::Key_Backspace:
+        return code(8);
+    case Qt::Key_Escape:
+        return code(27);
+    case Qt::Key_Delete:
+        return code(127);
+    case Qt::Key_Left:
+        return code(28);
+    case Qt::Key_Right:
+        return code(29);
+    case Qt::Key_Up:
+        return code(30);
+    case Qt::Key_Down:
+        return code(31);
+    case Qt::Key_Home:
+        return code(1);
+    case Qt::Key_End:
+        return code(4);
+    case Qt::Key_PageUp:
+        return code(11);
+    case Qt::Key_PageDown:
+        return code(12);
+    default:
+        return event.text().left(1);
+    }
+}
+
+void nameWidget(Control &control, bool showsNoText)
+{
+    control.widget()->setObjectName(control.qualifiedName());
+    if (showsNoText)
+        control.widget()->setAccessibleName(control.qualifiedName());
+}

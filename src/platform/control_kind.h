@@ -1,0 +1,23 @@
+#pragma once
+
+// The kinds of control a window can hold.
+enum class Kind {
+    TabPanel,
+    StaticText,
+    TextField,
+    PopupMenu,
+    ListBox,
+    PushButton,
+    BevelButton,
+    CheckBox,
+    GroupBox,
+    Canvas,
+    Rectangle,
+    Line,
+    Separator,
+    ProgressBar,
+    ChasingArrows,
+};
+
+// The index of a control that belongs to no control set.
+constexpr int kNoIndex = -1;

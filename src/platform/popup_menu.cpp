@@ -1,0 +1,96 @@
+#include "popup_menu.h"
+
+#include "event_widget.h"
+
+#include <QComboBox>
+
+PopupMenu::PopupMenu(QString name, int index) : Control(std::move(name), index)
+{
+    m_combo = new EventWidget<QComboBox>(*this);
+    m_combo->setMaxVisibleItems(30);
+    setWidget(m_combo);
+    nameWidget(*this, true);
+    connect(m_combo, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_quiet)
+            raiseChange();
+    });
+}
+
+bool PopupMenu::supports(Ev event) const
+{
+    return event == Ev::Open || event == Ev::Change || event == Ev::GotFocus ||
+           event == Ev::MouseDown || event == Ev::MouseUp;
+}
+
+void PopupMenu::addRow(const QString &text)
+{
+    m_quiet = true;
+    const int before = m_combo->currentIndex();
+    m_combo->addItem(text);
+    if (before < 0)
+        m_combo->setCurrentIndex(-1);
+    m_quiet = false;
+}
+
+void PopupMenu::addSeparator()
+{
+    m_quiet = true;
+    const int before = m_combo->currentIndex();
+    m_combo->insertSeparator(m_combo->count());
+    if (before < 0)
+        m_combo->setCurrentIndex(-1);
+    m_quiet = false;
+}
+
+void PopupMenu::deleteAllRows()
+{
+    const bool hadSelection = m_combo->currentIndex() >= 0;
+    m_quiet = true;
+    m_combo->clear();
+    m_quiet = false;
+    if (hadSelection)
+        raiseChange();
+}
+
+int PopupMenu::listCount() const
+{
+    return m_combo->count();
+}
+
+QString PopupMenu::list(int row) const
+{
+    return m_combo->itemText(row);
+}
+
+QString PopupMenu::text() const
+{
+    return m_combo->currentIndex() >= 0 ? m_combo->currentText() : QString();
+}
+
+int PopupMenu::listIndex() const
+{
+    return m_combo->currentIndex();
+}
+
+void PopupMenu::setListIndex(int row)
+{
+    m_quiet = true;
+    m_combo->setCurrentIndex(row);
+    m_quiet = false;
+    raiseChange();
+}
+
+QString PopupMenu::rowTag(int row) const
+{
+    return m_combo->itemData(row).toString();
+}
+
+void PopupMenu::setRowTag(int row, const QString &tag)
+{
+    m_combo->setItemData(row, tag);
+}
+
+void PopupMenu::chooseRow(int row)
+{
+    m_combo->setCurrentIndex(row);
+}

@@ -1,0 +1,66 @@
+#include "push_button.h"
+
+#include "event_widget.h"
+
+#include <QPushButton>
+#include <QShortcut>
+
+PushButton::PushButton(QString name, int index) : Control(std::move(name), index)
+{
+    m_button = new EventWidget<QPushButton>(*this);
+    m_button->setAutoDefault(false);
+    setWidget(m_button);
+    nameWidget(*this, false);
+    connect(m_button, &QPushButton::clicked, this, [this] { raiseAction(); });
+}
+
+bool PushButton::supports(Ev event) const
+{
+    return event == Ev::Open || event == Ev::Action || event == Ev::MouseDown ||
+           event == Ev::MouseUp || event == Ev::GotFocus;
+}
+
+QString PushButton::caption() const
+{
+    return m_button->text();
+}
+
+void PushButton::setCaption(const QString &caption)
+{
+    m_button->setText(caption);
+}
+
+void PushButton::setDefault(bool isDefault)
+{
+    m_default = isDefault;
+    m_button->setDefault(isDefault);
+    if (isDefault) {
+        // Shortcuts of the window that holds the button once it is placed.
+        for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+            auto *shortcut = new QShortcut(QKeySequence(key), m_button);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this] {
+                if (m_button->isVisible() && m_button->isEnabled())
+                    m_button->click();
+            });
+        }
+    }
+}
+
+void PushButton::setCancel(bool isCancel)
+{
+    m_cancel = isCancel;
+    if (isCancel) {
+        auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), m_button);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (m_button->isVisible() && m_button->isEnabled())
+                m_button->click();
+        });
+    }
+}
+
+void PushButton::push()
+{
+    m_button->click();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "control.h"
+
+class QPushButton;
+
+// A push button; the window's default button answers Return, its cancel button Escape.
+class PushButton : public Control
+{
+    Q_OBJECT
+
+public:
+    PushButton(QString name, int index = kNoIndex);
+
+    Kind kind() const override { return Kind::PushButton; }
+    bool supports(Ev event) const override;
+
+    QString caption() const;
+    void setCaption(const QString &caption);
+    bool isDefault() const { return m_default; }
+    void setDefault(bool isDefault);
+    bool isCancel() const { return m_cancel; }
+    void setCancel(bool isCancel);
+
+    // Stands for the user's click.
+    void push();
+
+private:
+    QPushButton *m_button;
+    bool m_default = false;
+    bool m_cancel = false;
+};

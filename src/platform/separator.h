@@ -1,0 +1,15 @@
+#pragma once
+
+#include "control.h"
+
+// An etched rule, across when wider than high, else down.
+class Separator : public Control
+{
+    Q_OBJECT
+
+public:
+    Separator(QString name, int index = kNoIndex);
+
+    Kind kind() const override { return Kind::Separator; }
+    void setBounds(int left, int top, int width, int height) override;
+};

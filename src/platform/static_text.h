@@ -1,0 +1,34 @@
+#pragma once
+
+#include "control.h"
+#include "text_align.h"
+
+#include <QColor>
+
+class QLabel;
+
+// A label of plain text (never rich text), drawn from its top edge.
+class StaticText : public Control
+{
+    Q_OBJECT
+
+public:
+    StaticText(QString name, int index = kNoIndex);
+
+    Kind kind() const override { return Kind::StaticText; }
+    bool supports(Ev event) const override;
+
+    QString text() const;
+    void setText(const QString &text);
+    Align textAlign() const { return m_align; }
+    void setTextAlign(Align align);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &colour);
+    bool multiline() const;
+    void setMultiline(bool multiline);
+
+private:
+    QLabel *m_label;
+    Align m_align = Align::Left;
+    QColor m_textColor = Qt::black;
+};

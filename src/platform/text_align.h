@@ -1,0 +1,5 @@
+#pragma once
+
+// Static texts: 0 left, 1 centre, 2 right. Text fields: 0 default, 1 left, 2 centre, 3 right.
+// Both are kept here as the control's own number, as the designs give them.
+enum class Align { Left, Centre, Right, Default };

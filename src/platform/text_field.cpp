@@ -1,0 +1,159 @@
+#include "text_field.h"
+
+#include "event_widget.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+TextField::TextField(QString name, int index) : Control(std::move(name), index)
+{
+    m_edit = new EventWidget<QLineEdit>(*this);
+    setWidget(m_edit);
+    nameWidget(*this, true);
+    updatePalette();
+    connect(m_edit, &QLineEdit::textChanged, this, [this] {
+        if (!m_quiet)
+            raiseTextChange();
+    });
+}
+
+bool TextField::supports(Ev event) const
+{
+    switch (event) {
+    case Ev::Open:
+    case Ev::TextChange:
+    case Ev::KeyDown:
+    case Ev::GotFocus:
+    case Ev::MouseDown:
+    case Ev::MouseUp:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString TextField::text() const
+{
+    return m_edit->text();
+}
+
+void TextField::setText(const QString &text)
+{
+    m_quiet = true;
+    m_edit->setText(text);
+    m_quiet = false;
+    raiseTextChange();
+}
+
+int TextField::selStart() const
+{
+    return m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
+}
+
+void TextField::setSelStart(int start)
+{
+    m_edit->setCursorPosition(start);
+}
+
+int TextField::selLength() const
+{
+    return m_edit->hasSelectedText() ? m_edit->selectionLength() : 0;
+}
+
+void TextField::setSelLength(int length)
+{
+    m_edit->setSelection(selStart(), length);
+}
+
+void TextField::selectAll()
+{
+    m_edit->setSelection(0, int(m_edit->text().size()));
+}
+
+void TextField::setAlignment(Align align)
+{
+    m_align = align;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (align == Align::Centre)
+        horizontal = Qt::AlignHCenter;
+    else if (align == Align::Right)
+        horizontal = Qt::AlignRight;
+    m_edit->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+void TextField::setTextColor(const QColor &colour)
+{
+    m_textColor = colour;
+    updatePalette();
+}
+
+void TextField::setBackColor(const QColor &colour)
+{
+    m_backColor = colour;
+    updatePalette();
+}
+
+void TextField::updatePalette()
+{
+    QPalette palette = m_edit->palette();
+    palette.setColor(QPalette::Text, m_textColor);
+    palette.setColor(QPalette::Base, m_backColor);
+    m_edit->setPalette(palette);
+}
+
+bool TextField::border() const
+{
+    return m_edit->hasFrame();
+}
+
+void TextField::setBorder(bool border)
+{
+    m_edit->setFrame(border);
+}
+
+bool TextField::password() const
+{
+    return m_edit->echoMode() == QLineEdit::Password;
+}
+
+void TextField::setPassword(bool password)
+{
+    m_edit->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+bool TextField::readOnly() const
+{
+    return m_edit->isReadOnly();
+}
+
+void TextField::setReadOnly(bool readOnly)
+{
+    m_edit->setReadOnly(readOnly);
+}
+
+void TextField::setLimitText(int limit)
+{
+    m_limit = limit;
+    updateValidator();
+}
+
+void TextField::setDigitsOnly(bool digitsOnly)
+{
+    m_digitsOnly = digitsOnly;
+    updateValidator();
+}
+
+void TextField::updateValidator()
+{
+    // A validator rather than the edit's maximum length: that would also cut texts that
+    // code assigns.
+    delete m_edit->validator();
+    if (m_limit <= 0 && !m_digitsOnly) {
+        m_edit->setValidator(nullptr);
+        return;
+    }
+    const QString character = m_digitsOnly ? QStringLiteral("[0-9]") : QStringLiteral(".");
+    const QString count = m_limit > 0 ? QStringLiteral("{0,%1}").arg(m_limit) : QStringLiteral("*");
+    m_edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(character + count), m_edit));
+}

@@ -1,0 +1,267 @@
+#include "window.h"
+
+#include "tab_panel.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+class FrameWidget : public QWidget
+{
+public:
+    explicit FrameWidget(Window &window) : m_window(window) {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        // The window decides; it hides this frame itself when it closes.
+        event->ignore();
+        m_window.close(false);
+    }
+
+private:
+    Window &m_window;
+};
+
+class ContentWidget : public QWidget
+{
+public:
+    QImage backdrop;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (backdrop.isNull())
+            return;
+        QPainter painter(this);
+        painter.drawImage(0, 0, backdrop);
+    }
+};
+
+QString lookupKey(const QString &name, int index)
+{
+    QString key = name.toCaseFolded();
+    if (index != kNoIndex)
+        key += QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+    return key;
+}
+
+} // namespace
+
+Window::Window()
+{
+    m_frame = new FrameWidget(*this);
+    m_layout = new QVBoxLayout(m_frame);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_content = new ContentWidget;
+    m_content->setObjectName(QStringLiteral("content"));
+    m_layout->addWidget(m_content);
+}
+
+Window::~Window()
+{
+    // Controls first: each takes its widget with it.
+    while (!m_controls.empty())
+        m_controls.pop_back();
+    delete m_frame;
+}
+
+void Window::create()
+{
+    Layout();
+    CreateControls();
+    linkFocusChain();
+    AddMenuHandlers();
+    for (const auto &control : m_controls)
+        control->raiseOpen();
+    Event_Open();
+}
+
+void Window::applyDesign(const WindowDesign &design)
+{
+    Qt::WindowFlags flags;
+    switch (design.frame) {
+    case WindowFrame::Document:
+        flags = Qt::Window;
+        break;
+    case WindowFrame::MovableModal:
+        flags = Qt::Dialog;
+        break;
+    case WindowFrame::Modal:
+        flags = Qt::Dialog | Qt::FramelessWindowHint;
+        break;
+    }
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (design.closeButton)
+        flags |= Qt::WindowCloseButtonHint;
+    if (design.minimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (design.maximizeButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    m_frame->setWindowFlags(flags);
+    if (design.frame != WindowFrame::Document)
+        m_frame->setWindowModality(Qt::ApplicationModal);
+    m_frame->setWindowTitle(design.title);
+    if (design.resizeable) {
+        m_layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+        m_content->setMinimumSize(design.width, design.height);
+        m_frame->resize(design.width, design.height);
+    } else {
+        m_content->setFixedSize(design.width, design.height);
+    }
+    static_cast<ContentWidget *>(m_content)->backdrop = design.backdrop;
+    if (design.centred) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            m_frame->move(area.center() - QPoint(design.width / 2, design.height / 2));
+        }
+    }
+}
+
+QWidget *Window::frame() const
+{
+    return m_frame;
+}
+
+QWidget *Window::content() const
+{
+    return m_content;
+}
+
+void Window::setMenuBar(QWidget *menuBar)
+{
+    m_layout->setMenuBar(menuBar);
+}
+
+Control &Window::add(std::unique_ptr<Control> control)
+{
+    Control &added = *control;
+    m_controls.push_back(std::move(control));
+    m_byName.insert(lookupKey(added.name(), added.index()), &added);
+    if (!m_tabPanel && added.kind() == Kind::TabPanel)
+        m_tabPanel = static_cast<TabPanel *>(&added);
+    added.attach(this, m_content);
+    // Creation order is stacking order.
+    added.widget()->raise();
+    return added;
+}
+
+Control *Window::find(const QString &name, int index) const
+{
+    return m_byName.value(lookupKey(name, index), nullptr);
+}
+
+int Window::pageInView() const
+{
+    return m_tabPanel ? m_tabPanel->value() : -1;
+}
+
+void Window::showPage(int page)
+{
+    for (const auto &control : m_controls) {
+        const int onPage = control->tabPanelIndex();
+        control->setPageInView(onPage == 0 || onPage == page + 1);
+    }
+}
+
+void Window::show()
+{
+    m_frame->show();
+    m_frame->raise();
+    m_frame->activateWindow();
+}
+
+void Window::showModal()
+{
+    m_frame->setWindowModality(Qt::ApplicationModal);
+    show();
+    if (m_closed)
+        return;
+    QEventLoop loop;
+    connect(this, &Window::closed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool Window::close(bool appQuitting)
+{
+    if (m_closed)
+        return true;
+    if (m_closing)
+        return false;
+    m_closing = true;
+    const bool vetoed = Event_CancelClose(appQuitting);
+    m_closing = false;
+    if (vetoed)
+        return false;
+    m_closed = true;
+    Event_Close();
+    m_frame->hide();
+    emit closed();
+    deleteLater();
+    return true;
+}
+
+bool Window::Event_CancelClose(bool)
+{
+    return false;
+}
+
+int Window::left() const
+{
+    return m_frame->geometry().x();
+}
+
+int Window::top() const
+{
+    return m_frame->geometry().y();
+}
+
+void Window::setLeft(int left)
+{
+    m_frame->setGeometry(QRect(QPoint(left, top()), m_frame->geometry().size()));
+}
+
+void Window::setTop(int top)
+{
+    m_frame->setGeometry(QRect(QPoint(left(), top), m_frame->geometry().size()));
+}
+
+QString Window::title() const
+{
+    return m_frame->windowTitle();
+}
+
+void Window::setTitle(const QString &title)
+{
+    m_frame->setWindowTitle(title);
+}
+
+void Window::refreshRect(int left, int top, int width, int height, bool)
+{
+    // Qt always repaints the background of what it redraws.
+    m_content->update(left, top, width, height);
+}
+
+void Window::refresh()
+{
+    m_content->update();
+}
+
+void Window::linkFocusChain()
+{
+    QWidget *previous = nullptr;
+    for (const auto &control : m_controls) {
+        QWidget *widget = control->widget();
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}

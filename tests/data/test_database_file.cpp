@@ -1,0 +1,196 @@
+#include "support/temp_app.h"
+#include "support/test_registry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+class TestDatabaseFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartCreatesDefaultFile()
+    {
+        TempApp t;
+        QVERIFY(!QFileInfo::exists(t.path()));
+        QVERIFY(t.app.LeggiDatabase());
+        QVERIFY(QFileInfo::exists(t.path()));
+        QCOMPARE(QFileInfo(t.path()).fileName(), QStringLiteral("Vantor 2008 DB (EN).tdb"));
+        QCOMPARE(t.app.Riga[2], QStringLiteral("Active group:"));
+        QCOMPARE(t.app.Riga[3], QStringLiteral("1<->0<->"));
+        QCOMPARE(t.app.Riga[165], QString());
+        QCOMPARE(t.fileBytes().count('\n'), 165);
+        QVERIFY(!t.fileBytes().contains('\r'));
+        QVERIFY(t.app.Riga[0].isEmpty());
+        QVERIFY(t.app.Riga[166].isEmpty());
+    }
+
+    void dataFolderIsCreated()
+    {
+        TempApp t;
+        t.app.DataFolder = t.folder.filePath(QStringLiteral("a/b/c"));
+        QVERIFY(t.app.LeggiDatabase());
+        QVERIFY(QFileInfo::exists(t.path()));
+    }
+
+    void unusableDataFolderIsReported()
+    {
+        TempApp t;
+        QFile blocker(t.folder.filePath(QStringLiteral("plain-file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        t.app.DataFolder = blocker.fileName();
+        QVERIFY(!t.app.LeggiDatabase());
+        QVERIFY(t.app.lastFileError().contains(QStringLiteral("plain-file")));
+    }
+
+    void existingFileIsNeverRewritten()
+    {
+        TempApp t;
+        const QByteArray odd = "x\ny\n1<->0<->\n";
+        t.writeFile(odd);
+        QVERIFY(t.app.LeggiDatabase());
+        QCOMPARE(t.fileBytes(), odd);
+        QCOMPARE(t.app.Riga[1], QStringLiteral("x"));
+        QCOMPARE(t.app.Riga[3], QStringLiteral("1<->0<->"));
+    }
+
+    void lineEndsReadAlike_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CRLF") << QByteArray("\r\n");
+        QTest::newRow("CR") << QByteArray("\r");
+    }
+    void lineEndsReadAlike()
+    {
+        QFETCH(QByteArray, end);
+        TempApp t;
+        QByteArray content;
+        for (int i = 1; i <= 165; ++i)
+            content += (i == 8 ? QByteArray() : "line " + QByteArray::number(i)) + end;
+        t.writeFile(content);
+        QVERIFY(t.app.LeggiDatabase());
+        QCOMPARE(t.app.Riga[1], QStringLiteral("line 1"));
+        QCOMPARE(t.app.Riga[8], QString());
+        QCOMPARE(t.app.Riga[9], QStringLiteral("line 9"));
+        QCOMPARE(t.app.Riga[165], QStringLiteral("line 165"));
+    }
+
+    void utf8RoundTrip()
+    {
+        TempApp t;
+        QVERIFY(t.app.LeggiDatabase());
+        t.app.Riga[6] = QStringLiteral("Côte d'Ivoire – Ελλάδα");
+        QVERIFY(t.app.ScriviDatabase());
+        TempApp again;
+        again.app.DataFolder = t.app.DataFolder;
+        QVERIFY(again.app.LeggiDatabase());
+        for (int i = 1; i <= 165; ++i)
+            QCOMPARE(again.app.Riga[i], t.app.Riga[i]);
+    }
+
+    void shortAndLongFiles_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("short") << 10;
+        QTest::newRow("long") << 170;
+    }
+    void shortAndLongFiles()
+    {
+        QFETCH(int, count);
+        TempApp t;
+        QByteArray content;
+        for (int i = 1; i <= count; ++i)
+            content += "line " + QByteArray::number(i) + "\n";
+        t.writeFile(content);
+        QVERIFY(t.app.LeggiDatabase());
+        for (int i = 1; i <= 165; ++i)
+            QCOMPARE(t.app.Riga[i], i <= count ? QStringLiteral("line %1").arg(i) : QString());
+        QVERIFY(t.app.Riga[166].isEmpty());
+        QVERIFY(t.app.ScriviDatabase());
+        QCOMPARE(t.fileBytes().count('\n'), 165);
+    }
+
+    void saveWritesLinesAndClearsFlag()
+    {
+        TempApp t;
+        QVERIFY(t.app.LeggiDatabase());
+        t.app.LeggiRigaImpostazioni();
+        t.app.GruppoAttivo = 2;
+        t.app.TimeZoneSecondsDiff = 19800;
+        t.app.Riga[200] = QStringLiteral("online only");
+        t.app.DatiModificati = true;
+        t.app.StatisticheDaAggiornare = true;
+        QVERIFY(t.app.ComandoSalva());
+        QVERIFY(!t.app.DatiModificati);
+        QVERIFY(t.app.StatisticheDaAggiornare);
+        const QList<QByteArray> lines = t.fileBytes().split('\n');
+        QCOMPARE(lines.size(), 166);
+        QCOMPARE(lines.at(2), QByteArray("2<->5.5<-><-><->"));
+        QVERIFY(!t.fileBytes().contains("online only"));
+
+        const QByteArray first = t.fileBytes();
+        QVERIFY(t.app.ComandoSalva());
+        QCOMPARE(t.fileBytes(), first);
+    }
+
+    // The file name is made so long that the save's temporary file cannot be made beside it.
+    void failedSaveLeavesOldFileWhole()
+    {
+        TempApp t;
+        t.app.NomeDB = QString(250, QLatin1Char('v'));
+        t.writeFile(QByteArray("header\n").repeated(165));
+        QVERIFY(t.app.LeggiDatabase());
+        const QByteArray before = t.fileBytes();
+        QVERIFY(!before.isEmpty());
+        t.app.Riga[6] = QStringLiteral("changed");
+        t.app.DatiModificati = true;
+        QVERIFY(!t.app.ComandoSalva());
+        QCOMPARE(t.fileBytes(), before);
+        QVERIFY(t.app.DatiModificati);
+        QVERIFY(t.app.lastFileError().contains(QDir::toNativeSeparators(t.path())));
+        QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void saveStoresPasswordUnderServerAndUser()
+    {
+        TempApp t;
+        QVERIFY(t.app.LeggiDatabase());
+        t.app.LeggiRigaImpostazioni();
+        t.app.ProxyServer = QStringLiteral("proxy.lan:3128");
+        t.app.ProxyUserName = QStringLiteral("anna");
+        t.app.ProxyPassword = QStringLiteral("s3cret");
+        QVERIFY(t.app.ComandoSalva());
+        QCOMPARE(t.store->entries.value({QStringLiteral("proxy.lan:3128"), QStringLiteral("anna")}),
+                 QStringLiteral("s3cret"));
+        QVERIFY(!t.fileBytes().contains("s3cret"));
+        QVERIFY(t.fileBytes().contains("1<->0<->proxy.lan:3128<->anna<->\n"));
+    }
+
+    void noProxyStoresNothing()
+    {
+        TempApp t;
+        QVERIFY(t.app.LeggiDatabase());
+        t.app.ProxyPassword = QStringLiteral("unused");
+        QVERIFY(t.app.ScriviDatabase());
+        QCOMPARE(t.store->writes, 0);
+    }
+
+    void unreachableStoreStillSaves()
+    {
+        TempApp t;
+        QVERIFY(t.app.LeggiDatabase());
+        t.store->canReach = false;
+        t.app.ProxyServer = QStringLiteral("proxy.lan");
+        t.app.ProxyPassword = QStringLiteral("s3cret");
+        QVERIFY(t.app.ComandoSalva());
+        QVERIFY(t.app.PasswordOnlyForThisRun);
+        QVERIFY(!t.fileBytes().contains("s3cret"));
+    }
+};
+
+VANTOR_TEST(TestDatabaseFile)
+#include "test_database_file.moc"

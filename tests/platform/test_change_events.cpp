@@ -1,0 +1,161 @@
+#include "platform/popup_menu.h"
+#include "platform/text_field.h"
+#include "support/test_registry.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+// Code that assigns a field's text or a menu's row re-runs its change handler, also with
+// the value it already holds; the user's edits reach the same handler.
+class TestChangeEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textAssignmentRaisesOnce_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("assigned");
+        QTest::newRow("same text") << "2"
+                                   << "2";
+        QTest::newRow("other text") << "2"
+                                    << "3";
+        QTest::newRow("empty to empty") << ""
+                                        << "";
+        QTest::newRow("longer than the limit") << ""
+                                               << "123";
+    }
+    void textAssignmentRaisesOnce()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, assigned);
+        TextField field(QStringLiteral("Risultato"), 0);
+        field.setLimitText(2);
+        field.setText(before);
+        int raised = 0;
+        field.handlers().textChange = [&] { ++raised; };
+        field.setText(assigned);
+        QCOMPARE(raised, 1);
+        QCOMPARE(field.text(), assigned);
+    }
+
+    void typingRaisesOncePerChange()
+    {
+        TextField field(QStringLiteral("Campo"));
+        int raised = 0;
+        field.handlers().textChange = [&] { ++raised; };
+        QTest::keyClicks(field.lineEdit(), QStringLiteral("ab"));
+        QCOMPARE(raised, 2);
+        QCOMPARE(field.text(), QStringLiteral("ab"));
+    }
+
+    void typingKeepsToLimitAndDigits_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("digitsOnly");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("third character refused") << 2 << false << "abc"
+                                                 << "ab";
+        QTest::newRow("digits only, two") << 2 << true << "a1b23"
+                                          << "12";
+        QTest::newRow("no limit") << 0 << false << "hello"
+                                  << "hello";
+    }
+    void typingKeepsToLimitAndDigits()
+    {
+        QFETCH(int, limit);
+        QFETCH(bool, digitsOnly);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        TextField field(QStringLiteral("Campo"));
+        field.setLimitText(limit);
+        field.setDigitsOnly(digitsOnly);
+        QTest::keyClicks(field.lineEdit(), typed);
+        QCOMPARE(field.text(), kept);
+    }
+
+    void keyDownCanConsumeTheKey()
+    {
+        TextField field(QStringLiteral("Campo"));
+        QStringList keys;
+        field.handlers().keyDown = [&](const QString &key) {
+            keys << key;
+            return key == QStringLiteral("x");
+        };
+        QTest::keyClicks(field.lineEdit(), QStringLiteral("axb"));
+        QTest::keyClick(field.lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(keys, (QStringList{"a", "x", "b", QString(QChar(8))}));
+        QCOMPARE(field.text(), QStringLiteral("a"));
+    }
+
+    void rowAssignmentRaisesOnce_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("assigned");
+        QTest::newRow("same row") << 1 << 1;
+        QTest::newRow("other row") << 1 << 2;
+        QTest::newRow("first row of none") << -1 << 0;
+    }
+    void rowAssignmentRaisesOnce()
+    {
+        QFETCH(int, before);
+        QFETCH(int, assigned);
+        PopupMenu menu(QStringLiteral("MenuClassifica"), 0);
+        for (const char *row : {"(not fixed)", "Spain", "Italy"})
+            menu.addRow(QString::fromLatin1(row));
+        menu.setListIndex(before);
+        int raised = 0;
+        menu.handlers().change = [&] { ++raised; };
+        menu.setListIndex(assigned);
+        QCOMPARE(raised, 1);
+        QCOMPARE(menu.listIndex(), assigned);
+    }
+
+    void addingRowsSelectsNone()
+    {
+        PopupMenu menu(QStringLiteral("Filtro"));
+        int raised = 0;
+        menu.handlers().change = [&] { ++raised; };
+        menu.addRow(QStringLiteral("All Matches"));
+        menu.setRowTag(0, QStringLiteral("ALL"));
+        menu.addSeparator();
+        menu.addRow(QStringLiteral("- Group A"));
+        QCOMPARE(menu.listIndex(), -1);
+        QCOMPARE(menu.text(), QString());
+        QCOMPARE(menu.listCount(), 3);
+        QCOMPARE(menu.rowTag(0), QStringLiteral("ALL"));
+        QCOMPARE(raised, 0);
+    }
+
+    void usersChoiceRaisesOnce()
+    {
+        PopupMenu menu(QStringLiteral("MenuClassifica"), 2);
+        menu.addRow(QStringLiteral("Spain"));
+        menu.addRow(QStringLiteral("Italy"));
+        menu.setListIndex(0);
+        int raised = 0;
+        menu.handlers().change = [&] { ++raised; };
+        menu.chooseRow(1);
+        QCOMPARE(raised, 1);
+        QCOMPARE(menu.text(), QStringLiteral("Italy"));
+    }
+
+    void emptyingASelectedMenuRaisesOnce()
+    {
+        PopupMenu menu(QStringLiteral("MenuClassifica"), 0);
+        menu.addRow(QStringLiteral("Spain"));
+        menu.setListIndex(0);
+        int raised = 0;
+        menu.handlers().change = [&] { ++raised; };
+        menu.deleteAllRows();
+        QCOMPARE(raised, 1);
+        QCOMPARE(menu.listIndex(), -1);
+        menu.deleteAllRows();
+        QCOMPARE(raised, 1);
+    }
+};
+
+VANTOR_TEST(TestChangeEvents)
+#include "test_change_events.moc"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/credential_store.h"
+
+#include <QMap>
+#include <QPair>
+
+// A credential store in memory; `reachable = false` makes it behave like a store that
+// cannot be reached.
+class MemoryCredentialStore : public CredentialStore
+{
+public:
+    QMap<QPair<QString, QString>, QString> entries;
+    bool canReach = true;
+    int writes = 0;
+
+    std::optional<QString> password(const QString &server, const QString &account) override
+    {
+        if (!canReach)
+            return std::nullopt;
+        const auto it = entries.constFind({server, account});
+        return it == entries.cend() ? std::nullopt : std::optional<QString>(*it);
+    }
+    bool setPassword(const QString &server, const QString &account,
+                     const QString &password) override
+    {
+        if (!canReach)
+            return false;
+        ++writes;
+        entries.insert({server, account}, password);
+        return true;
+    }
+    bool removePassword(const QString &server, const QString &account) override
+    {
+        if (!canReach)
+            return false;
+        entries.remove({server, account});
+        return true;
+    }
+    bool reachable() const override { return canReach; }
+};
