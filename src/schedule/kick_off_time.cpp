@@ -1,9 +1,10 @@
 #include "kick_off_time.h"
 
+#include "data/settings_line.h"
+
 #include <QLocale>
 #include <QStringList>
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -17,13 +18,8 @@ QString field(const QStringList &fields, int n)
 // The number a field begins with, as a whole number; 0 when it begins with none.
 int number(const QString &text)
 {
-    const QByteArray bytes = text.trimmed().toLatin1();
-    double value = 0;
-    const auto result = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value,
-                                        std::chars_format::fixed);
-    if (result.ec != std::errc() || !std::isfinite(value) || std::abs(value) > 1e6)
-        return 0;
-    return static_cast<int>(value);
+    const double value = leadingNumber(text);
+    return std::abs(value) < 1e6 ? static_cast<int>(value) : 0;
 }
 
 QString shortDate(const QDateTime &instant)

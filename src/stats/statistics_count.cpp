@@ -1,7 +1,7 @@
 #include "statistics_count.h"
 
+#include "data/settings_line.h"
 #include "platform/text.h"
-#include "tournament/knockout_result.h"
 
 #include <cmath>
 
@@ -22,8 +22,8 @@ void countMatch(Counters &c, int a, int b, const QString &sa, const QString &sb)
 {
     if (sa.isEmpty() || sb.isEmpty())
         return;
-    const double va = scoreValue(sa);
-    const double vb = scoreValue(sb);
+    const double va = leadingNumber(sa);
+    const double vb = leadingNumber(sb);
     ++c[Played][a];
     ++c[Played][b];
     c[GoalsFor][a] = addGoals(c[GoalsFor][a], va);
@@ -66,13 +66,16 @@ StatisticsCells countStatistics(StatisticsKind kind, const std::vector<CountedMa
                                 const std::vector<CountedMatch> &knockOutMatches,
                                 const TeamNames &names)
 {
+    const bool groupStage =
+        kind == StatisticsKind::GroupStage || kind == StatisticsKind::AllMatches;
+    const bool knockOut = kind == StatisticsKind::KnockOut || kind == StatisticsKind::AllMatches;
     Counters c{};
-    if (kind != StatisticsKind::KnockOut) {
+    if (groupStage) {
         countAll(c, groupMatches, names);
         for (int t = 0; t < kStatisticsTeams; ++t)
             c[Points][t] = 3 * c[Won][t] + c[Drawn][t];
     }
-    if (kind != StatisticsKind::GroupStage) {
+    if (knockOut) {
         countAll(c, knockOutMatches, names);
         // Points belong to the group stage only.
         c[Points].fill(kNoValue);

@@ -1,18 +1,7 @@
 #include "knockout_result.h"
 
+#include "data/settings_line.h"
 #include "platform/text.h"
-
-#include <charconv>
-
-double scoreValue(const QString &text)
-{
-    const QByteArray bytes = text.trimmed().toLatin1();
-    double value = 0;
-    const auto [end, error] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(),
-                                              value, std::chars_format::fixed);
-    (void)end;
-    return error == std::errc() ? value : 0.0;
-}
 
 namespace {
 
@@ -33,8 +22,8 @@ MatchOutcome knockOutOutcome(const QString &firstName, const QString &firstScore
 {
     if (firstScore.isEmpty() || secondScore.isEmpty())
         return {MatchOutcome::Kind::Unplayed, QString()};
-    const double a = scoreValue(firstScore);
-    const double b = scoreValue(secondScore);
+    const double a = leadingNumber(firstScore);
+    const double b = leadingNumber(secondScore);
     if (a == b)
         return {MatchOutcome::Kind::Level, texts.drawMarker};
     // Nobody goes through against a side that is not known yet.
@@ -64,8 +53,8 @@ FinalRanking finalRanking(const QString &firstName, const QString &firstScore,
     }
     if (firstScore.isEmpty() || secondScore.isEmpty())
         return ranking;
-    const double a = scoreValue(firstScore);
-    const double b = scoreValue(secondScore);
+    const double a = leadingNumber(firstScore);
+    const double b = leadingNumber(secondScore);
     if (a == b) {
         ranking.firstColor = kLevelGrey;
         ranking.secondColor = kLevelGrey;

@@ -8,9 +8,6 @@
 // What a knock-out score pair decides, as values: the handlers of the knock-out page put the
 // result on screen. Scores are compared by the number their text begins with.
 
-// The number a score text begins with (leading blanks skipped), 0 when it begins with none.
-double scoreValue(const QString &text);
-
 // A quarter-final or semi-final: what goes into the next stage's name label.
 struct MatchOutcome
 {

@@ -14,23 +14,6 @@ class TestKnockOutResult : public QObject
     Q_OBJECT
 
 private slots:
-    void scoreValue_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("value");
-        QTest::newRow("empty") << "" << 0.0;
-        QTest::newRow("digits") << "12" << 12.0;
-        QTest::newRow("letter") << "a" << 0.0;
-        QTest::newRow("digit then letter") << "1a" << 1.0;
-        QTest::newRow("minus one") << "-1" << -1.0;
-    }
-    void scoreValue()
-    {
-        QFETCH(QString, text);
-        QFETCH(double, value);
-        QCOMPARE(::scoreValue(text), value);
-    }
-
     void outcome_data()
     {
         QTest::addColumn<QString>("first");
