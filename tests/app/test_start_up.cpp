@@ -38,8 +38,7 @@ private slots:
         QTest::newRow("first start, no file") << "" << 1 << 0.0 << "";
         QTest::newRow("group C, an hour east") << "3<->1<-><-><->" << 3 << 3600.0 << "";
         QTest::newRow("group D with a proxy")
-            << "4<->-5.5<->proxy.example:8080<->user<->" << 4 << -19800.0
-            << "proxy.example:8080";
+            << "4<->-5.5<->proxy.example:8080<->user<->" << 4 << -19800.0 << "proxy.example:8080";
         QTest::newRow("damaged group starts on A") << "9<->0<-><-><->" << 1 << 0.0 << "";
     }
     void settingsAndGroup()

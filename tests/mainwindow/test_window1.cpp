@@ -144,7 +144,9 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(std::all_of(w.TestoDatatabelloneMemoria.begin(), w.TestoDatatabelloneMemoria.end(),
+        // The opening keeps the seven date labels; the rest stay empty.
+        QVERIFY(std::all_of(w.TestoDatatabelloneMemoria.begin() + 7,
+                            w.TestoDatatabelloneMemoria.end(),
                             [](const QString &s) { return s.isEmpty(); }));
         QVERIFY(w.Immagine.isNull());
         // Neither the page nor a place pop-up reported a change while the designs applied.
@@ -298,8 +300,9 @@ private slots:
         QVERIFY(fixture.showActive());
         auto *field = fixture.window().find<TextField>(QStringLiteral("Risultato"), 0);
         field->widget()->setFocus();
-        QTest::keyClick(field->widget(), Qt::Key(key));
         App &a = fixture.application();
+        a.DatiModificati = a.DatiGruppoModificati = a.StatisticheDaAggiornare = false;
+        QTest::keyClick(field->widget(), Qt::Key(key));
         QCOMPARE(a.DatiModificati, marked);
         QCOMPARE(a.DatiGruppoModificati, marked);
         QCOMPARE(a.StatisticheDaAggiornare, marked);
@@ -316,6 +319,8 @@ private slots:
         QFETCH(bool, suppressed);
         MainWindowFixture fixture;
         App &a = fixture.application();
+        a.DatiModificati = a.TabelloneDaAggiornare = a.AlberoTabelloneDaAggiornare = false;
+        a.StatisticheDaAggiornare = false;
         a.DisabilitaSensibilitaMenuQualifiche = suppressed;
         auto *menu = fixture.window().find<PopupMenu>(QStringLiteral("MenuClassifica"), 1);
         menu->addRow(QStringLiteral("Spain"));
@@ -334,6 +339,7 @@ private slots:
         App &a = fixture.application();
         a.GruppoAttivo = 1;
         QVERIFY(fixture.showActive());
+        a.DatiModificati = a.DatiGruppoModificati = a.StatisticheDaAggiornare = false;
         QWidget *button = fixture.window().find(QStringLiteral("TastoGruppo"), 2)->widget();
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(a.GruppoAttivo, 3);
@@ -385,6 +391,8 @@ private slots:
         MainWindowFixture fixture;
         Window1 &w = fixture.window();
         w.find<StaticText>(QStringLiteral("Testo"), label)->setText(QStringLiteral("Italy"));
+        const int other = (flag ^ 1) + (flag ^ 1) / 2 + 1;
+        w.find<StaticText>(QStringLiteral("Testo"), other)->setText(QString());
         w.find(QStringLiteral("Bandiera"), flag)->widget()->grab();
         QVERIFY(!w.Immagine.isNull());
         QCOMPARE(w.Immagine, fixture.application().AssegnaBandiera(QStringLiteral("Italy")));

@@ -1,13 +1,13 @@
-// The statistics methods of the application object, as far as the page switch needs them
-// now; the counting itself is still to come with the statistics page's own code.
+// The statistics methods of the application object.
 #include "app/app.h"
 #include "mainwindow/window1.h"
 #include "platform/static_text.h"
+#include "statistics_table.h"
 
-// Still to come: the count of each team's matches, wins, draws, losses, goals and points
-// into the statistics page's columns.
-void App::CalcolaStatistiche(int)
+void App::CalcolaStatistiche(int kind)
 {
+    if (Window1 *w = Window1::existing())
+        writeStatisticsTable(*w, kind);
 }
 
 // Rows 4i to 4i + 3: the teams of group i's first two matches, groups A to D in order.

@@ -1,0 +1,181 @@
+// The statistics page's handlers: the English kind rows, headings, legend and export box, the
+// flag column, and the start of a statistics run when a kind is chosen.
+#include "window1.h"
+
+#include "app/app.h"
+#include "platform/bevel_button.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+#include "platform/group_box.h"
+#include "platform/popup_menu.h"
+#include "platform/rectangle.h"
+#include "platform/static_text.h"
+#include "platform/text.h"
+#include "stats/stat_mt.h"
+
+#include <utility>
+
+namespace {
+
+bool english()
+{
+    return sameText(app().AppLanguage, QStringLiteral("EN"));
+}
+
+void englishText(StaticText &label, const char *text)
+{
+    if (english())
+        label.setText(QString::fromUtf8(text));
+}
+
+} // namespace
+
+// The English rows replace the design's and leave no row selected. Emptying the menu would
+// raise its change handler, and with it a statistics run, while the window is still being
+// made; the handler is held back for that moment.
+void Window1::MenuTipoStat_Open(PopupMenu &menu)
+{
+    if (!english())
+        return;
+    auto change = std::exchange(menu.handlers().change, {});
+    menu.deleteAllRows();
+    menu.addRow(QStringLiteral("1° Stage Matches"));
+    menu.addRow(QStringLiteral("2° Stage Matches"));
+    menu.addRow(QStringLiteral("All Matches"));
+    menu.handlers().change = std::move(change);
+}
+
+// Any choice of a kind, also of the same one again, counts afresh.
+void Window1::MenuTipoStat_Change(PopupMenu &)
+{
+    AggiornaStatistiche();
+}
+
+void Window1::StaticText22_Open(StaticText &label)
+{
+    englishText(label, "Show:");
+}
+
+void Window1::StaticText56_Open(StaticText &label)
+{
+    englishText(label, "Team");
+}
+
+// "Pt" reads the same in both languages.
+void Window1::StaticText11_Open(StaticText &)
+{
+}
+
+void Window1::StaticText2_Open(StaticText &label)
+{
+    englishText(label, "M");
+}
+
+void Window1::StaticText18_Open(StaticText &label)
+{
+    englishText(label, "W");
+}
+
+void Window1::StaticText19_Open(StaticText &label)
+{
+    englishText(label, "D");
+}
+
+void Window1::StaticText26_Open(StaticText &label)
+{
+    englishText(label, "L");
+}
+
+void Window1::StaticText27_Open(StaticText &label)
+{
+    englishText(label, "GF");
+}
+
+void Window1::StaticText28_Open(StaticText &label)
+{
+    englishText(label, "GA");
+}
+
+void Window1::GroupBox3_Open(GroupBox &box)
+{
+    if (english())
+        box.setCaption(QStringLiteral("Legend"));
+}
+
+void Window1::GroupBox4_Open(GroupBox &box)
+{
+    if (english())
+        box.setCaption(QStringLiteral("Export data:"));
+}
+
+void Window1::TastoEsportaTXT_Open(BevelButton &button)
+{
+    if (english())
+        button.setCaption(QStringLiteral("Text ..."));
+}
+
+void Window1::TastoEsportaHTML_Open(BevelButton &button)
+{
+    if (english())
+        button.setCaption(QStringLiteral("HTML ..."));
+}
+
+void Window1::TastoEsportaTXT_Action(BevelButton &)
+{
+    EsportaStatTXT();
+}
+
+void Window1::TastoEsportaHTML_Action(BevelButton &)
+{
+    EsportaStatHTML();
+}
+
+// Legend entry k explains column k of the table.
+void Window1::Legenda_Open(StaticText &label)
+{
+    static const char *const kEnglish[] = {"Pt = points",      "M = matches", "W = wins",
+                                           "D = draws",        "L = losses",  "GF = goals for",
+                                           "GA =goals against"};
+    const int k = label.index();
+    if (k >= 0 && k <= 6)
+        englishText(label, kEnglish[k]);
+}
+
+void Window1::ColoreLegenda_Open(Rectangle &)
+{
+}
+
+void Window1::TestoSquadraStat_Open(StaticText &)
+{
+}
+
+void Window1::BandieraStat_Paint(Canvas &flag, Graphics &g)
+{
+    const auto *team = find<StaticText>(QStringLiteral("TestoSquadraStat"), flag.index());
+    Immagine = team ? app().AssegnaBandiera(team->text()) : QImage();
+    g.drawPicture(Immagine, 0, 0);
+}
+
+// A run for the kind selected, at the next turn of the event loop and whole, so that no group
+// switch falls between its copy of the group in view and its count; a newer request made
+// before it began takes its place.
+void Window1::AggiornaStatistiche()
+{
+    const auto *kind = find<PopupMenu>(QStringLiteral("MenuTipoStat"));
+    auto *run = new StatMT(kind ? kind->listIndex() : 0);
+    run->setDeleteWhenDone(true);
+    run->Run();
+}
+
+// The clipboard copy and the two exports come with their own code.
+void Window1::CopiaDatiNegliAppunti()
+{
+}
+
+void Window1::EsportaStatTXT()
+{
+}
+
+void Window1::EsportaStatHTML()
+{
+}

@@ -1,0 +1,79 @@
+// The two time-zone rows (groups page and knock-out page) and the conversion of the kick-off
+// labels of the page in view into the user's time.
+#include "window1.h"
+
+#include "app/app.h"
+#include "data/settings_line.h"
+#include "platform/bevel_button.h"
+#include "platform/static_text.h"
+#include "platform/text.h"
+#include "platform/text_field.h"
+#include "schedule/kick_off_time.h"
+
+// Pages 1 and 3 show the knock-out dates; the statistics page has no kick-off to convert.
+// The sources are never rewritten, so conversions do not add up.
+void Window1::ConvertiOrarioIncontri()
+{
+    const App &a = app();
+    const int page = pageInView();
+    const int g = a.GruppoAttivo;
+    if (page == 0 && g >= 1 && g <= 4) {
+        const auto month = [&a](const QString &name) { return a.NumeroMese(name); };
+        for (int k = 0; k <= 5; ++k) {
+            const QString &line = a.Riga[31 * g - 26 + 5 * k];
+            const QDateTime shifted =
+                shiftedInstant(parseKickOffLine(line, month), a.TimeZoneSecondsDiff);
+            if (auto *label = find<StaticText>(QStringLiteral("Testo"), 3 * k))
+                label->setText(groupKickOffText(shifted, citySuffix(line)));
+        }
+    }
+    if (page == 1 || page == 3) {
+        for (int i = 0; i <= 6; ++i) {
+            const QString &source = TestoDatatabelloneMemoria[i];
+            const QDateTime shifted =
+                shiftedInstant(parseKnockOutDateLabel(source), a.TimeZoneSecondsDiff);
+            if (auto *label = find<StaticText>(QStringLiteral("TestoDatatabellone"), i))
+                label->setText(knockOutDateText(shifted, citySuffix(source)));
+        }
+    }
+}
+
+// Both fields show the one difference, in hours.
+void Window1::CampoDiffFuso_Open(TextField &field)
+{
+    App &a = app();
+    a.SospendiSensibilitaCampoFuso = true;
+    field.setText(decimalText(a.TimeZoneSecondsDiff / 3600));
+    a.SospendiSensibilitaCampoFuso = false;
+}
+
+// A typed difference counts at once, on both pages; the settings line takes it up when it is
+// next rebuilt.
+void Window1::CampoDiffFuso_TextChange(TextField &field)
+{
+    App &a = app();
+    if (a.SospendiSensibilitaCampoFuso)
+        return;
+    a.TimeZoneSecondsDiff = leadingNumber(field.text()) * 3600;
+    a.DatiModificati = true;
+    a.SospendiSensibilitaCampoFuso = true;
+    if (auto *other = find<TextField>(QStringLiteral("CampoDiffFuso"), field.index() == 0 ? 1 : 0))
+        other->setText(field.text());
+    a.SospendiSensibilitaCampoFuso = false;
+    ConvertiOrarioIncontri();
+}
+
+void Window1::TestoDifferenzaFuso_Open(StaticText &label)
+{
+    if (sameText(app().AppLanguage, QStringLiteral("EN")))
+        label.setText(QStringLiteral("Timezone Difference (hours):"));
+}
+
+void Window1::tastoImpostaFuso_Open(BevelButton &)
+{
+}
+
+// Opens the time-zone window, which comes with the online services' code.
+void Window1::tastoImpostaFuso_Action(BevelButton &)
+{
+}

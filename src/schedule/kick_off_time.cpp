@@ -1,0 +1,103 @@
+#include "kick_off_time.h"
+
+#include "data/settings_line.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+// Field n, counted from 1, of a text split at each blank; "" past the end.
+QString field(const QStringList &fields, int n)
+{
+    return n >= 1 && n <= fields.size() ? fields.at(n - 1) : QString();
+}
+
+// The number a field begins with, as a whole number; 0 when it begins with none.
+int number(const QString &text)
+{
+    const double value = leadingNumber(text);
+    return std::abs(value) < 1e6 ? static_cast<int>(value) : 0;
+}
+
+QString shortDate(const QDateTime &instant)
+{
+    return QLocale::system().toString(instant.date(), QLocale::ShortFormat);
+}
+
+QString shortTime(const QDateTime &instant)
+{
+    return QLocale::system().toString(instant.time(), QLocale::ShortFormat);
+}
+
+QString withShortYear(QString text)
+{
+    const qsizetype at = text.indexOf(QLatin1String("2008"));
+    if (at >= 0)
+        text.replace(at, 4, QStringLiteral("08"));
+    return text;
+}
+
+} // namespace
+
+QString citySuffix(const QString &source)
+{
+    const qsizetype comma = source.indexOf(QLatin1Char(','));
+    return source.mid(comma < 0 ? 2 : comma + 3);
+}
+
+QDateTime venueInstant(int day, int month, int year, int hour, int minute)
+{
+    // Year 0 does not exist in the calendar; a damaged source gets the year 1 instead.
+    const QDate first(year == 0 ? 1 : year, 1, 1);
+    const QDate date = first.addMonths(month - 1).addDays(day - 1);
+    QDateTime instant(date, QTime(0, 0), Qt::UTC);
+    return instant.addSecs(qint64(hour) * 3600 + qint64(minute) * 60);
+}
+
+QDateTime parseKickOffLine(const QString &line, const std::function<int(const QString &)> &month)
+{
+    QString text = line;
+    text.replace(QLatin1Char(','), QLatin1Char(' '));
+    const QStringList fields = text.split(QLatin1Char(' '));
+    return venueInstant(number(field(fields, 2)), month(field(fields, 3)), number(field(fields, 4)),
+                        number(field(fields, 7)), number(field(fields, 8)));
+}
+
+QDateTime parseKnockOutDateLabel(const QString &label)
+{
+    QString text = label;
+    text.replace(QLatin1Char(','), QLatin1Char(' '));
+    text.replace(QLatin1Char('/'), QLatin1Char(' '));
+    const QStringList fields = text.split(QLatin1Char(' '));
+    return venueInstant(number(field(fields, 1)), number(field(fields, 2)),
+                        number(field(fields, 3)), number(field(fields, 6)),
+                        number(field(fields, 7)));
+}
+
+QDateTime shiftedInstant(const QDateTime &venue, double seconds)
+{
+    return venue.addMSecs(std::llround(seconds * 1000.0));
+}
+
+QString groupKickOffText(const QDateTime &shifted, const QString &city)
+{
+    return shortDate(shifted) + QStringLiteral(" - ") + shortTime(shifted) + city;
+}
+
+QString knockOutDateText(const QDateTime &shifted, const QString &city)
+{
+    return withShortYear(shortDate(shifted)) + QStringLiteral(" - ") + shortTime(shifted) + city;
+}
+
+QString scheduleDateTimeText(const QDateTime &shifted)
+{
+    return withShortYear(shortDate(shifted) + QStringLiteral(" - ") + shortTime(shifted));
+}
+
+QString scheduleSortKey(const QDateTime &shifted)
+{
+    return shifted.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// The statistics table as values: each team's points, matches, wins, draws, losses and goals
+// over the group matches, the knock-out matches or both. Rows keep team-number order.
+
+enum class StatisticsKind { GroupStage = 0, KnockOut = 1, AllMatches = 2 };
+
+// Columns in the table's order: points, played, won, drawn, lost, goals for, goals against.
+constexpr int kStatisticsColumns = 7;
+constexpr int kStatisticsTeams = 16;
+constexpr int kNoTeam = 16;
+
+using TeamNames = std::array<QString, kStatisticsTeams>;
+// [column][team]: the decimal text of a count, or "" where the count is not shown.
+using StatisticsCells = std::array<std::array<QString, kStatisticsTeams>, kStatisticsColumns>;
+
+struct CountedMatch
+{
+    QString firstName;
+    QString secondName;
+    QString firstScore;
+    QString secondScore;
+};
+
+// The row whose name equals name, the first of two alike; kNoTeam for none.
+int teamNumber(const TeamNames &names, const QString &name);
+
+StatisticsCells countStatistics(StatisticsKind kind, const std::vector<CountedMatch> &groupMatches,
+                                const std::vector<CountedMatch> &knockOutMatches,
+                                const TeamNames &names);

@@ -1,0 +1,8 @@
+#pragma once
+
+class Window1;
+
+// Counts the statistics of a kind (0 group stage, 1 knock-out stage, 2 all matches) from the
+// stored group scores and the knock-out page, and writes the statistics page's seven columns.
+// The team rows are those the page's name column holds.
+void writeStatisticsTable(Window1 &window, int kind);

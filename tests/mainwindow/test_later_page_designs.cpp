@@ -1,0 +1,312 @@
+#include "mainwindow/page_designs.h"
+#include "support/test_registry.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <optional>
+#include <string_view>
+
+namespace {
+
+std::optional<ControlDesign> findRow(std::span<const ControlDesign> table, const QString &name,
+                                     int index)
+{
+    for (const ControlDesign &row : table)
+        if (QLatin1String(row.name) == name && row.index == index)
+            return row;
+    return std::nullopt;
+}
+
+std::optional<ControlDesign> findLaterRow(const QString &name, int index)
+{
+    for (auto table : {knockOutPageDesign(), statisticsPageDesign(), otherPageDesign()})
+        if (auto row = findRow(table, name, index))
+            return row;
+    return std::nullopt;
+}
+
+QRect rectOf(const ControlDesign &row)
+{
+    return {row.rect.left, row.rect.top, row.rect.width, row.rect.height};
+}
+
+} // namespace
+
+class TestLaterPageDesigns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The three tables hold every place but the tab panel's and the groups page's own.
+    void placesAreTheRestOfTheCreationOrder()
+    {
+        QSet<int> expected;
+        for (int place = 1; place <= 384; ++place)
+            expected.insert(place);
+        for (int place : {1, 2})
+            expected.remove(place);
+        for (int place = 8; place <= 15; ++place)
+            expected.remove(place);
+        for (int place = 58; place <= 127; ++place)
+            expected.remove(place);
+
+        QSet<int> seen;
+        int rows = 0;
+        for (auto table : {knockOutPageDesign(), statisticsPageDesign(), otherPageDesign()})
+            for (const ControlDesign &row : table) {
+                ++rows;
+                QVERIFY2(!seen.contains(row.place), qPrintable(QString::number(row.place)));
+                seen.insert(row.place);
+            }
+        QCOMPARE(rows, 304);
+        QCOMPARE(seen, expected);
+    }
+
+    void creationPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("place");
+        QTest::newRow("first match box") << "Sfondo" << 8 << 128;
+        QTest::newRow("last quarter-final 1 control") << "Line30" << -1 << 156;
+        QTest::newRow("quarter-final 3 flag") << "BandieraQuarti" << 6 << 168;
+        QTest::newRow("semi-final 0 first flag") << "BandieraSemiFinali" << 0 << 179;
+        QTest::newRow("semi-final 1 middle line") << "Line49" << -1 << 200;
+        QTest::newRow("final first flag") << "BandieraFinale" << 0 << 201;
+        QTest::newRow("final right edge") << "Line96" << -1 << 225;
+        QTest::newRow("trophy") << "Canvas4" << -1 << 233;
+        QTest::newRow("legend chip 0") << "ColoreLegenda" << 0 << 236;
+        QTest::newRow("first cell") << "TestoPuntiStat" << 0 << 245;
+        QTest::newRow("last cell") << "TestoRetiSubiteStat" << 15 << 356;
+        QTest::newRow("knock-out time-zone field") << "CampoDiffFuso" << 1 << 357;
+        QTest::newRow("groups time-zone field") << "CampoDiffFuso" << 0 << 360;
+        QTest::newRow("groups time-zone caption") << "TestoDifferenzaFuso" << 0 << 361;
+        QTest::newRow("legend text 0 after 6") << "Legenda" << 0 << 368;
+        QTest::newRow("donation button") << "BevelButton1" << -1 << 369;
+        QTest::newRow("groups time-zone button") << "tastoImpostaFuso" << 0 << 370;
+        QTest::newRow("last seed label") << "StaticText15" << -1 << 384;
+    }
+    void creationPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(int, place);
+        const auto row = findLaterRow(name, index);
+        QVERIFY(row);
+        QCOMPARE(row->place, place);
+    }
+
+    // Every knock-out box, its rows and lines, where the layout puts them.
+    void knockOutBoxRule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QRect>("rect");
+        // Quarter-final 0 at (35, 72).
+        QTest::newRow("qf0 band") << "Rectangle9" << -1 << QRect(35, 60, 156, 13);
+        QTest::newRow("qf0 date") << "TestoDatatabellone" << 0 << QRect(37, 59, 152, 16);
+        QTest::newRow("qf0 flag 1") << "BandieraQuarti" << 1 << QRect(41, 93, 25, 16);
+        QTest::newRow("qf0 name 1") << "QuartiSquadra" << 1 << QRect(72, 94, 100, 16);
+        QTest::newRow("qf0 score 1") << "RisultatoQuarti" << 1 << QRect(175, 91, 16, 20);
+        // Quarter-final 1 at (35, 176).
+        QTest::newRow("qf1 score 3") << "RisultatoQuarti" << 3 << QRect(175, 195, 16, 20);
+        QTest::newRow("qf1 band") << "Rectangle10" << -1 << QRect(35, 164, 156, 13);
+        // Quarter-final 2 at (35, 280).
+        QTest::newRow("qf2 name 5") << "QuartiSquadra" << 5 << QRect(72, 302, 100, 16);
+        QTest::newRow("qf2 date") << "TestoDatatabellone" << 2 << QRect(37, 267, 152, 16);
+        // Quarter-final 3 at (35, 384), with the one exception.
+        QTest::newRow("qf3 name 6 one lower") << "QuartiSquadra" << 6 << QRect(72, 387, 100, 16);
+        QTest::newRow("qf3 name 7") << "QuartiSquadra" << 7 << QRect(72, 406, 100, 16);
+        QTest::newRow("qf3 flag 7") << "BandieraQuarti" << 7 << QRect(41, 405, 25, 16);
+        QTest::newRow("qf3 score 7") << "RisultatoQuarti" << 7 << QRect(175, 403, 16, 20);
+        // Semi-finals at (210, 120) and (210, 328).
+        QTest::newRow("sf0 band") << "Rectangle14" << -1 << QRect(210, 108, 156, 13);
+        QTest::newRow("sf0 flag 0") << "BandieraSemiFinali" << 0 << QRect(216, 122, 25, 16);
+        QTest::newRow("sf0 name 1") << "SemifinaleSquadra" << 1 << QRect(247, 142, 100, 16);
+        QTest::newRow("sf1 date") << "TestoDatatabellone" << 5 << QRect(212, 315, 152, 16);
+        QTest::newRow("sf1 score 3") << "RisultatoSemiFinali" << 3 << QRect(350, 347, 16, 20);
+        // The final at (385, 208), laid out apart.
+        QTest::newRow("final band") << "Rectangle13" << -1 << QRect(385, 191, 195, 17);
+        QTest::newRow("final date") << "TestoDatatabellone" << 6 << QRect(388, 194, 189, 12);
+        QTest::newRow("final flag 1") << "BandieraFinale" << 1 << QRect(391, 234, 25, 16);
+        QTest::newRow("final name 0") << "FinaleSquadra" << 0 << QRect(423, 211, 115, 16);
+        QTest::newRow("final score 1") << "RisultatoFinale" << 1 << QRect(563, 232, 16, 20);
+        QTest::newRow("final box") << "Sfondo" << 14 << QRect(385, 208, 193, 45);
+        QTest::newRow("ranking winner") << "ClassificaSquadra" << 0 << QRect(477, 391, 100, 16);
+        QTest::newRow("seed 2D)") << "StaticText13" << -1 << QRect(10, 303, 20, 12);
+    }
+    void knockOutBoxRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(QRect, rect);
+        const auto row = findRow(knockOutPageDesign(), name, index);
+        QVERIFY(row);
+        QCOMPARE(rectOf(*row), rect);
+    }
+
+    void knockOutLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QLine>("ends");
+        QTest::newRow("qf0 bottom") << "Line25" << QLine(35, 110, 189, 110);
+        QTest::newRow("qf0 left") << "Line26" << QLine(35, 68, 35, 110);
+        QTest::newRow("qf0 middle") << "Line27" << QLine(35, 91, 175, 91);
+        QTest::newRow("qf2 middle") << "Line33" << QLine(35, 299, 175, 299);
+        QTest::newRow("qf3 left") << "Line35" << QLine(35, 380, 35, 422);
+        QTest::newRow("sf1 bottom") << "Line47" << QLine(210, 366, 364, 366);
+        QTest::newRow("final bottom") << "Line43" << QLine(386, 253, 579, 253);
+        QTest::newRow("final left") << "Line50" << QLine(385, 204, 385, 253);
+        QTest::newRow("final middle") << "Line51" << QLine(385, 230, 578, 230);
+        QTest::newRow("final right") << "Line96" << QLine(579, 204, 579, 253);
+        QTest::newRow("ranking divider") << "Line97" << QLine(426, 415, 579, 415);
+    }
+    void knockOutLines()
+    {
+        QFETCH(QString, name);
+        QFETCH(QLine, ends);
+        const auto row = findRow(knockOutPageDesign(), name, kNoIndex);
+        QVERIFY(row);
+        QCOMPARE(QLine(row->x1, row->y1, row->x2, row->y2), ends);
+    }
+
+    void dateBandsAndLabels_data()
+    {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<int>("fill");
+        QTest::addColumn<int>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("textColor");
+        QTest::newRow("qf0") << "Rectangle9" << 0x3657D1 << 0 << "19/6/2008 - Ore 20,45 - Basilea"
+                             << 0xFFFFFF;
+        QTest::newRow("qf1") << "Rectangle10" << 0x3657D1 << 1 << "20/6/2008 - Ore 20,45 - Vienna"
+                             << 0xFFFFFF;
+        QTest::newRow("qf2") << "Rectangle11" << 0x3657D1 << 2 << "21/6/2008 - Ore 20,45 - Basilea"
+                             << 0xFFFFFF;
+        QTest::newRow("qf3") << "Rectangle12" << 0x3657D1 << 3 << "22/6/2008 - Ore 20,45 - Vienna"
+                             << 0xFFFFFF;
+        QTest::newRow("sf0") << "Rectangle14" << 0x2F40D8 << 4 << "25/6/2008 - Ore 20,45 - Basilea"
+                             << 0xFFFFFF;
+        QTest::newRow("sf1") << "Rectangle15" << 0x2F40D8 << 5 << "26/6/2008 - Ore 20,45 - Vienna"
+                             << 0xFFFFFF;
+        QTest::newRow("final") << "Rectangle13" << 0xFFEA05 << 6 << "29/6/2008 - Ore 20,45 - Vienna"
+                               << 0x000000;
+    }
+    void dateBandsAndLabels()
+    {
+        QFETCH(QString, band);
+        QFETCH(int, fill);
+        QFETCH(int, label);
+        QFETCH(QString, text);
+        QFETCH(int, textColor);
+        const auto bandRow = findRow(knockOutPageDesign(), band, kNoIndex);
+        const auto labelRow =
+            findRow(knockOutPageDesign(), QStringLiteral("TestoDatatabellone"), label);
+        QVERIFY(bandRow && labelRow);
+        QCOMPARE(bandRow->fillColor, fill);
+        QCOMPARE(QString::fromUtf8(labelRow->text), text);
+        QCOMPARE(labelRow->textColor, textColor);
+        QCOMPARE(labelRow->textSize, 9);
+    }
+
+    // The fourteen score fields share one design; only their place differs.
+    void scoreFieldsAreAlike()
+    {
+        int fields = 0;
+        for (const ControlDesign &row : knockOutPageDesign()) {
+            if (row.kind != Kind::TextField)
+                continue;
+            ++fields;
+            QCOMPARE(row.limit, 2);
+            QCOMPARE(row.textSize, 12);
+            QVERIFY(row.bold);
+            QCOMPARE(row.align, Align::Centre);
+            QCOMPARE(QSize(row.rect.width, row.rect.height), QSize(16, 20));
+            QVERIFY(row.events.has(Ev::TextChange) && row.events.has(Ev::GotFocus));
+        }
+        QCOMPARE(fields, 14);
+    }
+
+    // Row r of every statistics column lies 20 pixels below row r - 1, from 116.
+    void statisticsRows_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("width");
+        QTest::newRow("flags") << "BandieraStat" << 29 << 25;
+        QTest::newRow("names") << "TestoSquadraStat" << 58 << 130;
+        QTest::newRow("points") << "TestoPuntiStat" << 202 << 19;
+        QTest::newRow("played") << "TestoGiocateStat" << 225 << 19;
+        QTest::newRow("won") << "TestoVittorieStat" << 248 << 19;
+        QTest::newRow("drawn") << "TestoPareggiStat" << 271 << 19;
+        QTest::newRow("lost, a step of 22") << "TestoSconfitteStat" << 293 << 19;
+        QTest::newRow("goals for") << "TestoRetiFatteStat" << 316 << 19;
+        QTest::newRow("goals against") << "TestoRetiSubiteStat" << 339 << 19;
+    }
+    void statisticsRows()
+    {
+        QFETCH(QString, set);
+        QFETCH(int, left);
+        QFETCH(int, width);
+        for (int r = 0; r < 16; ++r) {
+            const auto row = findRow(statisticsPageDesign(), set, r);
+            QVERIFY(row);
+            QCOMPARE(rectOf(*row), QRect(left, 116 + 20 * r, width, 16));
+        }
+        QVERIFY(!findRow(statisticsPageDesign(), set, 16));
+    }
+
+    void statisticsHeadings_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("team") << "StaticText56" << -1 << QRect(33, 97, 120, 16) << "Squadra";
+        QTest::newRow("points") << "StaticText11" << -1 << QRect(202, 97, 19, 16) << "Pt";
+        QTest::newRow("played") << "StaticText2" << -1 << QRect(224, 97, 19, 16) << "I";
+        QTest::newRow("goals against") << "StaticText28" << -1 << QRect(340, 97, 19, 16) << "RS";
+        QTest::newRow("legend 0") << "Legenda" << 0 << QRect(445, 123, 56, 22) << "Pt = punti";
+        QTest::newRow("legend 6") << "Legenda" << 6 << QRect(444, 269, 90, 14)
+                                  << "RS = reti subite";
+    }
+    void statisticsHeadings()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(QRect, rect);
+        QFETCH(QString, text);
+        const auto row = findRow(statisticsPageDesign(), name, index);
+        QVERIFY(row);
+        QCOMPARE(rectOf(*row), rect);
+        QCOMPARE(QString::fromUtf8(row->text), text);
+    }
+
+    void designPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("picture");
+        QTest::newRow("statistics grid") << "Canvas7" << -1 << 170;
+        QTest::newRow("team column") << "Canvas5" << -1 << 226;
+        QTest::newRow("quarter to semi lines") << "Canvas2" << -1 << 227;
+        QTest::newRow("semi to final lines") << "Canvas3" << -1 << 228;
+        QTest::newRow("trophy") << "Canvas4" << -1 << 169;
+        QTest::newRow("time-zone button 0") << "tastoImpostaFuso" << 0 << 177;
+        QTest::newRow("time-zone button 1") << "tastoImpostaFuso" << 1 << 177;
+        QTest::newRow("donation") << "BevelButton1" << -1 << 225;
+    }
+    void designPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(int, picture);
+        const auto row = findLaterRow(name, index);
+        QVERIFY(row);
+        QCOMPARE(row->picture, picture);
+    }
+};
+
+VANTOR_TEST(TestLaterPageDesigns)
+#include "test_later_page_designs.moc"
