@@ -1,0 +1,271 @@
+#include "app/finestra_registra.h"
+#include "app/menu.h"
+#include "mainwindow/window1.h"
+#include "platform/menu_bar.h"
+#include "platform/push_button.h"
+#include "platform/static_text.h"
+#include "platform/text_field.h"
+#include "support/shell_fixture.h"
+#include "support/test_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+enum class Answer { Save, DontSave, Cancel, WindowManager, ReturnKey };
+
+void typeScore(Window1 &w, int field, const QString &text)
+{
+    auto *edit = w.find<TextField>(QStringLiteral("Risultato"), field)->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// Acts on the prompt once it shows; records whether it did.
+void whenThePromptShows(std::function<void(FinestraRegistra &)> act, bool *shown = nullptr)
+{
+    QTimer::singleShot(0, [act, shown] {
+        FinestraRegistra *prompt = FinestraRegistra::existing();
+        if (shown)
+            *shown = prompt != nullptr;
+        if (prompt)
+            act(*prompt);
+    });
+}
+
+void answer(FinestraRegistra &prompt, Answer a)
+{
+    const auto push = [&prompt](const char *button) {
+        prompt.find<PushButton>(QString::fromLatin1(button))->push();
+    };
+    switch (a) {
+    case Answer::Save:
+        push("BottoneSi");
+        break;
+    case Answer::DontSave:
+        push("BottoneNo");
+        break;
+    case Answer::Cancel:
+        push("BottoneAnnulla");
+        break;
+    case Answer::WindowManager:
+        prompt.frame()->close();
+        break;
+    case Answer::ReturnKey:
+        QApplication::setActiveWindow(prompt.frame());
+        QTest::keyClick(prompt.frame(), Qt::Key_Return);
+        break;
+    }
+}
+
+// The results file made unwritable: a folder stands where it would be replaced.
+void blockTheFile(ShellFixture &f)
+{
+    QFile::remove(f.temp.path());
+    QVERIFY(QDir().mkpath(f.temp.path()));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+
+class TestClosing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // An edited score, then a close by the close box or the Quit command, and an answer.
+    void promptAnswers_data()
+    {
+        QTest::addColumn<bool>("byQuitCommand");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("stored"); // line 8 in the file afterwards
+        QTest::addColumn<bool>("quits");
+        for (bool quit : {false, true}) {
+            const char *how = quit ? "quit command" : "close box";
+            QTest::addRow("%s, save", how) << quit << Answer::Save << "4" << true;
+            QTest::addRow("%s, return key saves", how) << quit << Answer::ReturnKey << "4" << true;
+            QTest::addRow("%s, don't save", how) << quit << Answer::DontSave << "" << true;
+            QTest::addRow("%s, cancel", how) << quit << Answer::Cancel << "" << false;
+            QTest::addRow("%s, closed by the window manager is cancel", how)
+                << quit << Answer::WindowManager << "" << false;
+        }
+    }
+    void promptAnswers()
+    {
+        QFETCH(bool, byQuitCommand);
+        QFETCH(Answer, answer);
+        QFETCH(QString, stored);
+        QFETCH(bool, quits);
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        typeScore(f.window(), 0, QStringLiteral("4"));
+        // Left from an earlier prompt: must not decide this one.
+        f.app().NumeroBottone = 0;
+        bool shown = false;
+        whenThePromptShows([answer](FinestraRegistra &p) { ::answer(p, answer); }, &shown);
+        if (byQuitCommand)
+            QVERIFY(Menu().choose(QStringLiteral("FileQuit")));
+        else
+            f.window().frame()->close();
+        QVERIFY(shown);
+        QCOMPARE(f.fileLines().at(7), stored);
+        QCOMPARE(f.quits, quits ? QList<int>{0} : QList<int>{});
+        QCOMPARE(Window1::existing() == nullptr, quits);
+        QCOMPARE(f.app().Uscita, quits);
+        if (!quits) {
+            QVERIFY(f.app().DatiModificati);
+            QVERIFY(f.window().frame()->isVisible());
+            QCOMPARE(f.window().find<TextField>(QStringLiteral("Risultato"), 0)->text(),
+                     QStringLiteral("4"));
+            Menu().update();
+            QVERIFY(Menu().item(QStringLiteral("SaveDatabase"))->enabled());
+        }
+    }
+
+    // Cancelled once, the next close asks again with a new prompt.
+    void cancelThenCloseAgainAsksAgain()
+    {
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        typeScore(f.window(), 0, QStringLiteral("2"));
+        FinestraRegistra *first = nullptr;
+        whenThePromptShows([&first](FinestraRegistra &p) {
+            first = &p;
+            answer(p, Answer::Cancel);
+        });
+        QVERIFY(!f.window().close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bool shown = false;
+        whenThePromptShows([](FinestraRegistra &p) { answer(p, Answer::Save); }, &shown);
+        QVERIFY(f.window().close());
+        QVERIFY(shown);
+        QCOMPARE(f.fileLines().at(7), QStringLiteral("2"));
+    }
+
+    void escapeDoesNothing()
+    {
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        typeScore(f.window(), 0, QStringLiteral("1"));
+        bool stillThere = false;
+        whenThePromptShows([&stillThere](FinestraRegistra &p) {
+            QApplication::setActiveWindow(p.frame());
+            QTest::keyClick(p.frame(), Qt::Key_Escape);
+            stillThere = FinestraRegistra::existing() == &p;
+            answer(p, Answer::Cancel);
+        });
+        QVERIFY(!f.window().close());
+        QVERIFY(stillThere);
+    }
+
+    void noChangesNoPrompt()
+    {
+        ShellFixture f;
+        QVERIFY(f.start());
+        const QByteArray before = f.temp.fileBytes();
+        bool shown = false;
+        whenThePromptShows([](FinestraRegistra &p) { answer(p, Answer::Cancel); }, &shown);
+        f.window().frame()->close();
+        QVERIFY(!shown);
+        QCOMPARE(f.quits, QList<int>{0});
+        QCOMPARE(f.temp.fileBytes(), before);
+    }
+
+    // The whole Save: settings line, group in view, knock-out scores, as the Save command.
+    void savingOnCloseWritesWhatSaveWould()
+    {
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        App &a = f.app();
+        typeScore(f.window(), 11, QStringLiteral("07"));
+        f.window().find<TextField>(QStringLiteral("RisultatoFinale"), 1)->setText("2");
+        a.TimeZoneSecondsDiff = 7200;
+        whenThePromptShows([](FinestraRegistra &p) { answer(p, Answer::Save); });
+        QVERIFY(f.window().close());
+        const QStringList lines = f.fileLines();
+        QCOMPARE(lines.size(), 165);
+        QCOMPARE(lines.at(2), QStringLiteral("1<->2<-><-><->"));
+        QCOMPARE(lines.at(33), QStringLiteral("7"));
+        QCOMPARE(lines.at(164), QStringLiteral("2"));
+        QVERIFY(!a.DatiModificati);
+    }
+
+    void promptTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // message, no, cancel, save
+        QTest::newRow("english") << "EN"
+                                 << QStringList{"Do you want to save the changes into the "
+                                                "matches database?",
+                                                "Don't Save", "Cancel", "Save"};
+        QTest::newRow("italian") << "IT"
+                                 << QStringList{"Registro le modifiche al database degli "
+                                                "incontri ?",
+                                                "Non Registrare", "Annulla", "Registra"};
+    }
+    void promptTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        ShellFixture f(language);
+        FinestraRegistra &p = FinestraRegistra::instance();
+        QCOMPARE(p.find<StaticText>(QStringLiteral("Messaggio"))->text(), texts.at(0));
+        QCOMPARE(p.find<PushButton>(QStringLiteral("BottoneNo"))->caption(), texts.at(1));
+        QCOMPARE(p.find<PushButton>(QStringLiteral("BottoneAnnulla"))->caption(), texts.at(2));
+        QCOMPARE(p.find<PushButton>(QStringLiteral("BottoneSi"))->caption(), texts.at(3));
+        QVERIFY(p.find<PushButton>(QStringLiteral("BottoneSi"))->isDefault());
+        QVERIFY(p.title().isEmpty());
+        QVERIFY(!p.frame()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    }
+
+    // A save that fails keeps the program running with its data unsaved, and says which file.
+    void failedSaveWhileClosing()
+    {
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        typeScore(f.window(), 0, QStringLiteral("5"));
+        blockTheFile(f);
+        whenThePromptShows([](FinestraRegistra &p) { answer(p, Answer::Save); });
+        QVERIFY(!f.window().close());
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(f.messages.shown.first().contains(f.app().NomeDB));
+        QVERIFY(f.quits.isEmpty());
+        QVERIFY(!f.app().Uscita);
+        QVERIFY(f.app().DatiModificati);
+        QVERIFY(Window1::existing() != nullptr);
+    }
+
+    void failedSaveCommand()
+    {
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        typeScore(f.window(), 0, QStringLiteral("5"));
+        blockTheFile(f);
+        QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(f.messages.shown.first().contains(f.app().NomeDB));
+        QVERIFY(f.app().DatiModificati);
+        Menu().update();
+        QVERIFY(Menu().item(QStringLiteral("SaveDatabase"))->enabled());
+        QVERIFY(f.quits.isEmpty());
+    }
+};
+
+VANTOR_TEST(TestClosing)
+#include "test_closing.moc"
