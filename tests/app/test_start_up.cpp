@@ -146,7 +146,7 @@ private slots:
         clock.start();
         Dialog1::instance().show();
         QTRY_VERIFY_WITH_TIMEOUT(Window1::existing() != nullptr, 5000);
-        QVERIFY(clock.elapsed() >= 2400);
+        QVERIFY(clock.elapsed() >= 2490);
         QVERIFY(Dialog1::existing() == nullptr);
     }
 

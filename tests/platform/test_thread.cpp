@@ -100,7 +100,7 @@ private slots:
         clock.start();
         timer.arm();
         QTRY_COMPARE(fired, 1);
-        QVERIFY(clock.elapsed() >= 45);
+        QVERIFY(clock.elapsed() >= 49);
         QVERIFY(!timer.isArmed());
         QTest::qWait(120);
         QCOMPARE(fired, 1);
