@@ -466,6 +466,32 @@ private slots:
                      QStringLiteral(" - Vienna"));
     }
 
+    // The groups page shows its group's kick-offs shifted; the statistics page has none.
+    void kickOffLabelsOfThePageInView()
+    {
+        MainWindowFixture fixture;
+        Window1 &w = fixture.window();
+        App &a = fixture.application();
+        a.GruppoAttivo = 1;
+        a.TimeZoneSecondsDiff = 6 * 3600;
+        w.ConvertiOrarioIncontri();
+        const QLocale locale = QLocale::system();
+        QCOMPARE(label(w, "Testo", 0).text(),
+                 locale.toString(QDate(2008, 6, 8), QLocale::ShortFormat) + QStringLiteral(" - ") +
+                     locale.toString(QTime(0, 0), QLocale::ShortFormat) +
+                     QStringLiteral(" - Basel"));
+        QCOMPARE(label(w, "TestoDatatabellone", 1).text(),
+                 QStringLiteral("20/6/2008 - Ore 20,45 - Vienna"));
+
+        keepDateLabels(w);
+        w.tabPanel()->choosePage(2);
+        label(w, "Testo", 0).setText(QStringLiteral("kept"));
+        w.ConvertiOrarioIncontri();
+        QCOMPARE(label(w, "Testo", 0).text(), QStringLiteral("kept"));
+        QCOMPARE(label(w, "TestoDatatabellone", 1).text(),
+                 QStringLiteral("20/6/2008 - Ore 20,45 - Vienna"));
+    }
+
     void scheduleFilterRows()
     {
         MainWindowFixture fixture;
