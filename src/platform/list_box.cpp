@@ -90,6 +90,8 @@ ListBox::ListBox(QString name, int index) : Control(std::move(name), index)
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setHighlightSections(false);
+    // A column of width 0 holds data nobody sees, such as a sort key.
+    m_table->horizontalHeader()->setMinimumSectionSize(0);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidget(m_table);

@@ -86,6 +86,16 @@ private slots:
         QCOMPARE(sizes, (QList<int>{11, 13}));
     }
 
+    void columnWidthsWithAHiddenColumn()
+    {
+        ListBox list(QStringLiteral("Lista"));
+        list.setColumnCount(3);
+        list.setBounds(0, 0, 200, 100);
+        list.setColumnWidths(QStringLiteral("0,110"));
+        QCOMPARE(list.table()->columnWidth(0), 0);
+        QCOMPARE(list.table()->columnWidth(1), 110);
+    }
+
     void consumedClickSelectsNothing()
     {
         ListBox list(QStringLiteral("Lista"));
