@@ -136,13 +136,8 @@ void ListBox::setColumnCount(int count)
 void ListBox::setColumnWidths(const QString &widths)
 {
     const QStringList parts = widths.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (int column = 0; column < parts.size() && column < columnCount(); ++column) {
-        // The header keeps a least width of its own: a width of 0 hides the column instead.
-        const int width = parts.at(column).trimmed().toInt();
-        m_table->setColumnHidden(column, width <= 0);
-        if (width > 0)
-            m_table->setColumnWidth(column, width);
-    }
+    for (int column = 0; column < parts.size() && column < columnCount(); ++column)
+        m_table->setColumnWidth(column, parts.at(column).trimmed().toInt());
 }
 
 bool ListBox::hasHeading() const
