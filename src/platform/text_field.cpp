@@ -8,6 +8,9 @@
 TextField::TextField(QString name, int index) : Control(std::move(name), index)
 {
     m_edit = new EventWidget<QLineEdit>(*this);
+    // The line edit keeps a margin of its own inside the frame; the designs' 16-pixel score
+    // fields need that room for two digits.
+    m_edit->setTextMargins(-2, 0, -2, 0);
     setWidget(m_edit);
     nameWidget(*this, true);
     updatePalette();

@@ -1,9 +1,12 @@
+#include "mainwindow/control_creation.h"
 #include "mainwindow/page_designs.h"
 #include "support/test_registry.h"
 
+#include <QMap>
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -24,6 +27,12 @@ std::optional<ControlDesign> findLaterRow(const QString &name, int index)
         if (auto row = findRow(table, name, index))
             return row;
     return std::nullopt;
+}
+
+std::vector<ControlDesign> allRows()
+{
+    return mergeByPlace(
+        {groupsPageDesign(), knockOutPageDesign(), statisticsPageDesign(), otherPageDesign()});
 }
 
 QRect rectOf(const ControlDesign &row)
@@ -61,6 +70,144 @@ private slots:
             }
         QCOMPARE(rows, 304);
         QCOMPARE(seen, expected);
+    }
+
+    // The whole window: 87 single controls and 35 sets of 297 members, on their pages.
+    void countsBySetAndSingle_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("members");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("page");
+        QTest::newRow("MenuClassifica") << "MenuClassifica" << 4 << 0 << 1;
+        QTest::newRow("TastoGruppo") << "TastoGruppo" << 4 << 0 << 1;
+        QTest::newRow("Testo") << "Testo" << 18 << 0 << 1;
+        QTest::newRow("Bandiera") << "Bandiera" << 12 << 0 << 1;
+        QTest::newRow("Risultato") << "Risultato" << 12 << 0 << 1;
+        QTest::newRow("Trattino") << "Trattino" << 12 << 0 << 1;
+        QTest::newRow("ImmaginePallone") << "ImmaginePallone" << 6 << 0 << 1;
+        QTest::newRow("Separator1") << "Separator1" << 5 << 0 << 1;
+        QTest::newRow("CampoDiffFuso") << "CampoDiffFuso" << 2 << 0 << -1;
+        QTest::newRow("TestoDifferenzaFuso") << "TestoDifferenzaFuso" << 2 << 0 << -1;
+        QTest::newRow("tastoImpostaFuso") << "tastoImpostaFuso" << 2 << 0 << -1;
+        QTest::newRow("Sfondo") << "Sfondo" << 7 << 8 << 2;
+        QTest::newRow("TestoDatatabellone") << "TestoDatatabellone" << 7 << 0 << 2;
+        QTest::newRow("BandieraQuarti") << "BandieraQuarti" << 8 << 0 << 2;
+        QTest::newRow("QuartiSquadra") << "QuartiSquadra" << 8 << 0 << 2;
+        QTest::newRow("RisultatoQuarti") << "RisultatoQuarti" << 8 << 0 << 2;
+        QTest::newRow("BandieraSemiFinali") << "BandieraSemiFinali" << 4 << 0 << 2;
+        QTest::newRow("SemifinaleSquadra") << "SemifinaleSquadra" << 4 << 0 << 2;
+        QTest::newRow("RisultatoSemiFinali") << "RisultatoSemiFinali" << 4 << 0 << 2;
+        QTest::newRow("BandieraFinale") << "BandieraFinale" << 2 << 0 << 2;
+        QTest::newRow("FinaleSquadra") << "FinaleSquadra" << 2 << 0 << 2;
+        QTest::newRow("RisultatoFinale") << "RisultatoFinale" << 2 << 0 << 2;
+        QTest::newRow("BandieraClassifica") << "BandieraClassifica" << 2 << 0 << 2;
+        QTest::newRow("ClassificaSquadra") << "ClassificaSquadra" << 2 << 0 << 2;
+        const char *statistics[] = {
+            "BandieraStat",       "TestoSquadraStat",   "TestoPuntiStat",
+            "TestoGiocateStat",   "TestoVittorieStat",  "TestoPareggiStat",
+            "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat"};
+        for (const char *set : statistics)
+            QTest::newRow(set) << set << 16 << 0 << 3;
+        QTest::newRow("ColoreLegenda") << "ColoreLegenda" << 7 << 0 << 3;
+        QTest::newRow("Legenda") << "Legenda" << 7 << 0 << 3;
+    }
+    void countsBySetAndSingle()
+    {
+        QFETCH(QString, set);
+        QFETCH(int, members);
+        QFETCH(int, first);
+        QFETCH(int, page);
+        const std::vector<ControlDesign> rows = allRows();
+        QList<int> indexes;
+        for (const ControlDesign &row : rows)
+            if (QLatin1String(row.name) == set) {
+                QVERIFY(row.index != kNoIndex);
+                indexes << row.index;
+                // The time-zone sets stand on the groups page (0) and the knock-out page (1).
+                QCOMPARE(row.page, page < 0 ? row.index + 1 : page);
+            }
+        std::sort(indexes.begin(), indexes.end());
+        QCOMPARE(indexes.size(), members);
+        QCOMPARE(indexes.front(), first);
+        QCOMPARE(indexes.back(), first + members - 1);
+    }
+
+    void wholeWindow()
+    {
+        const std::vector<ControlDesign> rows = allRows();
+        QCOMPARE(int(rows.size()), 384);
+        QSet<QString> sets;
+        int singles = 0;
+        int members = 0;
+        QMap<int, int> byPage;
+        for (int i = 0; i < int(rows.size()); ++i) {
+            const ControlDesign &row = rows[i];
+            QCOMPARE(row.place, i + 1);
+            ++byPage[row.page];
+            if (row.index == kNoIndex) {
+                ++singles;
+            } else {
+                ++members;
+                sets.insert(QLatin1String(row.name));
+            }
+        }
+        QCOMPARE(singles, 87);
+        QCOMPARE(members, 297);
+        QCOMPARE(sets.size(), 35);
+        QCOMPARE(byPage, (QMap<int, int>{{0, 1}, {1, 83}, {2, 110}, {3, 187}, {4, 3}}));
+    }
+
+    // Thirteen events wired 324 times in all.
+    void wiringCounts()
+    {
+        const std::pair<Ev, int> expected[] = {{Ev::Open, 141},
+                                               {Ev::Paint, 57},
+                                               {Ev::MouseDown, 30},
+                                               {Ev::GotFocus, 26},
+                                               {Ev::MouseUp, 26},
+                                               {Ev::TextChange, 16},
+                                               {Ev::KeyDown, 12},
+                                               {Ev::Change, 7},
+                                               {Ev::Action, 5},
+                                               {Ev::CompareRows, 1},
+                                               {Ev::CellTextPaint, 1},
+                                               {Ev::CellClick, 1},
+                                               {Ev::CellBackgroundPaint, 1}};
+        const std::vector<ControlDesign> rows = allRows();
+        int total = 0;
+        for (const auto &[event, count] : expected) {
+            const int wired = int(std::count_if(
+                rows.begin(), rows.end(), [event](const auto &r) { return r.events.has(event); }));
+            QCOMPARE(wired, count);
+            total += wired;
+        }
+        QCOMPARE(total, 324);
+    }
+
+    // Steps of fifty controls, each with its pages' shares.
+    void creationSteps_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QList<int>>("perPage"); // pages none, 1, 2, 3, 4
+        QTest::newRow("0") << 0 << QList<int>{1, 9, 0, 40, 0};
+        QTest::newRow("1") << 1 << QList<int>{0, 43, 0, 7, 0};
+        QTest::newRow("2") << 2 << QList<int>{0, 27, 23, 0, 0};
+        QTest::newRow("3") << 3 << QList<int>{0, 0, 50, 0, 0};
+        QTest::newRow("4") << 4 << QList<int>{0, 0, 26, 24, 0};
+        QTest::newRow("5") << 5 << QList<int>{0, 0, 0, 50, 0};
+        QTest::newRow("6") << 6 << QList<int>{0, 0, 0, 50, 0};
+        QTest::newRow("7") << 7 << QList<int>{0, 4, 11, 16, 3};
+    }
+    void creationSteps()
+    {
+        QFETCH(int, step);
+        QFETCH(QList<int>, perPage);
+        QList<int> counted(5, 0);
+        for (const ControlDesign &row : allRows())
+            if ((row.place - 1) / 50 == step)
+                ++counted[row.page];
+        QCOMPARE(counted, perPage);
     }
 
     void creationPlaces_data()
