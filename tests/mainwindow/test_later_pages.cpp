@@ -131,8 +131,9 @@ private slots:
         for (int r = 0; r < 16; ++r)
             label(w, "TestoSquadraStat", r)
                 .setText(a.Riga[31 * (r / 4) + QList{6, 7, 11, 12}[r % 4]]);
-        a.Riga[8] = QStringLiteral("2"); // Switzerland 2, Czech Republic 1
-        a.Riga[9] = QStringLiteral("1");
+        // Switzerland 2, Czech Republic 1, as typed: the run stores the group in view first.
+        w.find<TextField>(QStringLiteral("Risultato"), 0)->setText(QStringLiteral("2"));
+        w.find<TextField>(QStringLiteral("Risultato"), 1)->setText(QStringLiteral("1"));
         auto *kind = w.find<PopupMenu>(QStringLiteral("MenuTipoStat"));
         kind->setEnabled(true);
         kind->setListIndex(0);
