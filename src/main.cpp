@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "app/dialog1.h"
 #include "app/finestra_registra.h"
+#include "app/session_end.h"
 #include "data/pictures.h"
 #include "mainwindow/window1.h"
 #include "online/finestra_aggiorna_db.h"
@@ -13,18 +14,11 @@
 
 namespace {
 
-// The end of the desktop session closes the main window like its close box: unsaved changes
-// are asked about, and a cancelled close cancels the logout where the session allows it.
+// A logout that would lose unsaved changes the user was not asked about, or whose prompt the
+// user cancelled, is cancelled where the session allows it.
 void endOfSession(QSessionManager &manager)
 {
-    Window1 *main = Window1::existing();
-    if (!main)
-        return;
-    if (app().DatiModificati && !manager.allowsInteraction()) {
-        manager.cancel();
-        return;
-    }
-    if (!main->close(true))
+    if (!closeForEndOfSession([&manager] { return manager.allowsInteraction(); }))
         manager.cancel();
     manager.release();
 }

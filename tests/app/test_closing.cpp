@@ -1,5 +1,6 @@
 #include "app/finestra_registra.h"
 #include "app/menu.h"
+#include "app/session_end.h"
 #include "mainwindow/window1.h"
 #include "platform/menu_bar.h"
 #include "platform/push_button.h"
@@ -28,10 +29,11 @@ void typeScore(Window1 &w, int field, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
-// Acts on the prompt once it shows; records whether it did.
+// Acts on the prompt once it shows, and records whether it did; nothing after the test.
+QObject *g_testScope = nullptr;
 void whenThePromptShows(std::function<void(FinestraRegistra &)> act, bool *shown = nullptr)
 {
-    QTimer::singleShot(0, [act, shown] {
+    QTimer::singleShot(0, g_testScope, [act, shown] {
         FinestraRegistra *prompt = FinestraRegistra::existing();
         if (shown)
             *shown = prompt != nullptr;
@@ -81,7 +83,12 @@ class TestClosing : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void init() { g_testScope = new QObject; }
+    void cleanup()
+    {
+        delete g_testScope;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // An edited score, then a close by the close box or the Quit command, and an answer.
     void promptAnswers_data()
@@ -264,6 +271,36 @@ private slots:
         Menu().update();
         QVERIFY(Menu().item(QStringLiteral("SaveDatabase"))->enabled());
         QVERIFY(f.quits.isEmpty());
+    }
+
+    // The end of the desktop session goes through the same close as the close box.
+    void endOfSession_data()
+    {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<bool>("mayAsk");
+        QTest::addColumn<bool>("promptShown");
+        QTest::addColumn<bool>("sessionEnds");
+        QTest::newRow("nothing unsaved") << false << false << false << true;
+        QTest::newRow("unsaved, the user saves") << true << true << true << true;
+        QTest::newRow("unsaved, the user may not be asked") << true << false << false << false;
+    }
+    void endOfSession()
+    {
+        QFETCH(bool, unsaved);
+        QFETCH(bool, mayAsk);
+        QFETCH(bool, promptShown);
+        QFETCH(bool, sessionEnds);
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        if (unsaved)
+            typeScore(f.window(), 0, QStringLiteral("3"));
+        bool shown = false;
+        whenThePromptShows([](FinestraRegistra &p) { answer(p, Answer::Save); }, &shown);
+        QCOMPARE(closeForEndOfSession([mayAsk] { return mayAsk; }), sessionEnds);
+        QCOMPARE(shown, promptShown);
+        QCOMPARE(f.quits, sessionEnds ? QList<int>{0} : QList<int>{});
+        QCOMPARE(f.fileLines().at(7), promptShown ? QStringLiteral("3") : QString());
     }
 };
 
