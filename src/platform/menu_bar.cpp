@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -67,6 +68,19 @@ void MenuBar::forget(QObject *window)
     });
     std::erase_if(m_windowEnabling,
                   [window](const auto &e) { return !e.first || e.first == window; });
+}
+
+MenuBarItem *MenuBar::enabledEntryFor(const QKeyEvent &key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const auto &menu : m_menus) {
+        for (const auto &entry : menu->entries()) {
+            if (entry->enabled() && !entry->isSeparator() && !entry->keySequence().isEmpty() &&
+                entry->keySequence() == pressed)
+                return entry.get();
+        }
+    }
+    return nullptr;
 }
 
 QWidget *MenuBar::frontWindow() const
@@ -167,8 +181,12 @@ bool MenuBar::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        // Before a command key is looked up among the enabled entries.
+        // Before a command key is looked up among the enabled entries. An enabled entry's key
+        // goes to the menu even where a text field has a use of its own for it; the keys of
+        // entries that are off stay the text field's.
         update();
+        if (enabledEntryFor(*static_cast<QKeyEvent *>(event)))
+            return true;
         break;
     case QEvent::WindowActivate:
         if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->isWindow()) {

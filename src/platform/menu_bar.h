@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
 class QMenuBar;
 class QWidget;
 
@@ -67,6 +68,7 @@ private:
     };
 
     void triggered(MenuBarItem &item);
+    MenuBarItem *enabledEntryFor(const QKeyEvent &key) const;
     bool runHandlers(MenuBarItem &item);
     void scheduleUpdate();
     void forget(QObject *window);

@@ -2,6 +2,7 @@
 #include "support/test_registry.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -117,6 +118,38 @@ private slots:
         f.canSave = canSave;
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(f.saves, saves);
+    }
+
+    // In a text field an enabled entry's key goes to the menu; the key of an entry that is
+    // off stays the field's own (here the field's undo).
+    void commandKeysBeforeATextField()
+    {
+        Fixture f;
+        f.bar.addEntry(QStringLiteral("MenuFile"), Kind::Plain, QStringLiteral("Undo"),
+                       QStringLiteral("Undo"), QStringLiteral("Cmd+Z"), false);
+        bool undoOn = false;
+        int undos = 0;
+        f.bar.bind(QStringLiteral("Undo"), [&] { return ++undos > 0; });
+        f.bar.setApplicationEnabling(
+            [&] { f.bar.item(QStringLiteral("Undo"))->setEnabled(undoOn); });
+        QMainWindow window;
+        window.setMenuBar(f.bar.createWidget(&window));
+        auto *field = new QLineEdit;
+        window.setCentralWidget(field);
+        showActive(window);
+        field->setFocus();
+
+        QTest::keyClicks(field, QStringLiteral("ab"));
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(undos, 0);
+        QVERIFY(field->text() != QStringLiteral("ab"));
+
+        undoOn = true;
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("cd"));
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(undos, 1);
+        QCOMPARE(field->text(), QStringLiteral("cd"));
     }
 
     void menuShowingRunsTheUpdate()
