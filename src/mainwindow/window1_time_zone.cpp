@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "data/settings_line.h"
+#include "online/finestra_imposta_fuso.h"
 #include "platform/bevel_button.h"
 #include "platform/static_text.h"
 #include "platform/text.h"
@@ -76,4 +77,5 @@ void Window1::tastoImpostaFuso_Open(BevelButton &)
 // Opens the time-zone window, which comes with the online services' code.
 void Window1::tastoImpostaFuso_Action(BevelButton &)
 {
+    FinestraImpostaFuso::instance().show();
 }

@@ -4,6 +4,7 @@
 #include "online/finestra_aggiorna_db.h"
 #include "online/finestra_imposta_fuso.h"
 #include "online/finestra_proxy.h"
+#include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/menu_bar.h"
 #include "platform/tab_panel.h"
@@ -294,6 +295,23 @@ private slots:
         QVERIFY(Menu().choose(item));
         QVERIFY(onlineWindow(item) != nullptr);
         QVERIFY(onlineWindow(item) != first);
+    }
+
+    // The "..." buttons beside the two time-zone fields open the same window as the command.
+    void timeZoneButtonsOpenTheTimeZoneWindow_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("groups page") << 0;
+        QTest::newRow("knock-out page") << 1;
+    }
+    void timeZoneButtonsOpenTheTimeZoneWindow()
+    {
+        QFETCH(int, button);
+        ShellFixture f;
+        QVERIFY(f.start());
+        f.window().find<BevelButton>(QStringLiteral("tastoImpostaFuso"), button)->push();
+        QVERIFY(FinestraImpostaFuso::existing());
+        QCOMPARE(FinestraImpostaFuso::existing()->title(), QStringLiteral("Timezone Setting..."));
     }
 
     void italianOnlineWindowsKeepTheirDesignTitles()
