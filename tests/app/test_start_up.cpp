@@ -1,9 +1,11 @@
 #include "app/dialog1.h"
 #include "app/menu.h"
 #include "mainwindow/window1.h"
+#include "platform/list_box.h"
 #include "platform/menu_bar.h"
 #include "platform/popup_menu.h"
 #include "platform/static_text.h"
+#include "platform/tab_panel.h"
 #include "platform/text_field.h"
 #include "support/shell_fixture.h"
 #include "support/test_registry.h"
@@ -120,23 +122,31 @@ private slots:
         QCOMPARE(w.left(), 3);
         QCOMPARE(w.top(), 48);
         QCOMPARE(w.pageInView(), 0);
+        // The schedule lists every match without any action of the user.
+        QCOMPARE(w.find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"))->listIndex(), 0);
+        QCOMPARE(w.find<ListBox>(QStringLiteral("ListBoxCalendario"))->listCount(), 31);
     }
 
-    // The knock-out date labels as designed, whatever the time-zone difference.
+    // The knock-out date labels as designed (in English, Basel), whatever the time-zone
+    // difference; the labels themselves follow it once their page shows.
     void dateLabelsKeptUnconverted()
     {
         ShellFixture f;
         f.writeDatabase({{3, "1<->2<-><-><->"}});
         QVERIFY(f.start());
         Window1 &w = f.window();
-        for (int i = 0; i <= 6; ++i) {
-            const auto *label = w.find<StaticText>(QStringLiteral("TestoDatatabellone"), i);
-            if (!label)
-                QSKIP("the knock-out date labels come with the knock-out page");
-            QVERIFY(w.TestoDatatabelloneMemoria[i].contains(QLatin1String("/2008 - Ore ")));
-        }
+        const QStringList designed{
+            "19/6/2008 - Ore 20,45 - Basel", "20/6/2008 - Ore 20,45 - Vienna",
+            "21/6/2008 - Ore 20,45 - Basel", "22/6/2008 - Ore 20,45 - Vienna",
+            "25/6/2008 - Ore 20,45 - Basel", "26/6/2008 - Ore 20,45 - Vienna",
+            "29/6/2008 - Ore 20,45 - Vienna"};
+        for (int i = 0; i <= 6; ++i)
+            QCOMPARE(w.TestoDatatabelloneMemoria[i], designed[i]);
         for (int i = 7; i <= 15; ++i)
             QVERIFY(w.TestoDatatabelloneMemoria[i].isEmpty());
+        w.tabPanel()->choosePage(1);
+        QVERIFY(label(w, "TestoDatatabellone", 0) != designed[0]);
+        QCOMPARE(w.TestoDatatabelloneMemoria[0], designed[0]);
     }
 
     void theSplashTimerOpensTheMainWindow()
