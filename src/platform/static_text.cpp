@@ -2,7 +2,10 @@
 
 #include "event_widget.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
+#include <algorithm>
 
 StaticText::StaticText(QString name, int index) : Control(std::move(name), index)
 {
@@ -27,6 +30,48 @@ QString StaticText::text() const
 void StaticText::setText(const QString &text)
 {
     m_label->setText(text);
+    applyFont();
+}
+
+void StaticText::setWidth(int width)
+{
+    Control::setWidth(width);
+    applyFont();
+}
+
+void StaticText::setBounds(int left, int top, int width, int height)
+{
+    Control::setBounds(left, top, width, height);
+    applyFont();
+}
+
+namespace {
+
+// Width the text needs on one line; a wrapping label needs only its longest word.
+int neededWidth(const QFont &font, const QString &text, bool wraps)
+{
+    const QFontMetrics metrics(font);
+    if (!wraps)
+        return metrics.horizontalAdvance(text);
+    int widest = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+} // namespace
+
+void StaticText::applyFont()
+{
+    QFont font = designFont();
+    if (m_label) {
+        // At most a few pixels smaller: enough for the designs, never unreadable.
+        const int smallest = std::max(7, QFontInfo(font).pixelSize() - 3);
+        while (QFontInfo(font).pixelSize() > smallest &&
+               neededWidth(font, m_label->text(), m_label->wordWrap()) > m_label->width())
+            font.setPixelSize(QFontInfo(font).pixelSize() - 1);
+    }
+    m_label->setFont(font);
 }
 
 void StaticText::setTextAlign(Align align)
@@ -57,4 +102,5 @@ bool StaticText::multiline() const
 void StaticText::setMultiline(bool multiline)
 {
     m_label->setWordWrap(multiline);
+    applyFont();
 }

@@ -7,7 +7,9 @@
 
 class QLabel;
 
-// A label of plain text (never rich text), drawn from its top edge.
+// A label of plain text (never rich text), drawn from its top edge. The designs were measured
+// with a narrower font than the desktop's, so a text wider than its label is drawn a little
+// smaller rather than cut.
 class StaticText : public Control
 {
     Q_OBJECT
@@ -27,8 +29,14 @@ public:
     bool multiline() const;
     void setMultiline(bool multiline);
 
+    void setWidth(int width) override;
+    void setBounds(int left, int top, int width, int height) override;
+
+protected:
+    void applyFont() override;
+
 private:
-    QLabel *m_label;
+    QLabel *m_label = nullptr;
     Align m_align = Align::Left;
     QColor m_textColor = Qt::black;
 };

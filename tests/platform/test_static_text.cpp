@@ -1,0 +1,49 @@
+#include "platform/static_text.h"
+#include "support/test_registry.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+
+// A label's text shows whole: a text wider than its label is drawn a little smaller, within
+// limits, and a text that fits keeps the designed size.
+class TestStaticText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textFitsItsLabel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("multiline");
+        QTest::addColumn<bool>("keepsSize");
+        QTest::newRow("fits") << "Groups:" << 140 << false << true;
+        QTest::newRow("too wide, one line")
+            << "Timezone Difference (hours):" << 140 << false << false;
+        QTest::newRow("wrapping label, long word") << "1° Classificato:" << 66 << true << false;
+        QTest::newRow("empty") << "" << 10 << false << true;
+    }
+    void textFitsItsLabel()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(bool, multiline);
+        StaticText label(QStringLiteral("StaticText1"));
+        label.setBounds(0, 0, width, 20);
+        label.setTextSize(10);
+        label.setBold(true);
+        label.setMultiline(multiline);
+        label.setText(text);
+        QFETCH(bool, keepsSize);
+        const QFont shown = label.widget()->font();
+        QCOMPARE(QFontInfo(shown).pixelSize() == 10, keepsSize);
+        QVERIFY(QFontInfo(shown).pixelSize() >= 7);
+        if (!multiline)
+            QVERIFY(QFontMetrics(shown).horizontalAdvance(text) <= width);
+        QVERIFY(shown.bold());
+    }
+};
+
+VANTOR_TEST(TestStaticText)
+#include "test_static_text.moc"
