@@ -94,6 +94,8 @@ public:
     // The key of a key press as the KeyDown handler receives it: one character, with the
     // control characters of the editing keys (Tab 9, Return 13, Backspace 8, arrows 28-31).
     static QString keyText(const QKeyEvent &event);
+    // Shift, Control, Alt and the like pressed on their own type no key: no KeyDown for them.
+    static bool isModifierKey(const QKeyEvent &event);
 
 protected:
     void setWidget(QWidget *widget);

@@ -33,7 +33,7 @@ protected:
     }
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (m_control.raiseKeyDown(Control::keyText(*event)))
+        if (!Control::isModifierKey(*event) && m_control.raiseKeyDown(Control::keyText(*event)))
             return;
         Base::keyPressEvent(event);
     }

@@ -286,15 +286,23 @@ private slots:
     void keysMarkTheGroupChanged_data()
     {
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("marked");
-        QTest::newRow("digit") << int(Qt::Key_5) << true;
-        QTest::newRow("letter refused by the field") << int(Qt::Key_A) << true;
-        QTest::newRow("backspace") << int(Qt::Key_Backspace) << true;
-        QTest::newRow("tab") << int(Qt::Key_Tab) << false;
+        const int none = Qt::NoModifier;
+        QTest::newRow("digit") << int(Qt::Key_5) << none << true;
+        QTest::newRow("letter refused by the field") << int(Qt::Key_A) << none << true;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << true;
+        QTest::newRow("arrow") << int(Qt::Key_Left) << none << true;
+        QTest::newRow("tab") << int(Qt::Key_Tab) << none << false;
+        // A modifier pressed on its own types nothing.
+        QTest::newRow("shift alone") << int(Qt::Key_Shift) << none << false;
+        QTest::newRow("control alone") << int(Qt::Key_Control) << none << false;
+        QTest::newRow("shift-tab back") << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << false;
     }
     void keysMarkTheGroupChanged()
     {
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         QFETCH(bool, marked);
         MainWindowFixture fixture;
         QVERIFY(fixture.showActive());
@@ -302,7 +310,7 @@ private slots:
         field->widget()->setFocus();
         App &a = fixture.application();
         a.DatiModificati = a.DatiGruppoModificati = a.StatisticheDaAggiornare = false;
-        QTest::keyClick(field->widget(), Qt::Key(key));
+        QTest::keyClick(field->widget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(a.DatiModificati, marked);
         QCOMPARE(a.DatiGruppoModificati, marked);
         QCOMPARE(a.StatisticheDaAggiornare, marked);

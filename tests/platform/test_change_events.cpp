@@ -86,6 +86,7 @@ private slots:
         };
         QTest::keyClicks(field.lineEdit(), QStringLiteral("axb"));
         QTest::keyClick(field.lineEdit(), Qt::Key_Backspace);
+        QTest::keyClick(field.lineEdit(), Qt::Key_Shift);
         QCOMPARE(keys, (QStringList{"a", "x", "b", QString(QChar(8))}));
         QCOMPARE(field.text(), QStringLiteral("a"));
     }
