@@ -6,10 +6,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <utility>
 
 // A Qt widget that reports mouse, focus and key events to its control before (for keys and
-// presses) or after (for focus) its own handling.
+// presses) or after (for focus, and after the press for a focus a click gave) its own handling.
 template <class Base> class EventWidget : public Base
 {
 public:
@@ -40,11 +41,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         const QPoint at = event->position().toPoint();
-        if (m_control.raiseMouseDown(at.x(), at.y())) {
+        if (m_control.raiseMouseDown(at.x(), at.y()))
             m_taken = true;
-            return;
-        }
-        Base::mousePressEvent(event);
+        else
+            Base::mousePressEvent(event);
+        raisePendingGotFocus();
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
@@ -57,11 +58,26 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         Base::focusInEvent(event);
-        m_control.raiseGotFocus();
+        if (event->reason() != Qt::MouseFocusReason) {
+            m_control.raiseGotFocus();
+            return;
+        }
+        // The click that gives the focus still has to place the caret, which would undo what
+        // GotFocus selects: it comes after the press instead, or at the next turn of the loop
+        // if no press reaches this widget.
+        m_gotFocusPending = true;
+        QTimer::singleShot(0, this, [this] { raisePendingGotFocus(); });
     }
 
     Control &m_control;
 
 private:
+    void raisePendingGotFocus()
+    {
+        if (std::exchange(m_gotFocusPending, false))
+            m_control.raiseGotFocus();
+    }
+
     bool m_taken = false;
+    bool m_gotFocusPending = false;
 };

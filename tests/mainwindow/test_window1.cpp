@@ -258,6 +258,21 @@ private slots:
         QCOMPARE(next->selLength(), 2);
     }
 
+    // Entered by a click as by Tab, a score field holds its score selected, so one digit typed
+    // replaces it.
+    void clickIntoAScoreFieldSelectsItsScore()
+    {
+        MainWindowFixture fixture;
+        QVERIFY(fixture.showActive());
+        auto *field = fixture.window().find<TextField>(QStringLiteral("Risultato"), 3);
+        field->setText(QStringLiteral("34"));
+        QTest::mouseClick(field->widget(), Qt::LeftButton, {}, QPoint(4, 11));
+        QCOMPARE(QApplication::focusWidget(), field->widget());
+        QCOMPARE(field->selLength(), 2);
+        QTest::keyClick(field->widget(), Qt::Key_1);
+        QCOMPARE(field->text(), QStringLiteral("1"));
+    }
+
     void lastScoreFieldLeadsToTheTimeZoneField()
     {
         MainWindowFixture fixture;
