@@ -1,7 +1,15 @@
 #include "app/page_switch.h"
+#include "mainwindow/window1.h"
+#include "platform/list_box.h"
+#include "platform/popup_menu.h"
+#include "platform/static_text.h"
+#include "platform/tab_panel.h"
+#include "platform/text_field.h"
+#include "support/shell_fixture.h"
 #include "support/temp_app.h"
 #include "support/test_registry.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -71,6 +79,17 @@ private:
 };
 
 const QString kStart = QStringLiteral("TSPAKF"); // the flags right after start-up
+
+// Places of groups A and B chosen; with allGroups those of C and D too.
+QList<QPair<int, QString>> storedPlaces(bool allGroups)
+{
+    QList<QPair<int, QString>> lines{
+        {130, "Portugal"}, {131, "Turkey"}, {135, "Croatia"}, {136, "Germany"}};
+    if (allGroups)
+        lines << qMakePair(140, QStringLiteral("Netherlands")) << qMakePair(141, "Italy")
+              << qMakePair(145, QStringLiteral("Spain")) << qMakePair(146, "Russia");
+    return lines;
+}
 
 } // namespace
 
@@ -160,6 +179,64 @@ private slots:
         setFlags(t.app, kStart);
         work.run(PageSwitch::Statistics, t.app);
         QCOMPARE(work.calls.last(), QStringLiteral("kind %1").arg(kind));
+    }
+
+    // The user's page changes on the real main window, from start-up on.
+    void onTheMainWindow_data()
+    {
+        QTest::addColumn<QList<int>>("pages");
+        QTest::addColumn<bool>("allPlaces");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<int>("kind"); // of the statistics; -1 when not shown yet
+        QTest::newRow("schedule first") << QList<int>{3} << false << false << -1;
+        QTest::newRow("knock-out first") << QList<int>{1} << false << false << -1;
+        QTest::newRow("statistics first re-derives the later rounds unsuppressed")
+            << QList<int>{2} << false << true << 0;
+        QTest::newRow("knock-out, then statistics") << QList<int>{1, 2} << false << false << 0;
+        QTest::newRow("all eight quarter-finalists known")
+            << QList<int>{1, 2} << true << false << 1;
+    }
+    void onTheMainWindow()
+    {
+        QFETCH(QList<int>, pages);
+        QFETCH(bool, allPlaces);
+        QFETCH(bool, unsaved);
+        QFETCH(int, kind);
+        ShellFixture f;
+        f.writeDatabase(storedPlaces(allPlaces));
+        QVERIFY(f.start());
+        Window1 &w = f.window();
+        for (int page : pages)
+            w.tabPanel()->choosePage(page);
+        QCOMPARE(f.app().DatiModificati, unsaved);
+        // Group A's winner against group B's runner-up.
+        QCOMPARE(w.find<StaticText>(QStringLiteral("QuartiSquadra"), 0)->text(),
+                 QStringLiteral("Portugal"));
+        QCOMPARE(w.find<StaticText>(QStringLiteral("QuartiSquadra"), 1)->text(),
+                 QStringLiteral("Germany"));
+        auto *kindMenu = w.find<PopupMenu>(QStringLiteral("MenuTipoStat"));
+        QCOMPARE(kindMenu->enabled(), kind >= 0);
+        if (kind >= 0)
+            QCOMPARE(kindMenu->listIndex(), kind);
+    }
+
+    // Typed scores reach the lines before the schedule is rebuilt, and stay unsaved.
+    void scheduleTakesTypedScores()
+    {
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        Window1 &w = f.window();
+        QLineEdit *edit = w.find<TextField>(QStringLiteral("Risultato"), 0)->lineEdit();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("3"));
+        w.tabPanel()->choosePage(3);
+        QCOMPARE(f.app().Riga[8], QStringLiteral("3"));
+        QVERIFY(f.app().DatiModificati);
+        auto *schedule = w.find<ListBox>(QStringLiteral("ListBoxCalendario"));
+        QCOMPARE(schedule->listCount(), 31);
+        QCOMPARE(schedule->cell(0, 2), QStringLiteral("Switzerland"));
+        QCOMPARE(schedule->cell(0, 3), QStringLiteral("3"));
     }
 };
 
