@@ -5,7 +5,9 @@
 #include "platform/control_kind.h"
 #include "platform/text_align.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 
 // One control of a window as data: what the creation engine needs to make, name, picture,
@@ -114,4 +116,23 @@ struct ControlDesign
 constexpr int pictureOf(PictureId id)
 {
     return static_cast<int>(id);
+}
+
+// A black line of thickness 1 from (x1, y1) to (x2, y2), in window coordinates.
+inline ControlDesign lineRow(int place, const char *name, int page, int x1, int y1, int x2, int y2,
+                             const char *parent)
+{
+    return {.place = place,
+            .kind = Kind::Line,
+            .name = name,
+            .page = page,
+            .rect = {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)},
+            .parent = parent,
+            .borderWidth = 1,
+            .x1 = x1,
+            .y1 = y1,
+            .x2 = x2,
+            .y2 = y2,
+            .lineColor = kBlack,
+            .events = {}};
 }

@@ -126,19 +126,7 @@ ControlDesign dateLabel(int place, int index, DesignRect rect, const char *text,
 ControlDesign line(int place, const char *name, int x1, int y1, int x2, int y2,
                    const char *parent = "TabPanel1")
 {
-    return {.place = place,
-            .kind = Kind::Line,
-            .name = name,
-            .page = kPage,
-            .rect = {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)},
-            .parent = parent,
-            .borderWidth = 1,
-            .x1 = x1,
-            .y1 = y1,
-            .x2 = x2,
-            .y2 = y2,
-            .lineColor = kBlack,
-            .events = {}};
+    return lineRow(place, name, kPage, x1, y1, x2, y2, parent);
 }
 
 ControlDesign caption(int place, const char *name, DesignRect rect, const char *text, int size,
