@@ -77,12 +77,7 @@ void StaticText::applyFont()
 void StaticText::setTextAlign(Align align)
 {
     m_align = align;
-    Qt::Alignment horizontal = Qt::AlignLeft;
-    if (align == Align::Centre)
-        horizontal = Qt::AlignHCenter;
-    else if (align == Align::Right)
-        horizontal = Qt::AlignRight;
-    m_label->setAlignment(horizontal | Qt::AlignTop);
+    m_label->setAlignment(horizontalAlignment(align) | Qt::AlignTop);
 }
 
 void StaticText::setTextColor(const QColor &colour)

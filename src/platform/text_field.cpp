@@ -76,12 +76,7 @@ void TextField::selectAll()
 void TextField::setAlignment(Align align)
 {
     m_align = align;
-    Qt::Alignment horizontal = Qt::AlignLeft;
-    if (align == Align::Centre)
-        horizontal = Qt::AlignHCenter;
-    else if (align == Align::Right)
-        horizontal = Qt::AlignRight;
-    m_edit->setAlignment(horizontal | Qt::AlignVCenter);
+    m_edit->setAlignment(horizontalAlignment(align) | Qt::AlignVCenter);
 }
 
 void TextField::setTextColor(const QColor &colour)
