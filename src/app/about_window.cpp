@@ -6,6 +6,7 @@
 #include "mainwindow/control_creation.h"
 #include "platform/handler_table.h"
 #include "platform/static_text.h"
+#include "platform/text.h"
 #include "slogan.h"
 
 #include <QMouseEvent>
@@ -113,7 +114,7 @@ void AboutWindow::StaticText3_Open(StaticText &label)
 
 void AboutWindow::Event_Open()
 {
-    if (app().AppLanguage == QLatin1String("EN"))
+    if (sameText(app().AppLanguage, QStringLiteral("EN")))
         setTitle(QStringLiteral("About ..."));
 }
 

@@ -1,4 +1,5 @@
 #include "app.h"
+#include "platform/text.h"
 
 #include "build_constants.h"
 #include "platform/credential_store.h"
@@ -74,7 +75,7 @@ void App::Event_Open()
 
     // Two separate tests, as every language test of the program: any other code leaves the
     // texts empty.
-    if (AppLanguage == QLatin1String("IT")) {
+    if (sameText(AppLanguage, QStringLiteral("IT"))) {
         DaStabilireTxt = QStringLiteral("(da stabilire)");
         NomeDB = QStringLiteral("Vantor 2008 DB (ITA).tdb");
         NomeDBOnLine = QString::fromLatin1(kOnlineResultsBase) + QStringLiteral("it.txt");
@@ -90,7 +91,7 @@ void App::Event_Open()
         MsgPareggioImpossibile = QStringLiteral("pareggio ?!!!");
         DonationURL = donation("IT");
     }
-    if (AppLanguage == QLatin1String("EN")) {
+    if (sameText(AppLanguage, QStringLiteral("EN"))) {
         DaStabilireTxt = QStringLiteral("(not fixed)");
         NomeDB = QStringLiteral("Vantor 2008 DB (EN).tdb");
         NomeDBOnLine = QString::fromLatin1(kOnlineResultsBase) + QStringLiteral("en.txt");

@@ -6,6 +6,7 @@
 #include "platform/browser.h"
 #include "platform/menu_bar.h"
 #include "platform/message_box.h"
+#include "platform/text.h"
 
 #include <QApplication>
 
@@ -25,7 +26,7 @@ void enable(const char *item)
 
 void App::Event_EnableMenuItems()
 {
-    if (AppLanguage == QLatin1String("EN")) {
+    if (sameText(AppLanguage, QStringLiteral("EN"))) {
         setText("Appleinfosu", QStringLiteral("About ") + AppName + QStringLiteral(" ..."));
         setText("SaveDatabase", QStringLiteral("Save Results Database"));
         setText("OpzioniAggiornaOnline", QStringLiteral("Online Update..."));

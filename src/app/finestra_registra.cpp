@@ -8,6 +8,7 @@
 #include "platform/handler_table.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ constexpr ControlDesign kControls[] = {
 
 bool english()
 {
-    return app().AppLanguage == QLatin1String("EN");
+    return sameText(app().AppLanguage, QStringLiteral("EN"));
 }
 
 } // namespace

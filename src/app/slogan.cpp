@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "platform/random.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ QString sloganText(double r, const QString &language, const QString &designText)
 {
     const Slogan &row = r <= 0.4 ? kSlogans[0] : r <= 0.7 ? kSlogans[1] : kSlogans[2];
     QString text = designText;
-    if (language == QLatin1String("IT"))
+    if (sameText(language, QStringLiteral("IT")))
         text = QString::fromUtf8(row.italian);
-    if (language == QLatin1String("EN"))
+    if (sameText(language, QStringLiteral("EN")))
         text = QString::fromUtf8(row.english);
     return text;
 }

@@ -15,6 +15,7 @@
 #include "platform/popup_menu.h"
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -130,9 +131,9 @@ void Window1::Event_EnableMenuItems()
                                QStringLiteral("Copy Statistics Data"),
                                QStringLiteral("Copy Schedule Data")};
     MenuBarItem &copy = menuItem("EditCopiaDati");
-    if (a.AppLanguage == QLatin1String("IT"))
+    if (sameText(a.AppLanguage, QStringLiteral("IT")))
         copy.setText(italian[page]);
-    if (a.AppLanguage == QLatin1String("EN"))
+    if (sameText(a.AppLanguage, QStringLiteral("EN")))
         copy.setText(english[page]);
     copy.setEnabled(true);
 }

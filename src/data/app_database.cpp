@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "default_database.h"
 #include "platform/credential_store.h"
+#include "platform/text.h"
 #include "settings_line.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@
 
 QString App::inLanguage(const QString &english, const QString &italian) const
 {
-    return AppLanguage == QLatin1String("IT") ? italian : english;
+    return sameText(AppLanguage, QStringLiteral("IT")) ? italian : english;
 }
 
 QString App::databasePath() const

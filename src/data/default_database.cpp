@@ -1,6 +1,7 @@
 #include "default_database.h"
 
 #include "app/app.h"
+#include "platform/text.h"
 #include "settings_line.h"
 
 namespace {
@@ -99,9 +100,9 @@ const Language kEnglish = {
 QStringList defaultDatabaseLines(const App &app)
 {
     const Language *language = nullptr;
-    if (app.AppLanguage == QLatin1String("IT"))
+    if (sameText(app.AppLanguage, QStringLiteral("IT")))
         language = &kItalian;
-    if (app.AppLanguage == QLatin1String("EN"))
+    if (sameText(app.AppLanguage, QStringLiteral("EN")))
         language = &kEnglish;
     if (!language)
         return {};

@@ -1,6 +1,7 @@
 #include "finestra_aggiorna_db.h"
 
 #include "app/app.h"
+#include "platform/text.h"
 
 FinestraAggiornaDB &FinestraAggiornaDB::instance()
 {
@@ -25,6 +26,6 @@ void FinestraAggiornaDB::Layout()
 
 void FinestraAggiornaDB::Event_Open()
 {
-    if (app().AppLanguage == QLatin1String("EN"))
+    if (sameText(app().AppLanguage, QStringLiteral("EN")))
         setTitle(QStringLiteral("Online Results Update ..."));
 }

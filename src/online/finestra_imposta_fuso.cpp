@@ -1,6 +1,7 @@
 #include "finestra_imposta_fuso.h"
 
 #include "app/app.h"
+#include "platform/text.h"
 
 FinestraImpostaFuso &FinestraImpostaFuso::instance()
 {
@@ -25,6 +26,6 @@ void FinestraImpostaFuso::Layout()
 
 void FinestraImpostaFuso::Event_Open()
 {
-    if (app().AppLanguage == QLatin1String("EN"))
+    if (sameText(app().AppLanguage, QStringLiteral("EN")))
         setTitle(QStringLiteral("Timezone Setting..."));
 }

@@ -1,6 +1,7 @@
 #include "finestra_proxy.h"
 
 #include "app/app.h"
+#include "platform/text.h"
 
 FinestraProxy &FinestraProxy::instance()
 {
@@ -26,6 +27,6 @@ void FinestraProxy::Layout()
 
 void FinestraProxy::Event_Open()
 {
-    if (app().AppLanguage == QLatin1String("EN"))
+    if (sameText(app().AppLanguage, QStringLiteral("EN")))
         setTitle(QStringLiteral("Proxy Settings...:"));
 }

@@ -22,6 +22,13 @@ private slots:
                                  << "Vantor 2008 DB (EN).tdb"
                                  << "/db_vantor2008_en.txt"
                                  << "&lc=EN&bn=PP%2dDonationsBF&charset=UTF%2d8";
+        QTest::newRow("english, code in lower case")
+            << "en"
+            << "(not fixed)"
+            << "draws ?!!!"
+            << "Vantor 2008 DB (EN).tdb"
+            << "/db_vantor2008_en.txt"
+            << "&lc=EN&bn=PP%2dDonationsBF&charset=UTF%2d8";
         QTest::newRow("italian") << "IT"
                                  << "(da stabilire)"
                                  << "pareggio ?!!!"
