@@ -108,6 +108,7 @@ public:
 
     // Statistics.
     void CalcolaStatistiche(int kind);
+    int NumeroSquadra(const QString &name) const;
     void DisegnaTabellaSquadreStat();
 
     // Lookups.

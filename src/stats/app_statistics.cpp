@@ -10,6 +10,13 @@ void App::CalcolaStatistiche(int kind)
         writeStatisticsTable(*w, kind);
 }
 
+// The row of the statistics table that holds the name, 16 for none.
+int App::NumeroSquadra(const QString &name) const
+{
+    const Window1 *w = Window1::existing();
+    return w ? teamNumber(shownTeamNames(*w), name) : kNoTeam;
+}
+
 // Rows 4i to 4i + 3: the teams of group i's first two matches, groups A to D in order.
 void App::DisegnaTabellaSquadreStat()
 {

@@ -4,7 +4,6 @@
 #include "mainwindow/window1.h"
 #include "platform/static_text.h"
 #include "platform/text_field.h"
-#include "statistics_count.h"
 
 namespace {
 
@@ -55,18 +54,23 @@ std::vector<CountedMatch> knockOutMatchesOnScreen(const Window1 &w)
 
 } // namespace
 
+TeamNames shownTeamNames(const Window1 &window)
+{
+    TeamNames names;
+    for (int r = 0; r < kStatisticsTeams; ++r)
+        names[r] = labelText(window, QStringLiteral("TestoSquadraStat"), r);
+    return names;
+}
+
 void writeStatisticsTable(Window1 &window, int kind)
 {
     static const char *const kColumns[kStatisticsColumns] = {
         "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",  "TestoPareggiStat",
         "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat"};
 
-    TeamNames names;
-    for (int r = 0; r < kStatisticsTeams; ++r)
-        names[r] = labelText(window, QStringLiteral("TestoSquadraStat"), r);
     const StatisticsCells cells =
         countStatistics(static_cast<StatisticsKind>(kind), storedGroupMatches(app()),
-                        knockOutMatchesOnScreen(window), names);
+                        knockOutMatchesOnScreen(window), shownTeamNames(window));
     for (int r = 0; r < kStatisticsTeams; ++r)
         for (int c = 0; c < kStatisticsColumns; ++c)
             if (auto *cell = window.find<StaticText>(QString::fromLatin1(kColumns[c]), r))

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "statistics_count.h"
+
 class Window1;
+
+// The statistics page's name column, row by row.
+TeamNames shownTeamNames(const Window1 &window);
 
 // Counts the statistics of a kind (0 group stage, 1 knock-out stage, 2 all matches) from the
 // stored group scores and the knock-out page, and writes the statistics page's seven columns.
