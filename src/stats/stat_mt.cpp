@@ -19,7 +19,7 @@ void showBusy(Window1 &w, bool busy)
 } // namespace
 
 StatMT::StatMT(int kind, QObject *parent)
-    : Thread(QStringLiteral("statistics"), parent), m_kind(kind)
+    : Thread(QStringLiteral("statistics"), parent), TipoStatistica(kind)
 {
 }
 
@@ -31,6 +31,6 @@ void StatMT::Event_Run()
     showBusy(*w, true);
     App &a = app();
     a.AggiornaDatiGruppo(a.GruppoAttivo);
-    a.CalcolaStatistiche(m_kind);
+    a.CalcolaStatistiche(TipoStatistica);
     showBusy(*w, false);
 }

@@ -13,11 +13,8 @@ class StatMT : public Thread
 public:
     explicit StatMT(int kind, QObject *parent = nullptr);
 
-    int kind() const { return m_kind; }
+    int TipoStatistica;
 
 protected:
     void Event_Run() override;
-
-private:
-    int m_kind;
 };
