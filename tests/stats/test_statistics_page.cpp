@@ -50,6 +50,33 @@ void showKnockOut(Window1 &w, const QStringList &names, const QStringList &score
 
 const QStringList kNothing{"", "", "", "", "", "", ""};
 
+// At each change of an export button's state: the button's state, whether the busy arrows
+// show, and the first points cell.
+class BusyWatch : public QObject
+{
+public:
+    explicit BusyWatch(Window1 &w) : m_w(w)
+    {
+        w.find(QStringLiteral("TastoEsportaTXT"))->widget()->installEventFilter(this);
+    }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(m_w.find(QStringLiteral("TastoEsportaTXT"))->enabled() ? "enabled"
+                                                                                    : "disabled",
+                             m_w.find(QStringLiteral("FrecceRotanti"))->visible() ? "busy" : "idle",
+                             label(m_w, "TestoPuntiStat", 0).text());
+        return false;
+    }
+
+private:
+    Window1 &m_w;
+};
+
 } // namespace
 
 class TestStatisticsPage : public QObject
@@ -136,6 +163,27 @@ private slots:
                      {"2", "1", "1", "1", "0", "3", "1", "", "5", "0", "0", "4", "2", "1"});
         a.CalcolaStatistiche(kind);
         QCOMPARE(row(w, team), cells);
+    }
+
+    // The arrows show and the exports wait for exactly the span of the count.
+    void busyWhileCounting()
+    {
+        MainWindowFixture fixture;
+        Window1 &w = fixture.window();
+        App &a = fixture.application();
+        a.DisegnaTabellaSquadreStat();
+        w.find<TextField>(QStringLiteral("Risultato"), 0)->setText(QStringLiteral("2"));
+        w.find<TextField>(QStringLiteral("Risultato"), 1)->setText(QStringLiteral("1"));
+        w.find<PopupMenu>(QStringLiteral("MenuTipoStat"))->setListIndex(0);
+        QTRY_VERIFY(w.find(QStringLiteral("TastoEsportaTXT"))->enabled());
+        // The first run has shown 2-1; the next counts 1-1.
+        w.find<TextField>(QStringLiteral("Risultato"), 0)->setText(QStringLiteral("1"));
+        BusyWatch watch(w);
+        w.AggiornaStatistiche();
+        QTRY_COMPARE(watch.seen.size(), 2);
+        QCOMPARE(watch.seen, (QStringList{"disabled busy 3", "enabled idle 1"}));
+        QTest::qWait(20);
+        QCOMPARE(watch.seen.size(), 2);
     }
 
     // Group matches from the stored lines, knock-out matches from the page, added up.
