@@ -3,6 +3,7 @@
 #include "data/settings_line.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -29,7 +30,7 @@ QString shortDate(const QDateTime &instant)
 
 QString shortTime(const QDateTime &instant)
 {
-    return QLocale::system().toString(instant.time(), QLocale::ShortFormat);
+    return shortTimeText(instant.time(), QLocale::system());
 }
 
 QString withShortYear(QString text)
@@ -41,6 +42,17 @@ QString withShortYear(QString text)
 }
 
 } // namespace
+
+QString shortTimeText(const QTime &time, const QLocale &locale)
+{
+    // The C locale's short format carries seconds ("HH:mm:ss"), which a kick-off never has
+    // and the labels and the schedule's date column have no room for: drop them, with the
+    // separator before them.
+    static const QRegularExpression seconds(QStringLiteral("[^\\w\\s']?s{1,2}"));
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(seconds);
+    return locale.toString(time, format);
+}
 
 QString citySuffix(const QString &source)
 {

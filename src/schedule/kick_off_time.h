@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -24,6 +25,9 @@ QDateTime parseKnockOutDateLabel(const QString &label);
 
 // The venue instant moved by the difference in seconds, fractions included.
 QDateTime shiftedInstant(const QDateTime &venue, double seconds);
+
+// A locale's short time: hours and minutes only, written the locale's way.
+QString shortTimeText(const QTime &time, const QLocale &locale);
 
 // The texts shown: the platform's short date and short time of the shifted instant.
 QString groupKickOffText(const QDateTime &shifted, const QString &city);

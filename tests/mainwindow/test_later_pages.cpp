@@ -7,6 +7,7 @@
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
 #include "platform/text_field.h"
+#include "schedule/kick_off_time.h"
 #include "support/main_window_fixture.h"
 #include "support/test_registry.h"
 
@@ -463,7 +464,7 @@ private slots:
         QCOMPARE(label(w, "TestoDatatabellone", 6).text(),
                  locale.toString(QDate(2008, 6, 29), QLocale::ShortFormat)
                          .replace(QStringLiteral("2008"), QStringLiteral("08")) +
-                     QStringLiteral(" - ") + locale.toString(QTime(15, 45), QLocale::ShortFormat) +
+                     QStringLiteral(" - ") + shortTimeText(QTime(15, 45), locale) +
                      QStringLiteral(" - Vienna"));
     }
 
@@ -479,8 +480,7 @@ private slots:
         const QLocale locale = QLocale::system();
         QCOMPARE(label(w, "Testo", 0).text(),
                  locale.toString(QDate(2008, 6, 8), QLocale::ShortFormat) + QStringLiteral(" - ") +
-                     locale.toString(QTime(0, 0), QLocale::ShortFormat) +
-                     QStringLiteral(" - Basel"));
+                     shortTimeText(QTime(0, 0), locale) + QStringLiteral(" - Basel"));
         QCOMPARE(label(w, "TestoDatatabellone", 1).text(),
                  QStringLiteral("20/6/2008 - Ore 20,45 - Vienna"));
 

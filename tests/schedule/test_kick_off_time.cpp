@@ -96,6 +96,38 @@ private slots:
         QVERIFY(parseKickOffLine(QStringLiteral("nonsense"), monthOf).isValid());
     }
 
+    // A short time is hours and minutes in every locale, the C locale included, whose own
+    // short format would show seconds.
+    void shortTimeShowsNoSeconds_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("hoursAndMinutes");
+        QTest::newRow("C") << QLocale::c() << "18:45";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "18:45";
+        QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << "6:45";
+        QTest::newRow("Finnish") << QLocale(QLocale::Finnish, QLocale::Finland) << "18.45";
+    }
+    void shortTimeShowsNoSeconds()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, hoursAndMinutes);
+        const QString text = shortTimeText(QTime(18, 45, 36), locale);
+        QVERIFY2(text.startsWith(hoursAndMinutes), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("36")), qPrintable(text));
+    }
+
+    // Seconds from a fractional difference never reach a label or the schedule.
+    void kickOffTextsIgnoreSeconds()
+    {
+        const QDateTime venue = at(2008, 6, 7, 18, 0);
+        const QDateTime shifted = shiftedInstant(venue, 0.01 * 3600);
+        QCOMPARE(shifted.time().second(), 36);
+        QCOMPARE(groupKickOffText(shifted, QStringLiteral(" - Basel")),
+                 groupKickOffText(venue, QStringLiteral(" - Basel")));
+        QCOMPARE(knockOutDateText(shifted, QString()), knockOutDateText(venue, QString()));
+        QCOMPARE(scheduleDateTimeText(shifted), scheduleDateTimeText(venue));
+    }
+
     void sortKeyOrdersAsTime()
     {
         const QString earlier = scheduleSortKey(at(2008, 6, 7, 18, 0));
