@@ -59,6 +59,14 @@ void choosePlaces(App &a)
     a.Riga[146] = QStringLiteral("Spain");
 }
 
+// The eight quarter-finalists in place, with the later stages to be derived from their scores.
+void pairQuarterFinals(Window1 &w, App &a)
+{
+    choosePlaces(a);
+    a.AlberoTabelloneDaAggiornare = true;
+    w.AggiornaTabellone();
+}
+
 void setScores(Window1 &w, const char *set, const QStringList &scores)
 {
     for (int i = 0; i < scores.size(); ++i)
@@ -343,9 +351,7 @@ private slots:
         MainWindowFixture fixture;
         Window1 &w = fixture.window();
         App &a = fixture.application();
-        choosePlaces(a);
-        a.AlberoTabelloneDaAggiornare = true;
-        w.AggiornaTabellone();
+        pairQuarterFinals(w, a);
         QTest::keyClicks(field(w, "RisultatoQuarti", 0).lineEdit(), QStringLiteral("-1"));
         QTest::keyClicks(field(w, "RisultatoQuarti", 1).lineEdit(), QStringLiteral("0"));
         QCOMPARE(field(w, "RisultatoQuarti", 0).text(), QStringLiteral("1"));
@@ -359,9 +365,7 @@ private slots:
         MainWindowFixture fixture;
         Window1 &w = fixture.window();
         App &a = fixture.application();
-        choosePlaces(a);
-        a.AlberoTabelloneDaAggiornare = true;
-        w.AggiornaTabellone();
+        pairQuarterFinals(w, a);
         setScores(w, "RisultatoQuarti", {"2", "1", "0", "3", "1", "1", "10", "2"});
         QCOMPARE(label(w, "SemifinaleSquadra", 0).text(), QStringLiteral("Switzerland"));
         QCOMPARE(label(w, "SemifinaleSquadra", 1).text(), QStringLiteral("Portugal"));
@@ -531,9 +535,7 @@ private slots:
         MainWindowFixture fixture;
         Window1 &w = fixture.window();
         App &a = fixture.application();
-        choosePlaces(a);
-        a.AlberoTabelloneDaAggiornare = true;
-        w.AggiornaTabellone();
+        pairQuarterFinals(w, a);
         setScores(w, "RisultatoQuarti", {"0", "0", "0", "0", "0", "1", "0", "0"});
         setScores(w, "RisultatoSemiFinali", {"0", "0", "1", "0"});
         keepDateLabels(w);
@@ -551,9 +553,7 @@ private slots:
         MainWindowFixture fixture;
         Window1 &w = fixture.window();
         App &a = fixture.application();
-        choosePlaces(a);
-        a.AlberoTabelloneDaAggiornare = true;
-        w.AggiornaTabellone();
+        pairQuarterFinals(w, a);
         setScores(w, "RisultatoQuarti", {"2", "1", "0", "3", "1", "1", "10", "2"});
         setScores(w, "RisultatoSemiFinali", {"0", "1", "", ""});
         keepDateLabels(w);
