@@ -2,13 +2,13 @@
 #include "default_database.h"
 #include "platform/credential_store.h"
 #include "platform/text.h"
+#include "platform/whole_file.h"
 #include "settings_line.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString App::inLanguage(const QString &english, const QString &italian) const
@@ -48,31 +48,14 @@ QString fileErrorText(const App &app, const QString &path, const QString &reason
     return app.inLanguage(english, italian).arg(QDir::toNativeSeparators(path), reason);
 }
 
-// Replaces the file in one step: a failed write leaves the previous file whole.
 bool writeLines(const QString &path, const QStringList &lines, QString &reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-        return false;
-    }
     QByteArray content;
     for (const QString &line : lines) {
         content += line.toUtf8();
         content += '\n';
     }
-    if (file.write(content) != content.size()) {
-        reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        reason = file.error() == QFileDevice::UnspecifiedError
-                     ? QStringLiteral("the file could not be replaced")
-                     : file.errorString();
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, content, reason);
 }
 
 } // namespace
