@@ -58,6 +58,26 @@ constexpr CaptionOnStrip kCaptionsOnStrips[] = {
     {"TestoDatatabellone", 6, "Rectangle13"}, {"StaticText3", kNoIndex, "Rectangle34"},
 };
 
+// Each caption and the control it names.
+struct CaptionOfControl
+{
+    const char *caption;
+    int captionIndex;
+    const char *control;
+    int controlIndex;
+};
+
+constexpr CaptionOfControl kCaptionsOfControls[] = {
+    {"TestoPrimo", kNoIndex, "MenuClassifica", 0},
+    {"TestoSecondo", kNoIndex, "MenuClassifica", 1},
+    {"TestoTerzo", kNoIndex, "MenuClassifica", 2},
+    {"TestoQuarto", kNoIndex, "MenuClassifica", 3},
+    {"TestoDifferenzaFuso", 0, "CampoDiffFuso", 0},
+    {"TestoDifferenzaFuso", 1, "CampoDiffFuso", 1},
+    {"StaticText22", kNoIndex, "MenuTipoStat", kNoIndex},
+    {"StaticText4", kNoIndex, "PopupMenuFiltroCalendario", kNoIndex},
+};
+
 // The knock-out score sets, the team names beside them, the date label of their first match
 // and how one of their matches is called.
 struct KnockOutRound
@@ -120,6 +140,13 @@ void Window1::prepareForDesktop()
         const int border = strip->borderWidth();
         caption->setTextBand(strip->top() + border - caption->top(),
                              strip->height() - 2 * border);
+    }
+
+    for (const CaptionOfControl &pair : kCaptionsOfControls) {
+        auto *caption = find<StaticText>(QString::fromUtf8(pair.caption), pair.captionIndex);
+        Control *control = find(QString::fromUtf8(pair.control), pair.controlIndex);
+        if (caption && control)
+            caption->setLabelFor(*control);
     }
 
     for (const auto &control : controls()) {

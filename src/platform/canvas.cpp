@@ -53,22 +53,28 @@ private:
     Canvas &m_canvas;
 };
 
-// A screen reader sees a pressable canvas as a button it can press.
-class PressableAccessible : public QAccessibleWidget
+// A screen reader sees a pressable canvas as a button it can press; any other as a plain area.
+class CanvasAccessible : public QAccessibleWidget
 {
 public:
-    explicit PressableAccessible(CanvasWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Button), m_widget(widget)
+    explicit CanvasAccessible(CanvasWidget *widget) : QAccessibleWidget(widget), m_widget(widget)
     {
     }
 
+    QAccessible::Role role() const override
+    {
+        return m_widget->canvas().pressable() ? QAccessible::Button : QAccessible::Client;
+    }
     QStringList actionNames() const override
     {
-        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+        QStringList names = QAccessibleWidget::actionNames();
+        if (m_widget->canvas().pressable())
+            names.prepend(pressAction());
+        return names;
     }
     void doAction(const QString &action) override
     {
-        if (action == pressAction())
+        if (action == pressAction() && m_widget->canvas().pressable())
             m_widget->canvas().press();
         else
             QAccessibleWidget::doAction(action);
@@ -78,18 +84,22 @@ private:
     CanvasWidget *m_widget;
 };
 
-QAccessibleInterface *pressableInterface(const QString &, QObject *object)
+QAccessibleInterface *canvasInterface(const QString &, QObject *object)
 {
     auto *widget = dynamic_cast<CanvasWidget *>(object);
-    if (!widget || !widget->canvas().pressable())
-        return nullptr;
-    return new PressableAccessible(widget);
+    return widget ? new CanvasAccessible(widget) : nullptr;
 }
 
 } // namespace
 
 Canvas::Canvas(QString name, int index) : Control(std::move(name), index)
 {
+    // Before the first widget, so that no plain interface of a canvas is ever cached.
+    static const bool readerViewInstalled = [] {
+        QAccessible::installFactory(&canvasInterface);
+        return true;
+    }();
+    Q_UNUSED(readerViewInstalled);
     auto *widget = new CanvasWidget(*this);
     widget->setFocusPolicy(Qt::NoFocus);
     setWidget(widget);
@@ -130,11 +140,6 @@ void Canvas::paint(QPainter &painter)
 
 void Canvas::setPressable(bool pressable)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&pressableInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
     m_pressable = pressable;
     if (pressable && widget()->focusPolicy() == Qt::NoFocus)
         widget()->setFocusPolicy(Qt::TabFocus);

@@ -78,6 +78,11 @@ void StaticText::applyFont()
     placeInBand();
 }
 
+void StaticText::setLabelFor(Control &control)
+{
+    m_label->setBuddy(control.widget());
+}
+
 void StaticText::setTextBand(int top, int height)
 {
     m_bandTop = top;

@@ -32,6 +32,9 @@ public:
     // letters of a one-line text are centred in: the inside of a strip the label stands on,
     // so its caption never runs into the strip's border. Height 0: drawn from the top edge.
     void setTextBand(int top, int height);
+    // The control this label names, for a screen reader: on this desktop a pop-up or a field
+    // is announced by its label and its value.
+    void setLabelFor(Control &control);
 
     void setWidth(int width) override;
     void setBounds(int left, int top, int width, int height) override;
