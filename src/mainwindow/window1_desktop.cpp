@@ -223,8 +223,9 @@ void Window1::describeControls()
             if (team.isEmpty())
                 team = i % 2 == 0 ? inBuildLanguage("First team", "Prima squadra")
                                   : inBuildLanguage("Second team", "Seconda squadra");
-            const QString matchName =
-                inBuildLanguage(round.englishMatch, round.italianMatch).arg(match + 1);
+            QString matchName = inBuildLanguage(round.englishMatch, round.italianMatch);
+            if (round.members > 2)
+                matchName = matchName.arg(match + 1);
             describe(find(QString::fromUtf8(round.scores), i),
                      inBuildLanguage("%1 goals, %2", "Gol %1, %2").arg(team, matchName),
                      labelText(*this, "TestoDatatabellone", round.firstDateLabel + match));

@@ -107,6 +107,7 @@ private slots:
         QVERIFY(bar);
         widgetOf(w, "Risultato", 11)->setFocus(Qt::TabFocusReason);
         QVERIFY2(tabTo(bar), qPrintable(focusName()));
+        fixture.saveGrab(QStringLiteral("keyboard_tab_bar.png"));
         QTest::keyClick(bar, Qt::Key_Right);
         QCOMPARE(w.pageInView(), 1);
         QVERIFY(fixture.application().PrimoClickSulTabellone == false);
@@ -140,6 +141,7 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("TastoGruppo(0)"));
         QWidget *target = widgetOf(w, "TastoGruppo", button);
         QVERIFY(tabTo(target));
+        fixture.saveGrab(QStringLiteral("keyboard_group_button_%1.png").arg(button));
         a.DatiModificati = false;
         QTest::keyClick(target, Qt::Key(key));
         QCOMPARE(a.GruppoAttivo, button + 1);
@@ -170,6 +172,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("CampoDiffFuso(0)"));
         QVERIFY(tabTo(donate));
+        fixture.saveGrab(QStringLiteral("keyboard_donate_button.png"));
         int pressed = 0;
         auto *button = w.find<BevelButton>(QStringLiteral("BevelButton1"));
         button->handlers().action = [&] { ++pressed; };

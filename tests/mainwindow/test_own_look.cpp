@@ -62,8 +62,14 @@ struct Legibility
     double strongest = 1.0;
 };
 
-Legibility legibility(const QImage &image, const QRect &region)
+Legibility legibility(const QImage &image, const QRect &logical)
 {
+    // The grab is in device pixels, the controls' places in points.
+    const qreal scale = image.devicePixelRatio();
+    const QRect region = QRectF(logical.x() * scale, logical.y() * scale,
+                                logical.width() * scale, logical.height() * scale)
+                             .toAlignedRect()
+                             .intersected(image.rect());
     QHash<QRgb, int> counts;
     for (int y = region.top(); y <= region.bottom(); ++y)
         for (int x = region.left(); x <= region.right(); ++x)
