@@ -15,7 +15,9 @@
 #include "platform/text.h"
 #include "platform/text_field.h"
 
+#include <QHash>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -104,11 +106,20 @@ constexpr const char *kStatisticsColumns[] = {
     "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",  "TestoPareggiStat",
     "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat"};
 
-void describe(Control *control, const QString &name, const QString &description = {})
+// What a screen reader is to hear of each control, gathered before any is told, so that a
+// control whose name stays the same raises no change for the reader.
+using Descriptions = QHash<Control *, std::pair<QString, QString>>;
+
+void describe(Descriptions &said, Control *control, const QString &name,
+              const QString &description = {})
 {
-    if (!control)
-        return;
-    QWidget *widget = control->widget();
+    if (control)
+        said.insert(control, {name, description});
+}
+
+void tell(Control &control, const QString &name, const QString &description)
+{
+    QWidget *widget = control.widget();
     if (widget->accessibleName() != name)
         widget->setAccessibleName(name);
     if (widget->accessibleDescription() != description)
@@ -122,10 +133,10 @@ QString labelText(const Window &window, const char *name, int index = kNoIndex)
 }
 
 // A flag is named after its team; with no team it shows nothing and says nothing.
-void describeFlag(Control *flag, const QString &team)
+void describeFlag(Descriptions &said, Control *flag, const QString &team)
 {
-    describe(flag, team.isEmpty() ? QString()
-                                  : inBuildLanguage("Flag of %1", "Bandiera %1").arg(team));
+    describe(said, flag,
+             team.isEmpty() ? QString() : inBuildLanguage("Flag of %1", "Bandiera %1").arg(team));
 }
 
 } // namespace
@@ -138,8 +149,7 @@ void Window1::prepareForDesktop()
         if (!caption || !strip)
             continue;
         const int border = strip->borderWidth();
-        caption->setTextBand(strip->top() + border - caption->top(),
-                             strip->height() - 2 * border);
+        caption->setTextBand(strip->top() + border - caption->top(), strip->height() - 2 * border);
     }
 
     for (const CaptionOfControl &pair : kCaptionsOfControls) {
@@ -174,28 +184,15 @@ void Window1::describeControlsSoon()
 
 void Window1::describeControls()
 {
-    // What only decorates says nothing; the controls below name themselves by what they show.
-    for (const auto &control : controls()) {
-        switch (control->kind()) {
-        case Kind::Line:
-        case Kind::Rectangle:
-        case Kind::Separator:
-        case Kind::Canvas:
-            describe(control.get(), QString());
-            break;
-        default:
-            break;
-        }
-    }
-
+    Descriptions said;
     const QString group = groupLetter(app().GruppoAttivo);
     const QString groupName = inBuildLanguage("Group %1", "Gruppo %1");
     for (int i = 0; i <= 3; ++i) {
         const QString letter = groupLetter(i + 1);
-        describe(find(QStringLiteral("TastoGruppo"), i), groupName.arg(letter),
-                 inBuildLanguage("Shows the matches of group %1",
-                                 "Mostra gli incontri del gruppo %1")
-                     .arg(letter));
+        describe(
+            said, find(QStringLiteral("TastoGruppo"), i), groupName.arg(letter),
+            inBuildLanguage("Shows the matches of group %1", "Mostra gli incontri del gruppo %1")
+                .arg(letter));
     }
     for (int i = 0; i <= 11; ++i) {
         const int match = i / 2;
@@ -203,18 +200,20 @@ void Window1::describeControls()
         if (team.isEmpty())
             team = i % 2 == 0 ? inBuildLanguage("Home team", "Squadra di casa")
                               : inBuildLanguage("Away team", "Squadra ospite");
-        describe(find(QStringLiteral("Risultato"), i),
-                 inBuildLanguage("%1 goals, match %2 of group %3", "Gol %1, incontro %2 del gruppo %3")
-                     .arg(team)
-                     .arg(match + 1)
-                     .arg(group),
-                 labelText(*this, "Testo", 3 * match));
-        describeFlag(find(QStringLiteral("Bandiera"), i), labelText(*this, "Testo", 3 * match + 1 + i % 2));
+        describe(
+            said, find(QStringLiteral("Risultato"), i),
+            inBuildLanguage("%1 goals, match %2 of group %3", "Gol %1, incontro %2 del gruppo %3")
+                .arg(team)
+                .arg(match + 1)
+                .arg(group),
+            labelText(*this, "Testo", 3 * match));
+        describeFlag(said, find(QStringLiteral("Bandiera"), i),
+                     labelText(*this, "Testo", 3 * match + 1 + i % 2));
     }
     const char *placeCaptions[] = {"TestoPrimo", "TestoSecondo", "TestoTerzo", "TestoQuarto"};
     for (int p = 0; p <= 3; ++p)
-        describe(find(QStringLiteral("MenuClassifica"), p), captionName(labelText(*this, placeCaptions[p])),
-                 groupName.arg(group));
+        describe(said, find(QStringLiteral("MenuClassifica"), p),
+                 captionName(labelText(*this, placeCaptions[p])), groupName.arg(group));
 
     for (const KnockOutRound &round : kRounds) {
         for (int i = 0; i < round.members; ++i) {
@@ -226,19 +225,20 @@ void Window1::describeControls()
             QString matchName = inBuildLanguage(round.englishMatch, round.italianMatch);
             if (round.members > 2)
                 matchName = matchName.arg(match + 1);
-            describe(find(QString::fromUtf8(round.scores), i),
+            describe(said, find(QString::fromUtf8(round.scores), i),
                      inBuildLanguage("%1 goals, %2", "Gol %1, %2").arg(team, matchName),
                      labelText(*this, "TestoDatatabellone", round.firstDateLabel + match));
-            describeFlag(find(QString::fromUtf8(round.flags), i), labelText(*this, round.names, i));
+            describeFlag(said, find(QString::fromUtf8(round.flags), i),
+                         labelText(*this, round.names, i));
         }
     }
     for (int i = 0; i <= 1; ++i)
-        describeFlag(find(QStringLiteral("BandieraClassifica"), i),
+        describeFlag(said, find(QStringLiteral("BandieraClassifica"), i),
                      labelText(*this, "ClassificaSquadra", i));
 
     for (int r = 0; r <= 15; ++r) {
         const QString team = labelText(*this, "TestoSquadraStat", r);
-        describeFlag(find(QStringLiteral("BandieraStat"), r), team);
+        describeFlag(said, find(QStringLiteral("BandieraStat"), r), team);
         for (int c = 0; c < 7; ++c) {
             const QString legend = labelText(*this, "Legenda", c);
             const qsizetype equals = legend.indexOf(QLatin1Char('='));
@@ -247,24 +247,38 @@ void Window1::describeControls()
             QString name = team.isEmpty() ? column : team + QStringLiteral(", ") + column;
             if (!value.isEmpty())
                 name += QStringLiteral(": ") + value;
-            describe(find(QString::fromUtf8(kStatisticsColumns[c]), r), name, legend);
+            describe(said, find(QString::fromUtf8(kStatisticsColumns[c]), r), name, legend);
         }
     }
-    describe(find(QStringLiteral("MenuTipoStat")), captionName(labelText(*this, "StaticText22")));
+    describe(said, find(QStringLiteral("MenuTipoStat")),
+             captionName(labelText(*this, "StaticText22")));
+    describe(said, find(QStringLiteral("FrecceRotanti")),
+             inBuildLanguage("Counting the statistics", "Calcolo delle statistiche"));
     const auto *exportBox = find<GroupBox>(QStringLiteral("GroupBox4"));
     const QString exportName = exportBox ? captionName(exportBox->caption()) : QString();
     for (const char *name : {"TastoEsportaTXT", "TastoEsportaHTML"}) {
         if (auto *button = find<BevelButton>(QString::fromUtf8(name)))
-            describe(button, exportName + QStringLiteral(": ") + button->caption());
+            describe(said, button, exportName + QStringLiteral(": ") + button->caption());
     }
 
     for (int i = 0; i <= 1; ++i) {
-        describe(find(QStringLiteral("CampoDiffFuso"), i),
+        describe(said, find(QStringLiteral("CampoDiffFuso"), i),
                  captionName(labelText(*this, "TestoDifferenzaFuso", i)));
-        describe(find(QStringLiteral("tastoImpostaFuso"), i),
+        describe(said, find(QStringLiteral("tastoImpostaFuso"), i),
                  inBuildLanguage("Set Timezone...", "Imposta Fuso Orario..."));
     }
-    describe(find(QStringLiteral("PopupMenuFiltroCalendario")), captionName(labelText(*this, "StaticText4")));
+    describe(said, find(QStringLiteral("PopupMenuFiltroCalendario")),
+             captionName(labelText(*this, "StaticText4")));
     if (TabPanel *panel = tabPanel())
-        describe(find(QStringLiteral("ListBoxCalendario")), panel->caption(3));
+        describe(said, find(QStringLiteral("ListBoxCalendario")), panel->caption(3));
+
+    // What only decorates says nothing; the rest keep what their own texts say.
+    for (const auto &control : controls()) {
+        const auto it = said.constFind(control.get());
+        if (it != said.cend())
+            tell(*control, it->first, it->second);
+        else if (control->kind() == Kind::Line || control->kind() == Kind::Rectangle ||
+                 control->kind() == Kind::Separator || control->kind() == Kind::Canvas)
+            tell(*control, QString(), QString());
+    }
 }

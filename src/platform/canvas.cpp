@@ -57,9 +57,7 @@ private:
 class CanvasAccessible : public QAccessibleWidget
 {
 public:
-    explicit CanvasAccessible(CanvasWidget *widget) : QAccessibleWidget(widget), m_widget(widget)
-    {
-    }
+    explicit CanvasAccessible(CanvasWidget *widget) : QAccessibleWidget(widget), m_widget(widget) {}
 
     QAccessible::Role role() const override
     {

@@ -68,10 +68,9 @@ void Line::paint(QPainter &painter)
     if (m_x1 == m_x2 || m_y1 == m_y2) {
         // Across or down: the thickness drawn from each point down and right, as the designs
         // place it, on whole device pixels.
-        fillOnDevicePixels(painter,
-                           QRect(0, 0, qAbs(m_x2 - m_x1) + m_thickness,
-                                 qAbs(m_y2 - m_y1) + m_thickness),
-                           m_colour);
+        fillOnDevicePixels(
+            painter, QRect(0, 0, qAbs(m_x2 - m_x1) + m_thickness, qAbs(m_y2 - m_y1) + m_thickness),
+            m_colour);
         return;
     }
     if (m_thickness == 1) {

@@ -52,18 +52,24 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
-        QTest::newRow("home goals") << "EN" << "Risultato" << 0
-                                    << "Switzerland goals, match 1 of group A";
-        QTest::newRow("away goals, last match") << "EN" << "Risultato" << 11
-                                                << "Czech Republic goals, match 6 of group A";
-        QTest::newRow("group button") << "EN" << "TastoGruppo" << 2 << "Group C";
-        QTest::newRow("flag") << "EN" << "Bandiera" << 0 << "Flag of Switzerland";
-        QTest::newRow("time-zone field") << "EN" << "CampoDiffFuso" << 0
-                                         << "Timezone Difference (hours)";
-        QTest::newRow("ball picture says nothing") << "EN" << "ImmaginePallone" << 0 << "";
-        QTest::newRow("Italian goals") << "IT" << "Risultato" << 1
-                                       << "Gol Repubblica Ceca, incontro 1 del gruppo A";
-        QTest::newRow("Italian group button") << "IT" << "TastoGruppo" << 3 << "Gruppo D";
+        QTest::newRow("home goals") << "EN"
+                                    << "Risultato" << 0 << "Switzerland goals, match 1 of group A";
+        QTest::newRow("away goals, last match")
+            << "EN"
+            << "Risultato" << 11 << "Czech Republic goals, match 6 of group A";
+        QTest::newRow("group button") << "EN"
+                                      << "TastoGruppo" << 2 << "Group C";
+        QTest::newRow("flag") << "EN"
+                              << "Bandiera" << 0 << "Flag of Switzerland";
+        QTest::newRow("time-zone field") << "EN"
+                                         << "CampoDiffFuso" << 0 << "Timezone Difference (hours)";
+        QTest::newRow("ball picture says nothing") << "EN"
+                                                   << "ImmaginePallone" << 0 << "";
+        QTest::newRow("Italian goals")
+            << "IT"
+            << "Risultato" << 1 << "Gol Repubblica Ceca, incontro 1 del gruppo A";
+        QTest::newRow("Italian group button") << "IT"
+                                              << "TastoGruppo" << 3 << "Gruppo D";
     }
     void groupsPageInTheBuildsLanguage()
     {
@@ -87,12 +93,16 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("first place") << "EN" << "MenuClassifica" << 0 << "1° Place:";
-        QTest::newRow("fourth place") << "EN" << "MenuClassifica" << 3 << "4° Place:";
-        QTest::newRow("statistics kind") << "EN" << "MenuTipoStat" << int(kNoIndex) << "Show:";
-        QTest::newRow("schedule filter")
-            << "EN" << "PopupMenuFiltroCalendario" << int(kNoIndex) << "Show:";
-        QTest::newRow("Italian place") << "IT" << "MenuClassifica" << 1 << "2° Classificato:";
+        QTest::newRow("first place") << "EN"
+                                     << "MenuClassifica" << 0 << "1° Place:";
+        QTest::newRow("fourth place") << "EN"
+                                      << "MenuClassifica" << 3 << "4° Place:";
+        QTest::newRow("statistics kind") << "EN"
+                                         << "MenuTipoStat" << int(kNoIndex) << "Show:";
+        QTest::newRow("schedule filter") << "EN"
+                                         << "PopupMenuFiltroCalendario" << int(kNoIndex) << "Show:";
+        QTest::newRow("Italian place") << "IT"
+                                       << "MenuClassifica" << 1 << "2° Classificato:";
     }
     void popUpsNamedByTheirCaptions()
     {

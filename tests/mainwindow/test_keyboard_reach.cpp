@@ -211,8 +211,9 @@ private slots:
         opened->close();
         QTRY_VERIFY(!opened->isVisible());
         // The title keeps its text.
-        QCOMPARE(Menu().item(menu)->text(),
-                 menu == QLatin1String("MenuEdit") ? QStringLiteral("Edit") : QStringLiteral(" File"));
+        QCOMPARE(Menu().item(menu)->text(), menu == QLatin1String("MenuEdit")
+                                                ? QStringLiteral("Edit")
+                                                : QStringLiteral(" File"));
     }
 };
 

@@ -139,10 +139,10 @@ private slots:
         QVERIFY(label && box);
         QVERIFY(!label->text().isEmpty());
         const auto [first, last] = inkRows(*label);
-        QVERIFY2(first > box->top() + box->borderWidth() - 1,
-                 qPrintable(QStringLiteral("letters from row %1, border at %2")
-                                .arg(first)
-                                .arg(box->top())));
+        QVERIFY2(
+            first > box->top() + box->borderWidth() - 1,
+            qPrintable(
+                QStringLiteral("letters from row %1, border at %2").arg(first).arg(box->top())));
         QVERIFY2(last < box->top() + box->height() - box->borderWidth(),
                  qPrintable(QStringLiteral("letters to row %1, strip ends at %2")
                                 .arg(last)

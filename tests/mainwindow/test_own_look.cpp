@@ -66,8 +66,8 @@ Legibility legibility(const QImage &image, const QRect &logical)
 {
     // The grab is in device pixels, the controls' places in points.
     const qreal scale = image.devicePixelRatio();
-    const QRect region = QRectF(logical.x() * scale, logical.y() * scale,
-                                logical.width() * scale, logical.height() * scale)
+    const QRect region = QRectF(logical.x() * scale, logical.y() * scale, logical.width() * scale,
+                                logical.height() * scale)
                              .toAlignedRect()
                              .intersected(image.rect());
     QHash<QRgb, int> counts;
@@ -103,11 +103,18 @@ struct Sample
 
 // Texts the designs colour, one or more on each page: names, scores, captions, dates.
 constexpr Sample kSamples[] = {
-    {0, "Testo", 1},          {0, "Testo", 0},          {0, "Risultato", 0},
-    {0, "TestoPrimo", kNoIndex}, {0, "MenuClassifica", 0},
-    {1, "QuartiSquadra", 0},  {1, "RisultatoQuarti", 0}, {1, "TestoDatatabellone", 0},
+    {0, "Testo", 1},
+    {0, "Testo", 0},
+    {0, "Risultato", 0},
+    {0, "TestoPrimo", kNoIndex},
+    {0, "MenuClassifica", 0},
+    {1, "QuartiSquadra", 0},
+    {1, "RisultatoQuarti", 0},
+    {1, "TestoDatatabellone", 0},
     {1, "TestoDifferenzaFuso", 1},
-    {2, "TestoSquadraStat", 0}, {2, "TestoPuntiStat", 0}, {2, "Legenda", 0},
+    {2, "TestoSquadraStat", 0},
+    {2, "TestoPuntiStat", 0},
+    {2, "Legenda", 0},
 };
 
 } // namespace
@@ -155,12 +162,14 @@ private slots:
             if (page == 1) {
                 w.find<StaticText>(QStringLiteral("QuartiSquadra"), 0)
                     ->setText(QStringLiteral("Switzerland"));
-                w.find<TextField>(QStringLiteral("RisultatoQuarti"), 0)->setText(QStringLiteral("3"));
+                w.find<TextField>(QStringLiteral("RisultatoQuarti"), 0)
+                    ->setText(QStringLiteral("3"));
             }
             if (page == 2) {
                 w.find<StaticText>(QStringLiteral("TestoSquadraStat"), 0)
                     ->setText(QStringLiteral("Switzerland"));
-                w.find<StaticText>(QStringLiteral("TestoPuntiStat"), 0)->setText(QStringLiteral("7"));
+                w.find<StaticText>(QStringLiteral("TestoPuntiStat"), 0)
+                    ->setText(QStringLiteral("7"));
             }
             const QImage grab = w.content()->grab().toImage();
             fixture.saveGrab(QStringLiteral("look_%1_page%2.png").arg(style).arg(page));
@@ -172,10 +181,10 @@ private slots:
                 QVERIFY(control);
                 // Inside a field's frame, where its text is.
                 const int inset = control->kind() == Kind::StaticText ? 0 : 3;
-                regions.append({control->qualifiedName(),
-                                QRect(control->left(), control->top(), control->width(),
-                                      control->height())
-                                    .adjusted(inset, inset, -inset, -inset)});
+                regions.append(
+                    {control->qualifiedName(),
+                     QRect(control->left(), control->top(), control->width(), control->height())
+                         .adjusted(inset, inset, -inset, -inset)});
             }
             if (page == 3) {
                 auto *list = w.find<ListBox>(QStringLiteral("ListBoxCalendario"));
@@ -189,9 +198,9 @@ private slots:
                 QCOMPARE(shown.size(), 2);
                 for (int column : shown) {
                     const QRect cell = table->visualRect(table->model()->index(0, column));
-                    regions.append(
-                        {QStringLiteral("schedule row 1, column %1").arg(column + 1),
-                         QRect(table->viewport()->mapTo(w.content(), cell.topLeft()), cell.size())});
+                    regions.append({QStringLiteral("schedule row 1, column %1").arg(column + 1),
+                                    QRect(table->viewport()->mapTo(w.content(), cell.topLeft()),
+                                          cell.size())});
                 }
                 const QRect heading = table->horizontalHeader()->geometry();
                 regions.append({QStringLiteral("schedule heading"),
