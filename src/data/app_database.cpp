@@ -63,17 +63,20 @@ bool writeLines(const QString &path, const QStringList &lines, QString &reason)
 } // namespace
 
 // A save killed between writing its new file and putting it in place leaves that file beside
-// the results file, under the name with six more characters; nothing else is named so.
+// the results file: the name with a dot and six random letters of both cases. Six letters of
+// one case (".backup") may be the user's own and stay.
 void App::removeSaveLeftovers()
 {
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(NomeDB) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    static const QRegularExpression randomPart(
+        QStringLiteral("^(?=.*[a-z])(?=.*[A-Z])[A-Za-z]{6}$"));
     const QDir folder(DataFolder);
+    const QString prefix = NomeDB + QLatin1Char('.');
     const QStringList candidates =
-        folder.entryList({NomeDB + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+        folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
     for (const QString &name : candidates) {
         const QFileInfo info(folder.filePath(name));
-        if (leftover.match(name).hasMatch() && !info.isSymLink())
+        if (name.startsWith(prefix) && randomPart.match(name.mid(prefix.size())).hasMatch() &&
+            !info.isSymLink())
             QFile::remove(info.filePath());
     }
 }
@@ -202,14 +205,16 @@ void App::LeggiRigaImpostazioni()
         PasswordOnlyForThisRun = true;
         m_legacyPassword = {field, ProxyServer, ProxyUserName, ProxyPassword};
         AggiornaRigaImpostazioni();
-        startUpNotices << inLanguage(
-            QStringLiteral("The proxy password is still kept in the results file “%1”, as "
-                           "before: the credential store cannot take it now. It moves there "
-                           "at a later save, once the store can take it."),
-            QStringLiteral("La password del proxy resta nel file dei risultati “%1”, come "
-                           "prima: l’archivio delle credenziali ora non può riceverla. Vi sarà "
-                           "spostata con un salvataggio successivo, quando potrà riceverla."))
-                              .arg(QDir::toNativeSeparators(databasePath()));
+        startUpNotices
+            << inLanguage(
+                   QStringLiteral("The proxy password is still kept in the results file “%1”, as "
+                                  "before: the credential store cannot take it now. It moves there "
+                                  "at a later save, once the store can take it."),
+                   QStringLiteral(
+                       "La password del proxy resta nel file dei risultati “%1”, come "
+                       "prima: l’archivio delle credenziali ora non può riceverla. Vi sarà "
+                       "spostata con un salvataggio successivo, quando potrà riceverla."))
+                   .arg(QDir::toNativeSeparators(databasePath()));
         return;
     }
     if (ProxyServer.isEmpty())

@@ -5,13 +5,13 @@
 #include "platform/push_button.h"
 #include "platform/text_field.h"
 #include "platform/whole_file.h"
+#include "support/private_mount.h"
 #include "support/shell_fixture.h"
 #include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -127,28 +127,6 @@ void saveOnAFullDisk(ShellFixture &f, const std::function<void()> &fill,
              QStringList{f.app().NomeDB});
 }
 
-// Runs a shell command in a private mount namespace; the exit code, -1 when it did not run.
-int inMountNamespace(const QString &script, const QStringList &arguments, QByteArray *output)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("unshare"),
-                  QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                              QStringLiteral("private"), QStringLiteral("sh"),
-                              QStringLiteral("-c"), script}
-                      + arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return -1;
-    }
-    if (output)
-        *output = process.readAll();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
-
-const char *const kFullDiskVariable = "VANTOR_FULL_DISK";
-
 } // namespace
 
 class TestFullDisk : public QObject
@@ -191,11 +169,10 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
-    // A real filesystem of 64 KiB that fills up: run again inside a private mount namespace,
-    // where the test mounts one of its own.
+    // A real filesystem of 64 KiB that fills up, in a private mount namespace.
     void realFullDisk()
     {
-        const QString inside = qEnvironmentVariable(kFullDiskVariable);
+        const QString inside = privatemount::mountPoint();
         if (!inside.isEmpty()) {
             ShellFixture f;
             f.app().DataFolder = inside;
@@ -205,24 +182,13 @@ private slots:
                 QStringLiteral("No space left on device"));
             return;
         }
-
-        QTemporaryDir mountPoint;
-        const QString probe =
-            QStringLiteral("mount -t tmpfs -o size=64k vantor-test \"$0\" && umount \"$0\"");
-        if (inMountNamespace(probe, {mountPoint.path()}, nullptr) != 0)
+        if (!privatemount::permitted())
             QSKIP("Mounting a small filesystem in a private mount namespace is not permitted "
                   "here (it needs root or CAP_SYS_ADMIN); failingWrites covers the save.");
-
-        qputenv(kFullDiskVariable, mountPoint.path().toLocal8Bit());
         QByteArray output;
-        const int code = inMountNamespace(
-            QStringLiteral("mount -t tmpfs -o size=64k vantor-test \"$0\" && exec \"$@\""),
-            {mountPoint.path(), QCoreApplication::applicationFilePath(), QStringLiteral("-only"),
-             QStringLiteral("TestFullDisk"), QStringLiteral("realFullDisk")},
-            &output);
-        qunsetenv(kFullDiskVariable);
-        QVERIFY2(code == 0, output.constData());
-        QVERIFY2(output.contains("PASS   : TestFullDisk::realFullDisk()"), output.constData());
+        QVERIFY2(privatemount::runInside(QStringLiteral("size=64k"), "TestFullDisk", "realFullDisk",
+                                         output),
+                 output.constData());
     }
 };
 
