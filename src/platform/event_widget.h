@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <utility>
 
 // A Qt widget that reports mouse, focus and key events to its control before (for keys and
@@ -20,7 +21,19 @@ public:
     {
     }
 
+    // A value the wheel can change (a pop-up's row, a field's text) changes only when the
+    // control has the focus: a turn of the wheel passing over it is not aimed at it.
+    void setWheelNeedsFocus(bool needs) { m_wheelNeedsFocus = needs; }
+
 protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (m_wheelNeedsFocus && !this->hasFocus()) {
+            event->ignore();
+            return;
+        }
+        Base::wheelEvent(event);
+    }
     bool event(QEvent *event) override
     {
         // Tab moves the focus before any key handler sees it: report it here first.
@@ -80,4 +93,5 @@ private:
 
     bool m_taken = false;
     bool m_gotFocusPending = false;
+    bool m_wheelNeedsFocus = false;
 };
