@@ -24,6 +24,9 @@ public:
     // A value the wheel can change (a pop-up's row, a field's text) changes only when the
     // control has the focus: a turn of the wheel passing over it is not aimed at it.
     void setWheelNeedsFocus(bool needs) { m_wheelNeedsFocus = needs; }
+    // Shows the focus however it came, also by a click: styles draw a control's focus frame
+    // only after a focus change by the keyboard.
+    void setFocusAlwaysShown(bool shown) { m_focusAlwaysShown = shown; }
 
 protected:
     void wheelEvent(QWheelEvent *event) override
@@ -70,6 +73,8 @@ protected:
     }
     void focusInEvent(QFocusEvent *event) override
     {
+        if (m_focusAlwaysShown)
+            this->window()->setAttribute(Qt::WA_KeyboardFocusChange);
         Base::focusInEvent(event);
         if (event->reason() != Qt::MouseFocusReason) {
             m_control.raiseGotFocus();
@@ -94,4 +99,5 @@ private:
     bool m_taken = false;
     bool m_gotFocusPending = false;
     bool m_wheelNeedsFocus = false;
+    bool m_focusAlwaysShown = false;
 };
