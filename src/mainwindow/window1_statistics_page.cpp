@@ -173,16 +173,3 @@ void Window1::AggiornaStatistiche()
     run->setDeleteWhenDone(true);
     run->Run();
 }
-
-// The clipboard copy and the two exports come with their own code.
-void Window1::CopiaDatiNegliAppunti()
-{
-}
-
-void Window1::EsportaStatTXT()
-{
-}
-
-void Window1::EsportaStatHTML()
-{
-}
