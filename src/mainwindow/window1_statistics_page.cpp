@@ -158,9 +158,8 @@ void Window1::BandieraStat_Paint(Canvas &flag, Graphics &g)
 
 // A run for the kind selected, at the next turn of the event loop and whole, so that no group
 // switch falls between its copy of the group in view and its count; a newer request made
-// before it began takes its place.
-// Pairings that a place change left stale are refreshed first: the knock-out kinds count the
-// teams the table now holds, whichever page was visited before.
+// before it began takes its place. Pairings that a place change left stale are refreshed
+// first: the knock-out kinds count the teams the table now holds, whichever page was visited.
 void Window1::AggiornaStatistiche()
 {
     App &a = app();

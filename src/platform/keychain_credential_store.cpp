@@ -8,8 +8,8 @@ namespace {
 
 // QtKeychain's jobs report back through the event loop; ours are short, so wait for them, up
 // to the time limit. The job deletes itself when it ends, also after we stopped waiting.
-bool finishedInTime(QKeychain::Job *job, std::chrono::milliseconds limit,
-                    QKeychain::Error &error, QString *text = nullptr)
+bool finishedInTime(QKeychain::Job *job, std::chrono::milliseconds limit, QKeychain::Error &error,
+                    QString *text = nullptr)
 {
     QEventLoop loop;
     bool finished = false;
