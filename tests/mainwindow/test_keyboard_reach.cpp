@@ -105,6 +105,10 @@ private slots:
         QVERIFY(fixture.showActive());
         QTabBar *bar = w.tabPanel()->widget()->findChild<QTabBar *>();
         QVERIFY(bar);
+        // In a window just opened, the first Tab goes to the tab bar.
+        QWidget *start = QApplication::focusWidget() ? QApplication::focusWidget() : w.frame();
+        QTest::keyClick(start, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bar);
         widgetOf(w, "Risultato", 11)->setFocus(Qt::TabFocusReason);
         QVERIFY2(tabTo(bar), qPrintable(focusName()));
         fixture.saveGrab(QStringLiteral("keyboard_tab_bar.png"));
