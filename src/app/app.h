@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/results_layout.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,7 @@ class App
 {
 public:
     static constexpr int kLastLine = 329;
-    static constexpr int kFileLines = 165;
+    static constexpr int kFileLines = results::kFileLines;
     static constexpr const char *kSeparator = "<->";
 
     // language: "EN" or "IT"; the build's own unless a test asks for the other.

@@ -4,6 +4,7 @@
 
 #include "about_window.h"
 #include "app.h"
+#include "data/results_layout.h"
 #include "dialog1.h"
 #include "finestra_registra.h"
 #include "menu.h"
@@ -49,8 +50,9 @@ protected:
     QStringList quarterFinalists() const override
     {
         QStringList names;
-        for (int i = 0; i <= 7; ++i) {
-            if (auto *name = w.find<StaticText>(QStringLiteral("QuartiSquadra"), i))
+        const results::KnockOutStage &stage = results::kQuarterFinals;
+        for (int i = 0; i < stage.members(); ++i) {
+            if (auto *name = w.find<StaticText>(QString::fromLatin1(stage.names), i))
                 names << name->text();
         }
         return names;

@@ -9,42 +9,14 @@
 #include "platform/static_text.h"
 #include "platform/text.h"
 #include "platform/text_field.h"
+#include "results_layout.h"
 #include "settings_line.h"
 
 #include <cmath>
 
 namespace {
 
-// Group g (1 to 4): the first of the five lines of match k (kick-off, home, away, home
-// goals, away goals), and the line of place p + 1.
-int matchLine(int g, int k)
-{
-    return 31 * g - 26 + 5 * k;
-}
-
-int placeLine(int g, int p)
-{
-    return 5 * g + 125 + p;
-}
-
-bool validGroup(int g)
-{
-    return g >= 1 && g <= 4;
-}
-
-// The knock-out score fields in line order: quarter-finals from 150, semi-finals from 159,
-// the final from 164.
-struct KnockOutStage
-{
-    const char *fields;
-    int count;
-    int firstLine;
-};
-constexpr KnockOutStage kStages[] = {
-    {"RisultatoQuarti", 8, 150},
-    {"RisultatoSemiFinali", 4, 159},
-    {"RisultatoFinale", 2, 164},
-};
+using namespace results;
 
 QString textOf(const StaticText *label)
 {
@@ -84,7 +56,7 @@ void App::LeggiDatiGruppo(int g)
         }
         for (int j = 0; j <= 1; ++j) {
             if (auto *field = w->find<TextField>(score, 2 * k + j))
-                field->setText(Riga[line + 3 + j]);
+                field->setText(Riga[line + HomeGoals + j]);
         }
     }
 
@@ -122,7 +94,7 @@ void App::AggiornaDatiGruppo(int g)
         const int line = matchLine(g, k);
         for (int j = 0; j <= 1; ++j) {
             if (auto *field = w->find<TextField>(QStringLiteral("Risultato"), 2 * k + j))
-                Riga[line + 3 + j] = scoreText(field->text());
+                Riga[line + HomeGoals + j] = scoreText(field->text());
         }
     }
     for (int p = 0; p <= 3; ++p) {
@@ -147,10 +119,10 @@ void App::LeggiRisultatiTabellone()
     Window1 *w = Window1::existing();
     if (!w)
         return;
-    for (const KnockOutStage &stage : kStages) {
-        for (int i = 0; i < stage.count; ++i) {
-            if (auto *field = w->find<TextField>(QLatin1String(stage.fields), i))
-                field->setText(Riga[stage.firstLine + i]);
+    for (const KnockOutStage &stage : kKnockOutStages) {
+        for (int i = 0; i < stage.members(); ++i) {
+            if (auto *field = w->find<TextField>(QLatin1String(stage.scores), i))
+                field->setText(Riga[stage.firstScoreLine + i]);
         }
     }
 }
@@ -160,10 +132,10 @@ void App::AggiornaRisultatiTabellone()
     Window1 *w = Window1::existing();
     if (!w)
         return;
-    for (const KnockOutStage &stage : kStages) {
-        for (int i = 0; i < stage.count; ++i) {
-            if (auto *field = w->find<TextField>(QLatin1String(stage.fields), i))
-                Riga[stage.firstLine + i] = scoreText(field->text());
+    for (const KnockOutStage &stage : kKnockOutStages) {
+        for (int i = 0; i < stage.members(); ++i) {
+            if (auto *field = w->find<TextField>(QLatin1String(stage.scores), i))
+                Riga[stage.firstScoreLine + i] = scoreText(field->text());
         }
     }
 }

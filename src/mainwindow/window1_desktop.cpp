@@ -4,6 +4,7 @@
 #include "window1.h"
 
 #include "app/app.h"
+#include "data/results_layout.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/group_box.h"
@@ -14,6 +15,7 @@
 #include "platform/tab_panel.h"
 #include "platform/text.h"
 #include "platform/text_field.h"
+#include "stats/statistics_table.h"
 
 #include <QHash>
 #include <QTimer>
@@ -79,32 +81,6 @@ constexpr CaptionOfControl kCaptionsOfControls[] = {
     {"StaticText22", kNoIndex, "MenuTipoStat", kNoIndex},
     {"StaticText4", kNoIndex, "PopupMenuFiltroCalendario", kNoIndex},
 };
-
-// The knock-out score sets, the team names beside them, the date label of their first match
-// and how one of their matches is called.
-struct KnockOutRound
-{
-    const char *scores;
-    const char *names;
-    const char *flags;
-    int firstDateLabel;
-    int members;
-    const char *englishMatch; // %1 the match's number
-    const char *italianMatch;
-};
-
-constexpr KnockOutRound kRounds[] = {
-    {"RisultatoQuarti", "QuartiSquadra", "BandieraQuarti", 0, 8, "quarter-final %1",
-     "quarto di finale %1"},
-    {"RisultatoSemiFinali", "SemifinaleSquadra", "BandieraSemiFinali", 4, 4, "semi-final %1",
-     "semifinale %1"},
-    {"RisultatoFinale", "FinaleSquadra", "BandieraFinale", 6, 2, "final", "finale"},
-};
-
-// The statistics columns, in the order of the legend entries that explain them.
-constexpr const char *kStatisticsColumns[] = {
-    "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",  "TestoPareggiStat",
-    "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat"};
 
 // What a screen reader is to hear of each control, gathered before any is told, so that a
 // control whose name stays the same raises no change for the reader.
@@ -215,15 +191,15 @@ void Window1::describeControls()
         describe(said, find(QStringLiteral("MenuClassifica"), p),
                  captionName(labelText(*this, placeCaptions[p])), groupName.arg(group));
 
-    for (const KnockOutRound &round : kRounds) {
-        for (int i = 0; i < round.members; ++i) {
+    for (const results::KnockOutStage &round : results::kKnockOutStages) {
+        for (int i = 0; i < round.members(); ++i) {
             const int match = i / 2;
             QString team = labelText(*this, round.names, i);
             if (team.isEmpty())
                 team = i % 2 == 0 ? inBuildLanguage("First team", "Prima squadra")
                                   : inBuildLanguage("Second team", "Seconda squadra");
             QString matchName = inBuildLanguage(round.englishMatch, round.italianMatch);
-            if (round.members > 2)
+            if (round.matches > 1)
                 matchName = matchName.arg(match + 1);
             describe(said, find(QString::fromUtf8(round.scores), i),
                      inBuildLanguage("%1 goals, %2", "Gol %1, %2").arg(team, matchName),
@@ -233,8 +209,8 @@ void Window1::describeControls()
         }
     }
     for (int i = 0; i <= 1; ++i)
-        describeFlag(said, find(QStringLiteral("BandieraClassifica"), i),
-                     labelText(*this, "ClassificaSquadra", i));
+        describeFlag(said, find(QString::fromLatin1(results::kRankingFlags), i),
+                     labelText(*this, results::kRankingNames, i));
 
     for (int r = 0; r <= 15; ++r) {
         const QString team = labelText(*this, "TestoSquadraStat", r);
@@ -243,11 +219,11 @@ void Window1::describeControls()
             const QString legend = labelText(*this, "Legenda", c);
             const qsizetype equals = legend.indexOf(QLatin1Char('='));
             const QString column = equals < 0 ? legend : legend.mid(equals + 1).trimmed();
-            const QString value = labelText(*this, kStatisticsColumns[c], r);
+            const QString value = labelText(*this, kStatisticsColumnSets[c], r);
             QString name = team.isEmpty() ? column : team + QStringLiteral(", ") + column;
             if (!value.isEmpty())
                 name += QStringLiteral(": ") + value;
-            describe(said, find(QString::fromUtf8(kStatisticsColumns[c]), r), name, legend);
+            describe(said, find(QString::fromUtf8(kStatisticsColumnSets[c]), r), name, legend);
         }
     }
     describe(said, find(QStringLiteral("MenuTipoStat")),

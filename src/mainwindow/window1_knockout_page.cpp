@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "data/pictures.h"
+#include "data/results_layout.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/rectangle.h"
@@ -41,13 +42,13 @@ struct Stage
 };
 
 const Stage kQuarterFinals{
-    "QuartiSquadra",
-    "RisultatoQuarti",
-    "SemifinaleSquadra",
+    results::kQuarterFinals.names,
+    results::kQuarterFinals.scores,
+    results::kSemiFinals.names,
     {QPoint(216, 122), QPoint(216, 141), QPoint(216, 330), QPoint(216, 349)}};
-const Stage kSemiFinals{"SemifinaleSquadra",
-                        "RisultatoSemiFinali",
-                        "FinaleSquadra",
+const Stage kSemiFinals{results::kSemiFinals.names,
+                        results::kSemiFinals.scores,
+                        results::kFinal.names,
                         {QPoint(391, 211), QPoint(391, 234)}};
 const QPoint kRankingFlags[] = {QPoint(446, 391), QPoint(446, 424)};
 
@@ -312,10 +313,10 @@ void Window1::RisultatoFinale_TextChange(TextField &field)
 // result through to the final; otherwise the handlers only mark and fit the scores.
 void Window1::AggiornaTabellone()
 {
-    static constexpr int kPlaceLines[] = {130, 136, 135, 131, 140, 146, 145, 141};
+    static constexpr auto kPlaceLines = results::quarterFinalPlaceLines();
     App &a = app();
-    for (int k = 0; k <= 7; ++k)
-        if (auto *name = find<StaticText>(QStringLiteral("QuartiSquadra"), k))
+    for (int k = 0; k < results::kQuarterFinals.members(); ++k)
+        if (auto *name = find<StaticText>(QString::fromLatin1(results::kQuarterFinals.names), k))
             name->setText(a.Riga[kPlaceLines[k]]);
     refreshRect(41, 74, 25, 400, true);
     if (!a.AlberoTabelloneDaAggiornare)

@@ -3,6 +3,7 @@
 #include "window1.h"
 
 #include "app/app.h"
+#include "data/results_layout.h"
 #include "data/settings_line.h"
 #include "online/finestra_imposta_fuso.h"
 #include "platform/bevel_button.h"
@@ -18,10 +19,10 @@ void Window1::ConvertiOrarioIncontri()
     const App &a = app();
     const int page = pageInView();
     const int g = a.GruppoAttivo;
-    if (page == 0 && g >= 1 && g <= 4) {
+    if (page == 0 && results::validGroup(g)) {
         const auto month = [&a](const QString &name) { return a.NumeroMese(name); };
-        for (int k = 0; k <= 5; ++k) {
-            const QString &line = a.Riga[31 * g - 26 + 5 * k];
+        for (int k = 0; k < results::kMatchesPerGroup; ++k) {
+            const QString &line = a.Riga[results::matchLine(g, k)];
             const QDateTime shifted =
                 shiftedInstant(parseKickOffLine(line, month), a.TimeZoneSecondsDiff);
             if (auto *label = find<StaticText>(QStringLiteral("Testo"), 3 * k))
@@ -29,7 +30,7 @@ void Window1::ConvertiOrarioIncontri()
         }
     }
     if (page == 1 || page == 3) {
-        for (int i = 0; i <= 6; ++i) {
+        for (int i = 0; i < results::kKnockOutDates; ++i) {
             const QString &source = TestoDatatabelloneMemoria[i];
             const QDateTime shifted =
                 shiftedInstant(parseKnockOutDateLabel(source), a.TimeZoneSecondsDiff);

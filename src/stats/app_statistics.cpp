@@ -1,5 +1,6 @@
 // The statistics methods of the application object.
 #include "app/app.h"
+#include "data/results_layout.h"
 #include "mainwindow/window1.h"
 #include "platform/static_text.h"
 #include "statistics_table.h"
@@ -24,7 +25,7 @@ void App::DisegnaTabellaSquadreStat()
     if (!w)
         return;
     for (int i = 0; i <= 3; ++i) {
-        const int lines[] = {31 * i + 6, 31 * i + 7, 31 * i + 11, 31 * i + 12};
+        const auto lines = results::groupTeamLines(i + 1);
         for (int j = 0; j <= 3; ++j) {
             if (auto *team = w->find<StaticText>(QStringLiteral("TestoSquadraStat"), 4 * i + j))
                 team->setText(Riga[lines[j]]);

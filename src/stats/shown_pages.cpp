@@ -1,6 +1,7 @@
 #include "shown_pages.h"
 
 #include "app/app.h"
+#include "data/results_layout.h"
 #include "mainwindow/window1.h"
 #include "page_copy.h"
 #include "platform/list_box.h"
@@ -24,15 +25,14 @@ QString fieldText(const Window1 &w, const char *set, int index)
     return field ? field->text() : QString();
 }
 
-// Pair m of a knock-out stage: team labels 2m and 2m + 1, score fields alike.
-ShownMatch knockOutMatch(const Window1 &w, const QString &when, const char *names,
-                         const char *scores, int m)
+// Match m of a knock-out stage: team labels 2m and 2m + 1, score fields alike.
+ShownMatch knockOutMatch(const Window1 &w, const results::KnockOutStage &stage, int m)
 {
-    return {.when = when,
-            .home = labelText(w, names, 2 * m),
-            .away = labelText(w, names, 2 * m + 1),
-            .homeGoals = fieldText(w, scores, 2 * m),
-            .awayGoals = fieldText(w, scores, 2 * m + 1),
+    return {.when = labelText(w, "TestoDatatabellone", stage.firstDateLabel + m),
+            .home = labelText(w, stage.names, 2 * m),
+            .away = labelText(w, stage.names, 2 * m + 1),
+            .homeGoals = fieldText(w, stage.scores, 2 * m),
+            .awayGoals = fieldText(w, stage.scores, 2 * m + 1),
             .city = {}};
 }
 
@@ -52,17 +52,15 @@ QString groupsPage(const Window1 &w)
 
 QString knockOutPage(const Window1 &w)
 {
+    using namespace results;
     ShownKnockOut table;
-    for (int q = 0; q < 4; ++q)
-        table.quarterFinals[q] = knockOutMatch(w, labelText(w, "TestoDatatabellone", q),
-                                               "QuartiSquadra", "RisultatoQuarti", q);
-    for (int q = 0; q < 2; ++q)
-        table.semiFinals[q] = knockOutMatch(w, labelText(w, "TestoDatatabellone", 4 + q),
-                                            "SemifinaleSquadra", "RisultatoSemiFinali", q);
-    table.final = knockOutMatch(w, labelText(w, "TestoDatatabellone", 6), "FinaleSquadra",
-                                "RisultatoFinale", 0);
-    table.winner = labelText(w, "ClassificaSquadra", 0);
-    table.runnerUp = labelText(w, "ClassificaSquadra", 1);
+    for (int q = 0; q < kQuarterFinals.matches; ++q)
+        table.quarterFinals[q] = knockOutMatch(w, kQuarterFinals, q);
+    for (int q = 0; q < kSemiFinals.matches; ++q)
+        table.semiFinals[q] = knockOutMatch(w, kSemiFinals, q);
+    table.final = knockOutMatch(w, kFinal, 0);
+    table.winner = labelText(w, kRankingNames, 0);
+    table.runnerUp = labelText(w, kRankingNames, 1);
     return knockOutPageCopy(app().AppLanguage, table);
 }
 
