@@ -33,40 +33,23 @@ protected:
     void refreshPairings() override { w.AggiornaTabellone(); }
     void rebuildSchedule() override
     {
-        if (auto *filter = w.find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
-            filter->setListIndex(filter->listIndex());
+        PopupMenu *filter = w.ui().scheduleFilter;
+        filter->setListIndex(filter->listIndex());
     }
     void fillStatisticsTeams() override { app().DisegnaTabellaSquadreStat(); }
-    void enableStatisticsKind() override
-    {
-        if (PopupMenu *kind = kindMenu())
-            kind->setEnabled(true);
-    }
-    int statisticsKind() const override
-    {
-        const PopupMenu *kind = kindMenu();
-        return kind ? kind->listIndex() : -1;
-    }
+    void enableStatisticsKind() override { w.ui().statisticsKind->setEnabled(true); }
+    int statisticsKind() const override { return w.ui().statisticsKind->listIndex(); }
     QStringList quarterFinalists() const override
     {
         QStringList names;
-        const results::KnockOutStage &stage = results::kQuarterFinals;
-        for (int i = 0; i < stage.members(); ++i) {
-            if (auto *name = w.find<StaticText>(QString::fromLatin1(stage.names), i))
-                names << name->text();
-        }
+        for (const StaticText *name : w.ui().stages[0].names)
+            names << name->text();
         return names;
     }
-    void selectStatisticsKind(int kind) override
-    {
-        if (PopupMenu *menu = kindMenu())
-            menu->setListIndex(kind);
-    }
+    void selectStatisticsKind(int kind) override { w.ui().statisticsKind->setListIndex(kind); }
     void startStatistics() override { w.AggiornaStatistiche(); }
 
 private:
-    PopupMenu *kindMenu() const { return w.find<PopupMenu>(QStringLiteral("MenuTipoStat")); }
-
     Window1 &w;
 };
 
@@ -89,13 +72,10 @@ void Window1::Event_Open()
     a.LeggiRisultatiTabellone();
     a.SospendiSensibilitaTabellone = false;
     // The date labels as designed: every later conversion starts from these.
-    for (int i = 0; i <= 6; ++i) {
-        if (auto *label = find<StaticText>(QStringLiteral("TestoDatatabellone"), i))
-            TestoDatatabelloneMemoria[i] = label->text();
-    }
+    for (int i = 0; i < results::kKnockOutDates; ++i)
+        TestoDatatabelloneMemoria[i] = m_ui.dateLabels[i]->text();
     ConvertiOrarioIncontri();
-    if (auto *filter = find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
-        filter->setListIndex(0);
+    m_ui.scheduleFilter->setListIndex(0);
 }
 
 void Window1::TabPanel1_Change(TabPanel &panel)

@@ -6,6 +6,7 @@
 #include "page_designs.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
+#include "platform/control_refs.h"
 #include "platform/group_box.h"
 #include "platform/handler_table.h"
 #include "platform/list_box.h"
@@ -53,6 +54,9 @@ void Window1::CreateControls()
     const std::vector<ControlDesign> rows = mergeByPlace(
         {groupsPageDesign(), knockOutPageDesign(), statisticsPageDesign(), otherPageDesign()});
     m_wiringFaults = createControls(*this, rows, handlerTable());
+    ControlRefs refs(*this);
+    m_ui.resolve(refs);
+    m_wiringFaults += refs.misses();
     for (const QString &fault : std::as_const(m_wiringFaults))
         qWarning("Window1: %s", qPrintable(fault));
     prepareForDesktop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window.h"
+#include "window1_controls.h"
 
 #include <QImage>
 #include <QString>
@@ -36,8 +37,11 @@ public:
 
     // The handlers by name, as the creation engine wires them.
     static const HandlerTable &handlerTable();
-    // Events of the design tables that found no fitting handler; empty when all is well.
+    // Events of the design tables that found no fitting handler, and controls the code works
+    // with that the designs lack; empty when all is well.
     const QStringList &wiringFaults() const { return m_wiringFaults; }
+    // The controls the code works with, resolved when the window was created.
+    const Window1Controls &ui() const { return m_ui; }
 
     // Scratch slot of the flag painters: the last flag looked up.
     QImage Immagine;
@@ -168,6 +172,7 @@ private:
     void prepareForDesktop();
     void describeControlsSoon();
 
+    Window1Controls m_ui;
     QStringList m_wiringFaults;
     bool m_describePending = false;
 };

@@ -102,10 +102,14 @@ void tell(Control &control, const QString &name, const QString &description)
         widget->setAccessibleDescription(description);
 }
 
+QString shownText(const StaticText *label)
+{
+    return label ? label->text().trimmed() : QString();
+}
+
 QString labelText(const Window &window, const char *name, int index = kNoIndex)
 {
-    const auto *label = window.find<StaticText>(QString::fromUtf8(name), index);
-    return label ? label->text().trimmed() : QString();
+    return shownText(window.find<StaticText>(QString::fromUtf8(name), index));
 }
 
 // A flag is named after its team; with no team it shows nothing and says nothing.
@@ -172,48 +176,50 @@ void Window1::describeControls()
     }
     for (int i = 0; i <= 11; ++i) {
         const int match = i / 2;
-        QString team = labelText(*this, "Testo", 3 * match + 1 + i % 2);
+        const QString shownTeam = shownText(m_ui.matchLabels[3 * match + 1 + i % 2]);
+        QString team = shownTeam;
         if (team.isEmpty())
             team = i % 2 == 0 ? inBuildLanguage("Home team", "Squadra di casa")
                               : inBuildLanguage("Away team", "Squadra ospite");
         describe(
-            said, find(QStringLiteral("Risultato"), i),
+            said, m_ui.groupScores[i],
             inBuildLanguage("%1 goals, match %2 of group %3", "Gol %1, incontro %2 del gruppo %3")
                 .arg(team)
                 .arg(match + 1)
                 .arg(group),
-            labelText(*this, "Testo", 3 * match));
-        describeFlag(said, find(QStringLiteral("Bandiera"), i),
-                     labelText(*this, "Testo", 3 * match + 1 + i % 2));
+            shownText(m_ui.matchLabels[3 * match]));
+        describeFlag(said, m_ui.groupFlags[i], shownTeam);
     }
     const char *placeCaptions[] = {"TestoPrimo", "TestoSecondo", "TestoTerzo", "TestoQuarto"};
     for (int p = 0; p <= 3; ++p)
-        describe(said, find(QStringLiteral("MenuClassifica"), p),
+        describe(said, m_ui.places[p],
                  captionName(labelText(*this, placeCaptions[p])), groupName.arg(group));
 
-    for (const results::KnockOutStage &round : results::kKnockOutStages) {
+    for (std::size_t s = 0; s < m_ui.stages.size(); ++s) {
+        const results::KnockOutStage &round = results::kKnockOutStages[s];
+        const Window1Controls::Stage &shown = m_ui.stages[s];
         for (int i = 0; i < round.members(); ++i) {
             const int match = i / 2;
-            QString team = labelText(*this, round.names, i);
+            const QString shownTeam = shownText(shown.names[i]);
+            QString team = shownTeam;
             if (team.isEmpty())
                 team = i % 2 == 0 ? inBuildLanguage("First team", "Prima squadra")
                                   : inBuildLanguage("Second team", "Seconda squadra");
             QString matchName = inBuildLanguage(round.englishMatch, round.italianMatch);
             if (round.matches > 1)
                 matchName = matchName.arg(match + 1);
-            describe(said, find(QString::fromUtf8(round.scores), i),
+            describe(said, shown.scores[i],
                      inBuildLanguage("%1 goals, %2", "Gol %1, %2").arg(team, matchName),
-                     labelText(*this, "TestoDatatabellone", round.firstDateLabel + match));
-            describeFlag(said, find(QString::fromUtf8(round.flags), i),
-                         labelText(*this, round.names, i));
+                     shownText(m_ui.dateLabels[round.firstDateLabel + match]));
+            describeFlag(said, shown.flags[i], shownTeam);
         }
     }
     for (int i = 0; i <= 1; ++i)
         describeFlag(said, find(QString::fromLatin1(results::kRankingFlags), i),
-                     labelText(*this, results::kRankingNames, i));
+                     shownText(m_ui.ranking[i]));
 
     for (int r = 0; r <= 15; ++r) {
-        const QString team = labelText(*this, "TestoSquadraStat", r);
+        const QString team = shownText(m_ui.statisticsTeams[r]);
         describeFlag(said, find(QStringLiteral("BandieraStat"), r), team);
         for (int c = 0; c < 7; ++c) {
             const QString legend = labelText(*this, "Legenda", c);
@@ -226,7 +232,7 @@ void Window1::describeControls()
             describe(said, find(QString::fromUtf8(kStatisticsColumnSets[c]), r), name, legend);
         }
     }
-    describe(said, find(QStringLiteral("MenuTipoStat")),
+    describe(said, m_ui.statisticsKind,
              captionName(labelText(*this, "StaticText22")));
     describe(said, find(QStringLiteral("FrecceRotanti")),
              inBuildLanguage("Counting the statistics", "Calcolo delle statistiche"));
@@ -238,15 +244,15 @@ void Window1::describeControls()
     }
 
     for (int i = 0; i <= 1; ++i) {
-        describe(said, find(QStringLiteral("CampoDiffFuso"), i),
+        describe(said, m_ui.timeZoneFields[i],
                  captionName(labelText(*this, "TestoDifferenzaFuso", i)));
         describe(said, find(QStringLiteral("tastoImpostaFuso"), i),
                  inBuildLanguage("Set Timezone...", "Imposta Fuso Orario..."));
     }
-    describe(said, find(QStringLiteral("PopupMenuFiltroCalendario")),
+    describe(said, m_ui.scheduleFilter,
              captionName(labelText(*this, "StaticText4")));
     if (TabPanel *panel = tabPanel())
-        describe(said, find(QStringLiteral("ListBoxCalendario")), panel->caption(3));
+        describe(said, m_ui.schedule, panel->caption(3));
 
     // What only decorates says nothing; the rest keep what their own texts say.
     for (const auto &control : controls()) {

@@ -115,10 +115,8 @@ bool Window1::TastoGruppo_MouseDown(Canvas &button, int, int)
     a.AggiornaRigaImpostazioni();
     a.DatiModificati = true;
     ConvertiOrarioIncontri();
-    for (int i = 0; i <= 11; ++i) {
-        if (Control *flag = find(QStringLiteral("Bandiera"), i))
-            flag->refresh();
-    }
+    for (Canvas *flag : m_ui.groupFlags)
+        flag->refresh();
     return false;
 }
 
@@ -171,8 +169,7 @@ void Window1::Testo_Open(StaticText &)
 void Window1::Bandiera_Paint(Canvas &flag, Graphics &g)
 {
     const int i = flag.index();
-    const auto *team = find<StaticText>(QStringLiteral("Testo"), i + i / 2 + 1);
-    Immagine = team ? app().AssegnaBandiera(team->text()) : QImage();
+    Immagine = app().AssegnaBandiera(m_ui.matchLabels[i + i / 2 + 1]->text());
     g.drawPicture(Immagine, 0, 0);
 }
 

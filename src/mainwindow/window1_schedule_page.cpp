@@ -68,8 +68,7 @@ void Window1::PopupMenuFiltroCalendario_Open(PopupMenu &menu)
 void Window1::PopupMenuFiltroCalendario_Change(PopupMenu &menu)
 {
     GeneraCalendario(menu.text(), menu.rowTag(menu.listIndex()));
-    if (auto *list = find<ListBox>(QStringLiteral("ListBoxCalendario")))
-        list->sort();
+    m_ui.schedule->sort();
 }
 
 // Teams' names stand back from the flags drawn at their cells' ends.
@@ -146,9 +145,7 @@ bool Window1::ListBoxCalendario_CellBackgroundPaint(ListBox &list, Graphics &g, 
 // knock-out matches as the knock-out page shows them, dated from the unconverted labels.
 void Window1::GeneraCalendario(const QString &filterText, const QString &filterTag)
 {
-    auto *list = find<ListBox>(QStringLiteral("ListBoxCalendario"));
-    if (!list)
-        return;
+    ListBox *list = m_ui.schedule;
     const App &a = app();
     const auto month = [&a](const QString &name) { return a.NumeroMese(name); };
     const auto append = [&](const ScheduleMatch &match) {
@@ -171,21 +168,16 @@ void Window1::GeneraCalendario(const QString &filterText, const QString &filterT
         }
     }
 
-    const auto label = [this](const char *set, int index) {
-        const auto *l = find<StaticText>(QString::fromLatin1(set), index);
-        return l ? l->text() : QString();
-    };
-    const auto field = [this](const char *set, int index) {
-        const auto *f = find<TextField>(QString::fromLatin1(set), index);
-        return f ? f->text() : QString();
-    };
-    for (const KnockOutStage &stage : kKnockOutStages) {
+    for (std::size_t s = 0; s < std::size(kKnockOutStages); ++s) {
+        const KnockOutStage &stage = kKnockOutStages[s];
+        const Window1Controls::Stage &shown = m_ui.stages[s];
         for (int m = 0; m < stage.matches; ++m) {
-            const QString first = label(stage.names, 2 * m);
-            const QString second = label(stage.names, 2 * m + 1);
+            const QString first = shown.names[2 * m]->text();
+            const QString second = shown.names[2 * m + 1]->text();
             if (knockOutMatchSelected(filterTag, filterText, QString::fromLatin1(stage.filterTag),
                                       first, second))
-                append({first, second, field(stage.scores, 2 * m), field(stage.scores, 2 * m + 1),
+                append({first, second, shown.scores[2 * m]->text(),
+                        shown.scores[2 * m + 1]->text(),
                         TestoDatatabelloneMemoria[stage.firstDateLabel + m], true});
         }
     }

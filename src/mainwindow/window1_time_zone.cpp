@@ -25,8 +25,7 @@ void Window1::ConvertiOrarioIncontri()
             const QString &line = a.Riga[results::matchLine(g, k)];
             const QDateTime shifted =
                 shiftedInstant(parseKickOffLine(line, month), a.TimeZoneSecondsDiff);
-            if (auto *label = find<StaticText>(QStringLiteral("Testo"), 3 * k))
-                label->setText(groupKickOffText(shifted, citySuffix(line)));
+            m_ui.matchLabels[3 * k]->setText(groupKickOffText(shifted, citySuffix(line)));
         }
     }
     if (page == 1 || page == 3) {
@@ -34,8 +33,7 @@ void Window1::ConvertiOrarioIncontri()
             const QString &source = TestoDatatabelloneMemoria[i];
             const QDateTime shifted =
                 shiftedInstant(parseKnockOutDateLabel(source), a.TimeZoneSecondsDiff);
-            if (auto *label = find<StaticText>(QStringLiteral("TestoDatatabellone"), i))
-                label->setText(knockOutDateText(shifted, citySuffix(source)));
+            m_ui.dateLabels[i]->setText(knockOutDateText(shifted, citySuffix(source)));
         }
     }
 }
@@ -59,8 +57,7 @@ void Window1::CampoDiffFuso_TextChange(TextField &field)
     a.TimeZoneSecondsDiff = leadingNumber(field.text()) * 3600;
     a.DatiModificati = true;
     a.SospendiSensibilitaCampoFuso = true;
-    if (auto *other = find<TextField>(QStringLiteral("CampoDiffFuso"), field.index() == 0 ? 1 : 0))
-        other->setText(field.text());
+    m_ui.timeZoneFields[field.index() == 0 ? 1 : 0]->setText(field.text());
     a.SospendiSensibilitaCampoFuso = false;
     ConvertiOrarioIncontri();
 }
