@@ -79,14 +79,18 @@ void HTTPSocket::Get(const QString &url)
             return;
         }
         proxy = QNetworkProxy(QNetworkProxy::HttpProxy, HTTPProxyAddress, quint16(port));
-        // Qt sends a proxy's own headers on the hop to it only: with a proxied http request,
-        // and in the CONNECT that opens an https tunnel, never through the tunnel.
-        if (!proxyAuthorization.isEmpty())
-            proxy.setRawHeader(kProxyAuthorization, proxyAuthorization);
     }
+    const QUrl target(url);
+    // Credentials for the proxy travel on the hop to it only. A plain http request is itself
+    // that hop; an https one goes through a tunnel, so they go on the CONNECT (the proxy's own
+    // headers), never inside it.
+    const bool tunnelled = target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0;
+    const bool authoriseProxy = proxy.type() == QNetworkProxy::HttpProxy && !proxyAuthorization.isEmpty();
+    if (authoriseProxy && tunnelled)
+        proxy.setRawHeader(kProxyAuthorization, proxyAuthorization);
     m_manager.setProxy(proxy);
 
-    QNetworkRequest request{QUrl(url)};
+    QNetworkRequest request{target};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
@@ -98,6 +102,8 @@ void HTTPSocket::Get(const QString &url)
         if (!sameName(name, kProxyAuthorization))
             request.setRawHeader(name, value);
     }
+    if (authoriseProxy && !tunnelled)
+        request.setRawHeader(kProxyAuthorization, proxyAuthorization);
 
     QNetworkReply *reply = m_manager.get(request);
     m_reply = reply;
