@@ -55,8 +55,7 @@ bool wholeResultsFile(const QStringList &lines, const OnlineFileRules &rules)
         for (int k = 0; k < 6; ++k) {
             const int first = 31 * g - 26 + 5 * k;
             if (!kickOffLineReads(line(first), rules.monthOf) || line(first + 1).isEmpty() ||
-                line(first + 2).isEmpty() || !isScore(line(first + 3)) ||
-                !isScore(line(first + 4)))
+                line(first + 2).isEmpty() || !isScore(line(first + 3)) || !isScore(line(first + 4)))
                 return false;
         }
     }

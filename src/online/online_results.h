@@ -16,8 +16,8 @@
 
 struct OnlineFileRules
 {
-    QString docType;                              // the kind tag field 3 of line 1 must hold
-    std::function<int(const QString &)> monthOf;  // 1 to 12, or anything else for no month
+    QString docType;                             // the kind tag field 3 of line 1 must hold
+    std::function<int(const QString &)> monthOf; // 1 to 12, or anything else for no month
 };
 
 struct OnlineResultsReading

@@ -21,5 +21,6 @@ ProxyTarget parseProxySetting(const QString &setting)
 
 QString proxyAuthorization(const QString &userName, const QString &password)
 {
-    return QStringLiteral("Basic ") + FunctionModule::Base64(userName + QLatin1Char(':') + password);
+    return QStringLiteral("Basic ") +
+           FunctionModule::Base64(userName + QLatin1Char(':') + password);
 }

@@ -2,11 +2,11 @@
 
 #include "app/app.h"
 #include "data/pictures.h"
-#include "proxy_setting.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/progress_bar.h"
 #include "platform/static_text.h"
+#include "proxy_setting.h"
 
 #include <algorithm>
 

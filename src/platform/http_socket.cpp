@@ -85,7 +85,8 @@ void HTTPSocket::Get(const QString &url)
     // that hop; an https one goes through a tunnel, so they go on the CONNECT (the proxy's own
     // headers), never inside it.
     const bool tunnelled = target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0;
-    const bool authoriseProxy = proxy.type() == QNetworkProxy::HttpProxy && !proxyAuthorization.isEmpty();
+    const bool authoriseProxy =
+        proxy.type() == QNetworkProxy::HttpProxy && !proxyAuthorization.isEmpty();
     if (authoriseProxy && tunnelled)
         proxy.setRawHeader(kProxyAuthorization, proxyAuthorization);
     m_manager.setProxy(proxy);

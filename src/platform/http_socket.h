@@ -57,7 +57,6 @@ public:
     void abort();
     bool isRunning() const { return !m_reply.isNull() || m_pendingError; }
 
-
     // Limits of a reply: its body's size and the whole request's duration.
     static constexpr qint64 kDefaultMaxBytes = 1024 * 1024;
     static constexpr int kDefaultMaxMilliseconds = 30000;

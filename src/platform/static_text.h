@@ -37,6 +37,7 @@ protected:
 
 private:
     QLabel *m_label = nullptr;
+    QString m_text;
     Align m_align = Align::Left;
     QColor m_textColor = Qt::black;
 };

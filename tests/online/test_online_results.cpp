@@ -97,8 +97,8 @@ private slots:
             << 200 << changedFile({{1, "http://x/<->1.1<->somethingelse"}}) << false << 200;
         QTest::newRow("two header fields")
             << 200 << changedFile({{1, "http://x/<->1.1"}}) << false << 200;
-        QTest::newRow("an HTML page") << 200 << QByteArray("<html><body>moved</body></html>")
-                                      << false << 200;
+        QTest::newRow("an HTML page")
+            << 200 << QByteArray("<html><body>moved</body></html>") << false << 200;
         QTest::newRow("cut in the middle") << 200 << whole.left(whole.size() / 2) << false << 200;
         QTest::newRow("164 lines") << 200 << changedFile({{165, nullptr}}) << false << 200;
         QTest::newRow("empty home team") << 200 << changedFile({{6, ""}}) << false << 200;
@@ -111,14 +111,13 @@ private slots:
             << 200;
         QTest::newRow("group score with letters")
             << 200 << changedFile({{8, "2a"}}) << false << 200;
-        QTest::newRow("negative group score")
-            << 200 << changedFile({{9, "-1"}}) << false << 200;
+        QTest::newRow("negative group score") << 200 << changedFile({{9, "-1"}}) << false << 200;
         QTest::newRow("knock-out score with a blank")
             << 200 << changedFile({{164, " 1"}}) << false << 200;
         QTest::newRow("empty scores are matches to come")
             << 200 << changedFile({{8, ""}, {9, ""}, {164, ""}, {165, ""}}) << true << 200;
-        QTest::newRow("lines past 165 are carried")
-            << 200 << whole + "extra 166\r\nextra 167\r\n" << true << 200;
+        QTest::newRow("lines past 165 are carried") << 200 << whole + "extra 166\r\nextra 167\r\n"
+                                                    << true << 200;
     }
     void acceptance()
     {
@@ -139,8 +138,10 @@ private slots:
         const OnlineResultsReading reading = readOnlineResults(200, body, rules());
         QVERIFY(reading.accepted);
         QCOMPARE(reading.lines.size(), 329);
-        QCOMPARE(reading.lines[0], QStringLiteral(
-            "https://www.vantor2008.org/vantor2008/download.html<->1.2<->vantor2008onlinedb"));
+        QCOMPARE(
+            reading.lines[0],
+            QStringLiteral(
+                "https://www.vantor2008.org/vantor2008/download.html<->1.2<->vantor2008onlinedb"));
         QCOMPARE(reading.lines[4], QStringLiteral("Saturday 7 June 2008 - Time 18,00 - Basel"));
         QCOMPARE(reading.lines[164], QStringLiteral("1"));
         QCOMPARE(reading.lines[165], QStringLiteral("extra 166"));
@@ -153,20 +154,34 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("offered");
         QTest::addColumn<bool>("newer");
-        QTest::newRow("same") << "1.1" << "1.1" << false;
-        QTest::newRow("1.2") << "1.1" << "1.2" << true;
-        QTest::newRow("1.10 is after 1.2") << "1.2" << "1.10" << true;
-        QTest::newRow("1.10 after 1.1") << "1.1" << "1.10" << true;
-        QTest::newRow("1.1.1") << "1.1" << "1.1.1" << true;
-        QTest::newRow("1.0.9 is older") << "1.1" << "1.0.9" << false;
-        QTest::newRow("2") << "1.1" << "2" << true;
-        QTest::newRow("1.10 is not before 1.9") << "1.10" << "1.9" << false;
-        QTest::newRow("trailing zero part") << "1.1" << "1.1.0" << false;
-        QTest::newRow("empty") << "1.1" << "" << false;
-        QTest::newRow("letters") << "1.1" << "v2" << false;
-        QTest::newRow("beta suffix") << "1.1" << "1.2beta" << false;
-        QTest::newRow("empty part") << "1.1" << "2..1" << false;
-        QTest::newRow("many digits") << "1.1" << "1.99999999999999999999" << true;
+        QTest::newRow("same") << "1.1"
+                              << "1.1" << false;
+        QTest::newRow("1.2") << "1.1"
+                             << "1.2" << true;
+        QTest::newRow("1.10 is after 1.2") << "1.2"
+                                           << "1.10" << true;
+        QTest::newRow("1.10 after 1.1") << "1.1"
+                                        << "1.10" << true;
+        QTest::newRow("1.1.1") << "1.1"
+                               << "1.1.1" << true;
+        QTest::newRow("1.0.9 is older") << "1.1"
+                                        << "1.0.9" << false;
+        QTest::newRow("2") << "1.1"
+                           << "2" << true;
+        QTest::newRow("1.10 is not before 1.9") << "1.10"
+                                                << "1.9" << false;
+        QTest::newRow("trailing zero part") << "1.1"
+                                            << "1.1.0" << false;
+        QTest::newRow("empty") << "1.1"
+                               << "" << false;
+        QTest::newRow("letters") << "1.1"
+                                 << "v2" << false;
+        QTest::newRow("beta suffix") << "1.1"
+                                     << "1.2beta" << false;
+        QTest::newRow("empty part") << "1.1"
+                                    << "2..1" << false;
+        QTest::newRow("many digits") << "1.1"
+                                     << "1.99999999999999999999" << true;
     }
     void versions()
     {

@@ -14,16 +14,26 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("address");
         QTest::addColumn<int>("port");
-        QTest::newRow("bare host: default port") << "proxy" << "proxy" << 0;
-        QTest::newRow("host and port") << "proxy:8080" << "proxy" << 8080;
-        QTest::newRow("colon and nothing") << "proxy:" << "proxy" << 0;
-        QTest::newRow("letters for a port") << "proxy:abc" << "proxy" << 0;
-        QTest::newRow("more after the port") << "proxy:8080:x" << "proxy" << 8080;
-        QTest::newRow("port too large stays out of range") << "proxy:70000" << "proxy" << 65536;
-        QTest::newRow("huge port stays out of range") << "proxy:99999999999999" << "proxy" << 65536;
-        QTest::newRow("negative port") << "proxy:-8" << "proxy" << -1;
-        QTest::newRow("scheme is taken for the host") << "http://proxy:8080" << "http" << 0;
-        QTest::newRow("digits then letters") << "proxy:3128abc" << "proxy" << 3128;
+        QTest::newRow("bare host: default port") << "proxy"
+                                                 << "proxy" << 0;
+        QTest::newRow("host and port") << "proxy:8080"
+                                       << "proxy" << 8080;
+        QTest::newRow("colon and nothing") << "proxy:"
+                                           << "proxy" << 0;
+        QTest::newRow("letters for a port") << "proxy:abc"
+                                            << "proxy" << 0;
+        QTest::newRow("more after the port") << "proxy:8080:x"
+                                             << "proxy" << 8080;
+        QTest::newRow("port too large stays out of range") << "proxy:70000"
+                                                           << "proxy" << 65536;
+        QTest::newRow("huge port stays out of range") << "proxy:99999999999999"
+                                                      << "proxy" << 65536;
+        QTest::newRow("negative port") << "proxy:-8"
+                                       << "proxy" << -1;
+        QTest::newRow("scheme is taken for the host") << "http://proxy:8080"
+                                                      << "http" << 0;
+        QTest::newRow("digits then letters") << "proxy:3128abc"
+                                             << "proxy" << 3128;
     }
     void parse()
     {
@@ -40,10 +50,15 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("header");
-        QTest::newRow("user and password") << "Aladdin" << "open sesame"
+        QTest::newRow("user and password") << "Aladdin"
+                                           << "open sesame"
                                            << "Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==";
-        QTest::newRow("both empty: the lone colon") << "" << "" << "Basic Og==";
-        QTest::newRow("accented password, one octet each") << "u" << "\u00e9" << "Basic dTrp";
+        QTest::newRow("both empty: the lone colon") << ""
+                                                    << ""
+                                                    << "Basic Og==";
+        QTest::newRow("accented password, one octet each") << "u"
+                                                           << "\u00e9"
+                                                           << "Basic dTrp";
     }
     void authorization()
     {

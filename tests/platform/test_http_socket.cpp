@@ -38,7 +38,10 @@ struct Recorder
             done = true;
         });
     }
-    bool wait(int ms = 5000) { return QTest::qWaitFor([this] { return done; }, ms); }
+    bool wait(int ms = 5000)
+    {
+        return QTest::qWaitFor([this] { return done; }, ms);
+    }
 };
 
 QByteArray bytes(int n, char c = 'x')
@@ -66,8 +69,8 @@ private slots:
         socket.Get(server.url());
         QVERIFY(r.events.isEmpty()); // nothing before Get has returned
         QVERIFY(r.wait());
-        QCOMPARE(r.events, QStringList({"connected", "progress 400/1000", "progress 1000/1000",
-                                        "page 200"}));
+        QCOMPARE(r.events,
+                 QStringList({"connected", "progress 400/1000", "progress 1000/1000", "page 200"}));
         QCOMPARE(r.body, bytes(400) + bytes(600, 'y'));
         QCOMPARE(server.seen.size(), 1);
         QVERIFY(server.seen[0].line.startsWith("GET /file.txt HTTP/1.1"));
@@ -187,7 +190,8 @@ private slots:
         socket.Get(QStringLiteral("http://127.0.0.1:1/file.txt"));
         QVERIFY(r.events.isEmpty());
         QVERIFY(r.wait());
-        QCOMPARE(r.events, QStringList{QStringLiteral("error %1").arg(HTTPSocket::kErrorBadProxyPort)});
+        QCOMPARE(r.events,
+                 QStringList{QStringLiteral("error %1").arg(HTTPSocket::kErrorBadProxyPort)});
     }
 
     // Dropped requests report nothing more; a second Get replaces the first.

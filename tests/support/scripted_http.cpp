@@ -44,7 +44,8 @@ bool takeRequestHead(QByteArray &buffer, SeenRequest &request)
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');
         if (colon > 0)
-            request.headers.append({lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
+            request.headers.append(
+                {lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
     }
     return true;
 }
@@ -209,31 +210,34 @@ void ScriptedProxy::serve(QTcpSocket *client)
         auto *origin = new QTcpSocket(client);
         const QByteArray rest = *buffer;
         buffer->clear();
-        connect(origin, &QTcpSocket::connected, this, [client, origin, request, tunnel, target, rest] {
-            if (tunnel) {
-                client->write("HTTP/1.1 200 Connection established\r\n\r\n");
-            } else {
-                QByteArray head = request.line.split(' ').value(0) + ' ' +
-                                  target.path(QUrl::FullyEncoded).toLatin1() +
-                                  (target.hasQuery() ? "?" + target.query(QUrl::FullyEncoded).toLatin1()
-                                                     : QByteArray()) +
-                                  " HTTP/1.1\r\n";
-                for (const auto &[name, value] : request.headers) {
-                    if (name.compare("Proxy-Authorization", Qt::CaseInsensitive) != 0 &&
-                        name.compare("Proxy-Connection", Qt::CaseInsensitive) != 0)
-                        head += name + ": " + value + "\r\n";
-                }
-                origin->write(head + "\r\n");
-            }
-            if (!rest.isEmpty())
-                origin->write(rest);
-            pipe(client, origin);
-        });
+        connect(origin, &QTcpSocket::connected, this,
+                [client, origin, request, tunnel, target, rest] {
+                    if (tunnel) {
+                        client->write("HTTP/1.1 200 Connection established\r\n\r\n");
+                    } else {
+                        QByteArray head =
+                            request.line.split(' ').value(0) + ' ' +
+                            target.path(QUrl::FullyEncoded).toLatin1() +
+                            (target.hasQuery() ? "?" + target.query(QUrl::FullyEncoded).toLatin1()
+                                               : QByteArray()) +
+                            " HTTP/1.1\r\n";
+                        for (const auto &[name, value] : request.headers) {
+                            if (name.compare("Proxy-Authorization", Qt::CaseInsensitive) != 0 &&
+                                name.compare("Proxy-Connection", Qt::CaseInsensitive) != 0)
+                                head += name + ": " + value + "\r\n";
+                        }
+                        origin->write(head + "\r\n");
+                    }
+                    if (!rest.isEmpty())
+                        origin->write(rest);
+                    pipe(client, origin);
+                });
         // The origin's ordinary close is an "error" too: that one ends the client gracefully.
-        connect(origin, &QTcpSocket::errorOccurred, client, [client](QAbstractSocket::SocketError e) {
-            if (e != QAbstractSocket::RemoteHostClosedError)
-                client->abort();
-        });
+        connect(origin, &QTcpSocket::errorOccurred, client,
+                [client](QAbstractSocket::SocketError e) {
+                    if (e != QAbstractSocket::RemoteHostClosedError)
+                        client->abort();
+                });
         origin->connectToHost(QHostAddress::LocalHost, quint16(target.port()));
     });
 }

@@ -50,7 +50,8 @@ public:
     ~ScriptedHttpServer() override;
 
     // False when it cannot listen; with a certificate and key it speaks TLS only.
-    bool start(const QSslCertificate &certificate = QSslCertificate(), const QSslKey &key = QSslKey());
+    bool start(const QSslCertificate &certificate = QSslCertificate(),
+               const QSslKey &key = QSslKey());
     quint16 port() const;
     QString url(const QString &path = QStringLiteral("/file.txt")) const;
 
