@@ -205,6 +205,28 @@ private slots:
         QCOMPARE(&FinestraAggiornaDB::instance(), &w);
     }
 
+    // The Italian build keeps the design's texts.
+    void openingItalian()
+    {
+        fixture.reset();
+        fixture = std::make_unique<MainWindowFixture>(QStringLiteral("IT"));
+        a().ProxyServer = QStringLiteral("proxy:3128");
+        FinestraAggiornaDB &w = openWindow();
+        QCOMPARE(w.title(), QStringLiteral("Aggiornamento risultati ..."));
+        QCOMPARE(w.find<StaticText>(QStringLiteral("Messaggio"))->text(),
+                 QStringLiteral("Vuoi aggiornare i risultati degli incontri via internet ?\r"
+                                "(\u00e8 richiesta una connesione attiva)"));
+        QCOMPARE(w.find<PushButton>(QStringLiteral("BottoneAnnulla"))->caption(),
+                 QStringLiteral("Annulla"));
+        QCOMPARE(statusText(w), QStringLiteral("Verifico la connessione ..."));
+        QCOMPARE(w.find<StaticText>(QStringLiteral("StaticText1"))->text(),
+                 QStringLiteral("Utilizzo il proxy:"));
+        a().ProxyServer.clear();
+        a().NomeDBOnLine = QStringLiteral("http://127.0.0.1:%1/db.txt").arg(unusedPort());
+        QVERIFY(runUpdate(w));
+        QCOMPARE(statusText(w), QStringLiteral("Errore di connessione. Vuoi riprovare? (cod. 1)"));
+    }
+
     void proxyLines_data()
     {
         QTest::addColumn<QString>("server");
@@ -480,6 +502,11 @@ private slots:
         QCOMPARE(field(main(), "Risultato", 1), QStringLiteral("1")); // Croatia 1
         QCOMPARE(field(main(), "RisultatoFinale", 0), QStringLiteral("0"));
         QCOMPARE(field(main(), "RisultatoFinale", 1), QStringLiteral("1"));
+        // The groups page's kick-off labels, reloaded from the new lines, are converted again
+        // when that page is in view: five hours west, 18,00 in Vienna is 13:00.
+        if (page == 0)
+            QVERIFY2(label(main(), "Testo", 0).contains(QStringLiteral("13:00")),
+                     qPrintable(label(main(), "Testo", 0)));
 
         QCoreApplication::processEvents();
         if (page == 0) {
