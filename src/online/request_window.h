@@ -19,7 +19,7 @@ class Graphics;
 //   BottoneAnnulla     Cancel, enabled again after a failure
 // and it owns the window's Timer1 (one tick, 200 ms) and its HTTP client.
 //
-// How a window uses it:
+// How a window uses it (FinestraAggiornaDB is the worked example):
 //   - give the constructor what differs (RequestSetup);
 //   - its start button's Action calls enterBusyState(); Timer1's action is wired to the
 //     window's Timer1_Action, which calls startRequest(url) with the URL of that moment;
@@ -28,8 +28,9 @@ class Graphics;
 //     window's page handler, which judges the reply and, when it refuses it, calls
 //     showFailure(status) too;
 //   - paint Canvas1 with paintRequestIcon().
-// The proxy comes from the settings at every tick. The request dies with the window: once it
-// has closed, nothing of a reply reaches it.
+// The proxy comes from the settings at every tick. Pressing the start button again while a
+// request runs starts a new one in its place. The request dies with the window: once it has
+// closed, nothing of a reply reaches it.
 class RequestWindow : public Window
 {
     Q_OBJECT

@@ -56,7 +56,8 @@ private slots:
         QCOMPARE(label.text(), text);
         auto *shown = qobject_cast<QLabel *>(label.widget());
         QVERIFY(shown);
-        QCOMPARE(shown->text(), QStringLiteral("Do you want to update?\n(a connection is required)"));
+        QCOMPARE(shown->text(),
+                 QStringLiteral("Do you want to update?\n(a connection is required)"));
         QCOMPARE(QFontInfo(shown->font()).pixelSize(), 12);
     }
 };
