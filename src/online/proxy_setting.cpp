@@ -14,8 +14,9 @@ ProxyTarget parseProxySetting(const QString &setting)
         return {setting, 0};
     const QString rest = setting.mid(colon + 1);
     const double number = leadingNumber(rest.section(QLatin1Char(':'), 0, 0));
-    // Any number out of a port's range stays out of it, however large.
-    const double bounded = std::clamp(std::trunc(number), -1.0, 65536.0);
+    // A number too large for an int stays out of a port's range all the same.
+    const double bounded = std::clamp(std::trunc(number), double(std::numeric_limits<int>::min()),
+                                      double(std::numeric_limits<int>::max()));
     return {setting.left(colon), int(bounded)};
 }
 

@@ -2,6 +2,7 @@
 #include "support/test_registry.h"
 
 #include <QTest>
+#include <limits>
 
 // The proxy setting as the request reads it, and the header that carries its credentials.
 class TestProxySetting : public QObject
