@@ -345,7 +345,8 @@ void FinestraAggiornaDB::refreshPageInView()
         a.PrimoClickSulTabellone = false;
     } else if (page == 2) {
         main->AggiornaStatistiche();
-    } else if (auto *filter = main->find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"))) {
+    } else {
+        PopupMenu *filter = main->ui().scheduleFilter;
         filter->setListIndex(filter->listIndex());
     }
 }
