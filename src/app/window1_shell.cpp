@@ -18,6 +18,8 @@
 #include "platform/tab_panel.h"
 #include "platform/text.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 // The page switch's work, done on the main window's controls.
@@ -68,9 +70,10 @@ void Window1::Event_Open()
     a.LeggiDatiGruppo(a.GruppoAttivo);
     a.DisegnaBandiereGruppo();
     // Loading the stored knock-out scores carries no winner forward and marks nothing unsaved.
-    a.SospendiSensibilitaTabellone = true;
-    a.LeggiRisultatiTabellone();
-    a.SospendiSensibilitaTabellone = false;
+    {
+        const QScopedValueRollback hold(a.SospendiSensibilitaTabellone, true);
+        a.LeggiRisultatiTabellone();
+    }
     // The date labels as designed: every later conversion starts from these.
     for (int i = 0; i < results::kKnockOutDates; ++i)
         TestoDatatabelloneMemoria[i] = m_ui.dateLabels[i]->text();

@@ -12,6 +12,8 @@
 #include "results_layout.h"
 #include "settings_line.h"
 
+#include <QScopedValueRollback>
+
 #include <cmath>
 
 namespace {
@@ -60,7 +62,7 @@ void App::LeggiDatiGruppo(int g)
         }
     }
 
-    DisabilitaSensibilitaMenuQualifiche = true;
+    const QScopedValueRollback hold(DisabilitaSensibilitaMenuQualifiche, true);
     std::array<PopupMenu *, 4> places{};
     for (int p = 0; p <= 3; ++p) {
         places[p] = w->find<PopupMenu>(QStringLiteral("MenuClassifica"), p);
@@ -82,7 +84,6 @@ void App::LeggiDatiGruppo(int g)
         if (places[p])
             places[p]->setListIndex(placeRow(rows, Riga[placeLine(g, p)]));
     }
-    DisabilitaSensibilitaMenuQualifiche = false;
 }
 
 void App::AggiornaDatiGruppo(int g)

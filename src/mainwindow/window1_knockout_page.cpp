@@ -16,6 +16,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QScopedValueRollback>
 
 #include <array>
 
@@ -291,10 +292,9 @@ void Window1::AggiornaTabellone()
     for (int k = 0; k < results::kQuarterFinals.members(); ++k)
         m_ui.stages[Quarters].names[k]->setText(a.Riga[kPlaceLines[k]]);
     refreshRect(41, 74, 25, 400, true);
-    if (!a.AlberoTabelloneDaAggiornare)
-        a.SospendiSensibilitaTabellone = true;
+    // Unless the later rounds are flagged, the reruns only mark and fit the scores.
+    const QScopedValueRollback hold(a.SospendiSensibilitaTabellone,
+                                    a.SospendiSensibilitaTabellone || !a.AlberoTabelloneDaAggiornare);
     for (int k = 0; k <= 6; k += 2)
         rerun(*this, Quarters, k);
-    if (!a.AlberoTabelloneDaAggiornare)
-        a.SospendiSensibilitaTabellone = false;
 }

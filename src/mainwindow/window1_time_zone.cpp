@@ -12,6 +12,8 @@
 #include "platform/text_field.h"
 #include "schedule/kick_off_time.h"
 
+#include <QScopedValueRollback>
+
 // Pages 1 and 3 show the knock-out dates; the statistics page has no kick-off to convert.
 // The sources are never rewritten, so conversions do not add up.
 void Window1::ConvertiOrarioIncontri()
@@ -42,9 +44,8 @@ void Window1::ConvertiOrarioIncontri()
 void Window1::CampoDiffFuso_Open(TextField &field)
 {
     App &a = app();
-    a.SospendiSensibilitaCampoFuso = true;
+    const QScopedValueRollback hold(a.SospendiSensibilitaCampoFuso, true);
     field.setText(decimalText(a.TimeZoneSecondsDiff / 3600));
-    a.SospendiSensibilitaCampoFuso = false;
 }
 
 // A typed difference counts at once, on both pages; the settings line takes it up when it is
@@ -56,9 +57,10 @@ void Window1::CampoDiffFuso_TextChange(TextField &field)
         return;
     a.TimeZoneSecondsDiff = leadingNumber(field.text()) * 3600;
     a.DatiModificati = true;
-    a.SospendiSensibilitaCampoFuso = true;
-    m_ui.timeZoneFields[field.index() == 0 ? 1 : 0]->setText(field.text());
-    a.SospendiSensibilitaCampoFuso = false;
+    {
+        const QScopedValueRollback hold(a.SospendiSensibilitaCampoFuso, true);
+        m_ui.timeZoneFields[field.index() == 0 ? 1 : 0]->setText(field.text());
+    }
     ConvertiOrarioIncontri();
 }
 

@@ -17,6 +17,8 @@
 #include "platform/text.h"
 #include "stats/stat_mt.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 constexpr ControlDesign kControls[] = {
@@ -324,9 +326,8 @@ void FinestraAggiornaDB::applyResults(const QStringList &lines)
     if (!Window1::existing())
         return;
     a.LeggiDatiGruppo(a.GruppoAttivo);
-    a.SospendiSensibilitaTabellone = true;
+    const QScopedValueRollback hold(a.SospendiSensibilitaTabellone, true);
     a.LeggiRisultatiTabellone();
-    a.SospendiSensibilitaTabellone = false;
 }
 
 void FinestraAggiornaDB::refreshPageInView()
