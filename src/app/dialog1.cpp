@@ -54,25 +54,13 @@ constexpr ControlDesign kAfterTimer[] = {
 
 } // namespace
 
-Dialog1 &Dialog1::instance()
-{
-    return instanceOf<Dialog1>();
-}
-
-Dialog1 *Dialog1::existing()
-{
-    return existingInstance<Dialog1>();
-}
-
 const HandlerTable &Dialog1::handlerTable()
 {
-    static const HandlerTable table = [] {
-        HandlerTable t;
-        t.add(QStringLiteral("StaticText1_Open"), HandlerTable::bind(&Dialog1::StaticText1_Open));
-        t.add(QStringLiteral("StaticText2_Open"), HandlerTable::bind(&Dialog1::StaticText2_Open));
-        t.add(QStringLiteral("StaticText3_Open"), HandlerTable::bind(&Dialog1::StaticText3_Open));
-        return t;
-    }();
+    static const HandlerTable table{
+        VANTOR_HANDLER(Dialog1, StaticText1_Open),
+        VANTOR_HANDLER(Dialog1, StaticText2_Open),
+        VANTOR_HANDLER(Dialog1, StaticText3_Open),
+    };
     return table;
 }
 

@@ -23,7 +23,7 @@ class TextField;
 // The main window: a tab panel of four pages (groups, knock-out table, statistics,
 // schedule) and the 384 controls on them, made from the design tables in creation order.
 // Every control event goes to the member named "<control>_<event>".
-class Window1 : public Window
+class Window1 : public Window, public OneInstance<Window1>
 {
     Q_OBJECT
 
@@ -31,9 +31,6 @@ public:
     Window1();
     ~Window1() override;
 
-    // The one instance: created on the first reference, and afresh after it closed.
-    static Window1 &instance();
-    static Window1 *existing();
 
     // The handlers by name, as the creation engine wires them.
     static const HandlerTable &handlerTable();

@@ -131,34 +131,19 @@ FinestraAggiornaDB::FinestraAggiornaDB() : RequestWindow(updateSetup())
 {
 }
 
-FinestraAggiornaDB &FinestraAggiornaDB::instance()
-{
-    return instanceOf<FinestraAggiornaDB>();
-}
-
-FinestraAggiornaDB *FinestraAggiornaDB::existing()
-{
-    return existingInstance<FinestraAggiornaDB>();
-}
-
 const HandlerTable &FinestraAggiornaDB::handlerTable()
 {
-    static const HandlerTable table = [] {
-        HandlerTable t;
-#define VANTOR_HANDLER(handler)                                                                    \
-    t.add(QStringLiteral(#handler), HandlerTable::bind(&FinestraAggiornaDB::handler))
-        VANTOR_HANDLER(TestoProgressione_Open);
-        VANTOR_HANDLER(BottoneAnnulla_Open);
-        VANTOR_HANDLER(BottoneAnnulla_Action);
-        VANTOR_HANDLER(BottoneOK_Action);
-        VANTOR_HANDLER(Canvas1_Paint);
-        VANTOR_HANDLER(Messaggio_Open);
-        VANTOR_HANDLER(StaticText1_Open);
-        VANTOR_HANDLER(StaticText2_Open);
-        VANTOR_HANDLER(NotaPassword_Open);
-#undef VANTOR_HANDLER
-        return t;
-    }();
+    static const HandlerTable table{
+        VANTOR_HANDLER(FinestraAggiornaDB, TestoProgressione_Open),
+        VANTOR_HANDLER(FinestraAggiornaDB, BottoneAnnulla_Open),
+        VANTOR_HANDLER(FinestraAggiornaDB, BottoneAnnulla_Action),
+        VANTOR_HANDLER(FinestraAggiornaDB, BottoneOK_Action),
+        VANTOR_HANDLER(FinestraAggiornaDB, Canvas1_Paint),
+        VANTOR_HANDLER(FinestraAggiornaDB, Messaggio_Open),
+        VANTOR_HANDLER(FinestraAggiornaDB, StaticText1_Open),
+        VANTOR_HANDLER(FinestraAggiornaDB, StaticText2_Open),
+        VANTOR_HANDLER(FinestraAggiornaDB, NotaPassword_Open),
+    };
     return table;
 }
 

@@ -3,16 +3,6 @@
 #include "app/app.h"
 #include "platform/text.h"
 
-FinestraImpostaFuso &FinestraImpostaFuso::instance()
-{
-    return instanceOf<FinestraImpostaFuso>();
-}
-
-FinestraImpostaFuso *FinestraImpostaFuso::existing()
-{
-    return existingInstance<FinestraImpostaFuso>();
-}
-
 void FinestraImpostaFuso::Layout()
 {
     WindowDesign design;

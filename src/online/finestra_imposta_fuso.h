@@ -4,14 +4,11 @@
 
 // The time-zone setting window: so far its frame and its title only; its requests and
 // controls are still to come.
-class FinestraImpostaFuso : public Window
+class FinestraImpostaFuso : public Window, public OneInstance<FinestraImpostaFuso>
 {
     Q_OBJECT
 
 public:
-    // The open instance, or a new one when none is open.
-    static FinestraImpostaFuso &instance();
-    static FinestraImpostaFuso *existing();
 
     void Event_Open() override;
 

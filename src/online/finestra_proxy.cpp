@@ -3,16 +3,6 @@
 #include "app/app.h"
 #include "platform/text.h"
 
-FinestraProxy &FinestraProxy::instance()
-{
-    return instanceOf<FinestraProxy>();
-}
-
-FinestraProxy *FinestraProxy::existing()
-{
-    return existingInstance<FinestraProxy>();
-}
-
 void FinestraProxy::Layout()
 {
     WindowDesign design;
