@@ -60,14 +60,33 @@ struct KnockOutStage
     constexpr int members() const { return 2 * matches; }
 };
 
-constexpr KnockOutStage kQuarterFinals{"QUATER", "QuartiSquadra", "RisultatoQuarti",
-                                       "BandieraQuarti", 4, 0, 150, "quarter-final %1",
-                                       "quarto di finale %1"};
-constexpr KnockOutStage kSemiFinals{"SEMI", "SemifinaleSquadra", "RisultatoSemiFinali",
-                                    "BandieraSemiFinali", 2, 4, 159, "semi-final %1",
-                                    "semifinale %1"};
-constexpr KnockOutStage kFinal{"FINAL", "FinaleSquadra", "RisultatoFinale", "BandieraFinale",
-                               1, 6, 164, "final", "finale"};
+constexpr KnockOutStage kQuarterFinals{.filterTag = "QUATER",
+                                       .names = "QuartiSquadra",
+                                       .scores = "RisultatoQuarti",
+                                       .flags = "BandieraQuarti",
+                                       .matches = 4,
+                                       .firstDateLabel = 0,
+                                       .firstScoreLine = 150,
+                                       .englishMatch = "quarter-final %1",
+                                       .italianMatch = "quarto di finale %1"};
+constexpr KnockOutStage kSemiFinals{.filterTag = "SEMI",
+                                    .names = "SemifinaleSquadra",
+                                    .scores = "RisultatoSemiFinali",
+                                    .flags = "BandieraSemiFinali",
+                                    .matches = 2,
+                                    .firstDateLabel = 4,
+                                    .firstScoreLine = 159,
+                                    .englishMatch = "semi-final %1",
+                                    .italianMatch = "semifinale %1"};
+constexpr KnockOutStage kFinal{.filterTag = "FINAL",
+                               .names = "FinaleSquadra",
+                               .scores = "RisultatoFinale",
+                               .flags = "BandieraFinale",
+                               .matches = 1,
+                               .firstDateLabel = 6,
+                               .firstScoreLine = 164,
+                               .englishMatch = "final",
+                               .italianMatch = "finale"};
 constexpr KnockOutStage kKnockOutStages[] = {kQuarterFinals, kSemiFinals, kFinal};
 
 // The final ranking's labels and flags, first and second.
@@ -79,8 +98,8 @@ constexpr int kFileLines = kFinal.firstScoreLine + kFinal.members() - 1;
 
 static_assert(matchLine(1, 0) == 5 && matchLine(4, 5, AwayGoals) == 127);
 static_assert(placeLine(1, 0) == 130 && placeLine(4, 3) == 148);
-static_assert(kQuarterFinals.firstScoreLine + kQuarterFinals.members() + 1
-              == kSemiFinals.firstScoreLine);
+static_assert(kQuarterFinals.firstScoreLine + kQuarterFinals.members() + 1 ==
+              kSemiFinals.firstScoreLine);
 static_assert(kSemiFinals.firstScoreLine + kSemiFinals.members() + 1 == kFinal.firstScoreLine);
 static_assert(kFileLines == 165);
 

@@ -31,7 +31,6 @@ public:
     Window1();
     ~Window1() override;
 
-
     // The handlers by name, as the creation engine wires them.
     static const HandlerTable &handlerTable();
     // Events of the design tables that found no fitting handler, and controls the code works

@@ -8,7 +8,8 @@
 #include "platform/static_text.h"
 #include "platform/text_field.h"
 
-static_assert(std::tuple_size_v<decltype(Window1Controls::stages)> == std::size(results::kKnockOutStages));
+static_assert(std::tuple_size_v<decltype(Window1Controls::stages)> ==
+              std::size(results::kKnockOutStages));
 
 void Window1Controls::resolve(ControlRefs &refs)
 {

@@ -192,8 +192,8 @@ void Window1::describeControls()
     }
     const char *placeCaptions[] = {"TestoPrimo", "TestoSecondo", "TestoTerzo", "TestoQuarto"};
     for (int p = 0; p <= 3; ++p)
-        describe(said, m_ui.places[p],
-                 captionName(labelText(*this, placeCaptions[p])), groupName.arg(group));
+        describe(said, m_ui.places[p], captionName(labelText(*this, placeCaptions[p])),
+                 groupName.arg(group));
 
     for (std::size_t s = 0; s < m_ui.stages.size(); ++s) {
         const results::KnockOutStage &round = results::kKnockOutStages[s];
@@ -232,8 +232,7 @@ void Window1::describeControls()
             describe(said, find(QString::fromUtf8(kStatisticsColumnSets[c]), r), name, legend);
         }
     }
-    describe(said, m_ui.statisticsKind,
-             captionName(labelText(*this, "StaticText22")));
+    describe(said, m_ui.statisticsKind, captionName(labelText(*this, "StaticText22")));
     describe(said, find(QStringLiteral("FrecceRotanti")),
              inBuildLanguage("Counting the statistics", "Calcolo delle statistiche"));
     const auto *exportBox = find<GroupBox>(QStringLiteral("GroupBox4"));
@@ -249,8 +248,7 @@ void Window1::describeControls()
         describe(said, find(QStringLiteral("tastoImpostaFuso"), i),
                  inBuildLanguage("Set Timezone...", "Imposta Fuso Orario..."));
     }
-    describe(said, m_ui.scheduleFilter,
-             captionName(labelText(*this, "StaticText4")));
+    describe(said, m_ui.scheduleFilter, captionName(labelText(*this, "StaticText4")));
     if (TabPanel *panel = tabPanel())
         describe(said, m_ui.schedule, panel->caption(3));
 

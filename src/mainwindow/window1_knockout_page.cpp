@@ -215,8 +215,8 @@ static int carryResult(Window1 &w, StageIndex s, int i)
     const int match = i / 2;
     const int j = 2 * match;
     const MatchOutcome outcome =
-        knockOutOutcome(stage.names[j]->text(), stage.scores[j]->text(),
-                        stage.names[j + 1]->text(), stage.scores[j + 1]->text(), knockOutTexts());
+        knockOutOutcome(stage.names[j]->text(), stage.scores[j]->text(), stage.names[j + 1]->text(),
+                        stage.scores[j + 1]->text(), knockOutTexts());
 
     StaticText *result = w.ui().stages[s + 1].names[match];
     switch (outcome.kind) {
@@ -269,9 +269,9 @@ void Window1::RisultatoFinale_TextChange(TextField &field)
     const Window1Controls::Stage &final = m_ui.stages[Final];
     StaticText *first = final.names[0];
     StaticText *second = final.names[1];
-    const FinalRanking ranking = finalRanking(first->text(), final.scores[0]->text(),
-                                              second->text(), final.scores[1]->text(),
-                                              knockOutTexts());
+    const FinalRanking ranking =
+        finalRanking(first->text(), final.scores[0]->text(), second->text(),
+                     final.scores[1]->text(), knockOutTexts());
     if (ranking.firstColor)
         first->setTextColor(*ranking.firstColor);
     if (ranking.secondColor)
@@ -294,7 +294,8 @@ void Window1::AggiornaTabellone()
     refreshRect(41, 74, 25, 400, true);
     // Unless the later rounds are flagged, the reruns only mark and fit the scores.
     const QScopedValueRollback hold(a.SospendiSensibilitaTabellone,
-                                    a.SospendiSensibilitaTabellone || !a.AlberoTabelloneDaAggiornare);
+                                    a.SospendiSensibilitaTabellone ||
+                                        !a.AlberoTabelloneDaAggiornare);
     for (int k = 0; k <= 6; k += 2)
         rerun(*this, Quarters, k);
 }

@@ -176,8 +176,7 @@ void Window1::GeneraCalendario(const QString &filterText, const QString &filterT
             const QString second = shown.names[2 * m + 1]->text();
             if (knockOutMatchSelected(filterTag, filterText, QString::fromLatin1(stage.filterTag),
                                       first, second))
-                append({first, second, shown.scores[2 * m]->text(),
-                        shown.scores[2 * m + 1]->text(),
+                append({first, second, shown.scores[2 * m]->text(), shown.scores[2 * m + 1]->text(),
                         TestoDatatabelloneMemoria[stage.firstDateLabel + m], true});
         }
     }

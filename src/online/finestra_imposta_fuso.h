@@ -9,7 +9,6 @@ class FinestraImpostaFuso : public Window, public OneInstance<FinestraImpostaFus
     Q_OBJECT
 
 public:
-
     void Event_Open() override;
 
 protected:

@@ -9,7 +9,6 @@ class FinestraProxy : public Window, public OneInstance<FinestraProxy>
     Q_OBJECT
 
 public:
-
     void Event_Open() override;
 
 protected:

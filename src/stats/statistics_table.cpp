@@ -67,6 +67,7 @@ void writeStatisticsTable(Window1 &window, int kind)
                         knockOutMatchesOnScreen(window), shownTeamNames(window));
     for (int r = 0; r < kStatisticsTeams; ++r)
         for (int c = 0; c < kStatisticsColumns; ++c)
-            if (auto *cell = window.find<StaticText>(QString::fromLatin1(kStatisticsColumnSets[c]), r))
+            if (auto *cell =
+                    window.find<StaticText>(QString::fromLatin1(kStatisticsColumnSets[c]), r))
                 cell->setText(cells[c][r]);
 }

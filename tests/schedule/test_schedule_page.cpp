@@ -232,10 +232,9 @@ private slots:
     {
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QStringList>("rows"); // "date|first|goals|goals|second|city"
-        const QStringList quarters{"19 Jun 08 - 20:45|Q0|10|11|Q1|Basel",
-                                   "20 Jun 08 - 20:45|Q2|12|13|Q3|Vienna",
-                                   "21 Jun 08 - 20:45|Q4|14|15|Q5|Basel",
-                                   "22 Jun 08 - 20:45|Q6|16|17|Q7|Vienna"};
+        const QStringList quarters{
+            "19 Jun 08 - 20:45|Q0|10|11|Q1|Basel", "20 Jun 08 - 20:45|Q2|12|13|Q3|Vienna",
+            "21 Jun 08 - 20:45|Q4|14|15|Q5|Basel", "22 Jun 08 - 20:45|Q6|16|17|Q7|Vienna"};
         const QStringList semis{"25 Jun 08 - 20:45|S0|20|21|S1|Basel",
                                 "26 Jun 08 - 20:45|S2|22|23|S3|Vienna"};
         const QStringList final{"29 Jun 08 - 20:45|F0|30|31|F1|Vienna"};
