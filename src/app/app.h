@@ -11,6 +11,7 @@
 
 class CredentialStore;
 class MenuBar;
+class Window;
 
 // The one application object: the results database in memory, the build's constants and
 // texts, the user's settings and the flags through which the main window's pages coordinate.
@@ -144,6 +145,11 @@ public:
 
     // Our own: the one menu bar, built on first use (Menu()).
     MenuBar &menuBar();
+
+    // The main window as the platform's window: the open one, or nullptr; and the one that
+    // opening the program shows, made on first reference.
+    Window *mainWindow() const;
+    Window &openMainWindow();
 
     // Quits the application with an exit code: ends the event loop. Tests put a handler of
     // their own in place, as the event loop of a test must go on.

@@ -4,7 +4,6 @@
 #include "build_constants.h"
 #include "data/pictures.h"
 #include "mainwindow/control_creation.h"
-#include "mainwindow/window1.h"
 #include "platform/handler_table.h"
 #include "platform/message_box.h"
 #include "platform/static_text.h"
@@ -129,7 +128,7 @@ bool Dialog1::Inizializzazione()
 
     a.LeggiRigaImpostazioni();
 
-    Window1 &main = Window1::instance();
+    Window &main = a.openMainWindow();
     main.setLeft(3);
     main.setTop(48);
     main.show();

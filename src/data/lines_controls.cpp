@@ -3,12 +3,12 @@
 #include "lines_controls.h"
 
 #include "app/app.h"
-#include "mainwindow/window1.h"
 #include "platform/canvas.h"
 #include "platform/popup_menu.h"
 #include "platform/static_text.h"
 #include "platform/text.h"
 #include "platform/text_field.h"
+#include "platform/window.h"
 #include "results_layout.h"
 #include "settings_line.h"
 
@@ -45,7 +45,7 @@ int placeRow(const QStringList &rows, const QString &storedPlace)
 
 void App::LeggiDatiGruppo(int g)
 {
-    Window1 *w = Window1::existing();
+    Window *w = mainWindow();
     if (!w || !validGroup(g))
         return;
     const QString label = QStringLiteral("Testo");
@@ -88,7 +88,7 @@ void App::LeggiDatiGruppo(int g)
 
 void App::AggiornaDatiGruppo(int g)
 {
-    Window1 *w = Window1::existing();
+    Window *w = mainWindow();
     if (!w || !validGroup(g))
         return;
     for (int k = 0; k <= 5; ++k) {
@@ -106,7 +106,7 @@ void App::AggiornaDatiGruppo(int g)
 
 void App::DisegnaBandiereGruppo()
 {
-    Window1 *w = Window1::existing();
+    Window *w = mainWindow();
     if (!w)
         return;
     for (int i = 0; i <= 11; ++i) {
@@ -117,7 +117,7 @@ void App::DisegnaBandiereGruppo()
 
 void App::LeggiRisultatiTabellone()
 {
-    Window1 *w = Window1::existing();
+    Window *w = mainWindow();
     if (!w)
         return;
     for (const KnockOutStage &stage : kKnockOutStages) {
@@ -130,7 +130,7 @@ void App::LeggiRisultatiTabellone()
 
 void App::AggiornaRisultatiTabellone()
 {
-    Window1 *w = Window1::existing();
+    Window *w = mainWindow();
     if (!w)
         return;
     for (const KnockOutStage &stage : kKnockOutStages) {

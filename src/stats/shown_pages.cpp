@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "data/results_layout.h"
-#include "mainwindow/window1.h"
+#include "platform/window.h"
 #include "page_copy.h"
 #include "platform/list_box.h"
 #include "platform/popup_menu.h"
@@ -13,20 +13,20 @@
 
 namespace {
 
-QString labelText(const Window1 &w, const char *set, int index)
+QString labelText(const Window &w, const char *set, int index)
 {
     const auto *label = w.find<StaticText>(QString::fromLatin1(set), index);
     return label ? label->text() : QString();
 }
 
-QString fieldText(const Window1 &w, const char *set, int index)
+QString fieldText(const Window &w, const char *set, int index)
 {
     const auto *field = w.find<TextField>(QString::fromLatin1(set), index);
     return field ? field->text() : QString();
 }
 
 // Match m of a knock-out stage: team labels 2m and 2m + 1, score fields alike.
-ShownMatch knockOutMatch(const Window1 &w, const results::KnockOutStage &stage, int m)
+ShownMatch knockOutMatch(const Window &w, const results::KnockOutStage &stage, int m)
 {
     return {.when = labelText(w, "TestoDatatabellone", stage.firstDateLabel + m),
             .home = labelText(w, stage.names, 2 * m),
@@ -36,7 +36,7 @@ ShownMatch knockOutMatch(const Window1 &w, const results::KnockOutStage &stage, 
             .city = {}};
 }
 
-QString groupsPage(const Window1 &w)
+QString groupsPage(const Window &w)
 {
     std::array<ShownMatch, 6> matches;
     for (int k = 0; k < 6; ++k)
@@ -50,7 +50,7 @@ QString groupsPage(const Window1 &w)
     return groupsPageCopy(a.AppLanguage, a.GruppoAttivo, matches);
 }
 
-QString knockOutPage(const Window1 &w)
+QString knockOutPage(const Window &w)
 {
     using namespace results;
     ShownKnockOut table;
@@ -66,7 +66,7 @@ QString knockOutPage(const Window1 &w)
 
 // The rows the list holds under its filter, in the order it shows them; column 0, the hidden
 // sort key, stays behind.
-QString schedulePage(const Window1 &w)
+QString schedulePage(const Window &w)
 {
     std::vector<ShownMatch> rows;
     if (const auto *list = w.find<ListBox>(QStringLiteral("ListBoxCalendario"))) {
@@ -83,7 +83,7 @@ QString schedulePage(const Window1 &w)
 
 } // namespace
 
-StatisticsSheet shownStatisticsSheet(const Window1 &w)
+StatisticsSheet shownStatisticsSheet(const Window &w)
 {
     StatisticsCells shown;
     for (int c = 0; c < kStatisticsColumns; ++c)
@@ -94,7 +94,7 @@ StatisticsSheet shownStatisticsSheet(const Window1 &w)
                            shown);
 }
 
-QString pageCopyText(const Window1 &w)
+QString pageCopyText(const Window &w)
 {
     switch (w.tabPanel() ? w.tabPanel()->value() : -1) {
     case 0:

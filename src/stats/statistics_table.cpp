@@ -2,19 +2,19 @@
 
 #include "app/app.h"
 #include "data/results_layout.h"
-#include "mainwindow/window1.h"
+#include "platform/window.h"
 #include "platform/static_text.h"
 #include "platform/text_field.h"
 
 namespace {
 
-QString labelText(const Window1 &w, const QString &set, int index)
+QString labelText(const Window &w, const QString &set, int index)
 {
     const auto *label = w.find<StaticText>(set, index);
     return label ? label->text() : QString();
 }
 
-QString fieldText(const Window1 &w, const QString &set, int index)
+QString fieldText(const Window &w, const QString &set, int index)
 {
     const auto *field = w.find<TextField>(set, index);
     return field ? field->text() : QString();
@@ -33,7 +33,7 @@ std::vector<CountedMatch> storedGroupMatches(const App &a)
 }
 
 // The seven knock-out pairs as the page shows them: quarter-finals, semi-finals, final.
-std::vector<CountedMatch> knockOutMatchesOnScreen(const Window1 &w)
+std::vector<CountedMatch> knockOutMatchesOnScreen(const Window &w)
 {
     std::vector<CountedMatch> matches;
     for (const results::KnockOutStage &stage : results::kKnockOutStages) {
@@ -52,7 +52,7 @@ const char *const kStatisticsColumnSets[kStatisticsColumns] = {
     "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",  "TestoPareggiStat",
     "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat"};
 
-TeamNames shownTeamNames(const Window1 &window)
+TeamNames shownTeamNames(const Window &window)
 {
     TeamNames names;
     for (int r = 0; r < kStatisticsTeams; ++r)
@@ -60,7 +60,7 @@ TeamNames shownTeamNames(const Window1 &window)
     return names;
 }
 
-void writeStatisticsTable(Window1 &window, int kind)
+void writeStatisticsTable(Window &window, int kind)
 {
     const StatisticsCells cells =
         countStatistics(static_cast<StatisticsKind>(kind), storedGroupMatches(app()),

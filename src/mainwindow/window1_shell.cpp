@@ -1,14 +1,14 @@
 // The main window's part in the application shell: its opening, the page switch, its menu
 // commands and their enabling, closing with the save prompt, and the donation button.
-#include "mainwindow/window1.h"
+#include "window1.h"
 
-#include "about_window.h"
-#include "app.h"
+#include "app/about_window.h"
+#include "app/app.h"
+#include "app/dialog1.h"
+#include "app/finestra_registra.h"
+#include "app/menu.h"
+#include "app/page_switch.h"
 #include "data/results_layout.h"
-#include "dialog1.h"
-#include "finestra_registra.h"
-#include "menu.h"
-#include "page_switch.h"
 #include "platform/bevel_button.h"
 #include "platform/browser.h"
 #include "platform/menu_bar.h"
@@ -61,6 +61,16 @@ MenuBarItem &menuItem(const char *name)
 }
 
 } // namespace
+
+Window *App::mainWindow() const
+{
+    return Window1::existing();
+}
+
+Window &App::openMainWindow()
+{
+    return Window1::instance();
+}
 
 void Window1::Event_Open()
 {
