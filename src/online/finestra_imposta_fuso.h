@@ -2,8 +2,20 @@
 
 #include "platform/window.h"
 
-// The time-zone setting window: so far its frame and its title only; its requests and
-// controls are still to come.
+#include <QByteArray>
+
+class Canvas;
+class GroupBox;
+class Graphics;
+class HandlerTable;
+class PopupMenu;
+class PushButton;
+class StaticText;
+class TextField;
+
+// The time-zone setting window: the user types the difference to venue time in hours, or
+// picks a zone and has it looked up on the converter page; OK stores it, shows it in the main
+// window and shifts every kick-off time by it. Cancel and the close box store nothing.
 class FinestraImpostaFuso : public Window
 {
     Q_OBJECT
@@ -12,9 +24,41 @@ public:
     // The open instance, or a new one when none is open.
     static FinestraImpostaFuso &instance();
     static FinestraImpostaFuso *existing();
+    static const HandlerTable &handlerTable();
+
+    // The difference in hours as the program writes every number: "-6", "5.5", "0".
+    static QString hoursText(double seconds);
+    // OK's rule: a text written exactly as hoursText writes its value, within the farthest
+    // any zone lies from another, so no later date arithmetic can overflow.
+    static bool acceptsDifference(const QString &text);
+
+    bool DownloadIniziato = false;
+    bool DownloadValido = false;
+
+    void GroupBox1_Open(GroupBox &box);
+    void TestoProgressione_Open(StaticText &label);
+    void BottoneAnnulla_Open(PushButton &button);
+    void BottoneAnnulla_Action(PushButton &button);
+    void BottoneCalcola_Open(PushButton &button);
+    void BottoneCalcola_Action(PushButton &button);
+    void Canvas1_Paint(Canvas &canvas, Graphics &g);
+    void Messaggio_Open(StaticText &label);
+    void MenuTimeZones_Open(PopupMenu &menu);
+    void MenuTimeZones_Change(PopupMenu &menu);
+    void StaticText1_Open(StaticText &label);
+    void EditFieldDiff_TextChange(TextField &field);
+    void EditFieldDiff_Open(TextField &field);
+    void BottoneOK_Action(PushButton &button);
+    void StaticText2_Open(StaticText &label);
+    void StaticText3_Open(StaticText &label);
+
+    // The converter's reply: its difference proposed in the field, or the error line with the
+    // status as its code; either way the lookup is over.
+    void showConverterReply(int status, const QByteArray &body);
 
     void Event_Open() override;
 
 protected:
     void Layout() override;
+    void CreateControls() override;
 };
