@@ -7,45 +7,13 @@
 #include "platform/static_text.h"
 #include "platform/text_field.h"
 #include "schedule/kick_off_time.h"
-#include "support/main_window_fixture.h"
+#include "time_zone_fixture.h"
 #include "support/test_registry.h"
 
 #include <QLineEdit>
 #include <QTest>
 
 namespace {
-
-// The main window on a fresh database, and the time-zone window opened on the stored
-// difference and proxy; both go with the fixture.
-struct TimeZoneFixture
-{
-    MainWindowFixture main;
-
-    explicit TimeZoneFixture(double seconds = 0, const QString &language = QStringLiteral("EN"))
-        : main(language)
-    {
-        app().TimeZoneSecondsDiff = seconds;
-    }
-    ~TimeZoneFixture()
-    {
-        destroyInstance<FinestraImpostaFuso>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    App &app() { return main.application(); }
-    FinestraImpostaFuso &window() { return FinestraImpostaFuso::instance(); }
-    bool closed() const { return FinestraImpostaFuso::existing() == nullptr; }
-    template <class T> T &control(const char *name)
-    {
-        auto *found = window().find<T>(QLatin1String(name));
-        Q_ASSERT(found);
-        return *found;
-    }
-    TextField &field() { return control<TextField>("EditFieldDiff"); }
-    PopupMenu &zones() { return control<PopupMenu>("MenuTimeZones"); }
-    PushButton &button(const char *name) { return control<PushButton>(name); }
-    StaticText &label(const char *name) { return control<StaticText>(name); }
-};
 
 // What the schedule shows in its date-time column.
 QStringList scheduleTimes(Window1 &w)
@@ -55,16 +23,6 @@ QStringList scheduleTimes(Window1 &w)
     for (int row = 0; row < list->listCount(); ++row)
         cells << list->cell(row, 1);
     return cells;
-}
-
-// A converter page with the asked zone's clock at `asked` and the venue's at 18:00 that day.
-QByteArray converterPage(const char *asked)
-{
-    return QByteArray("<html><head><title>Time Zone Converter</title></head><body>"
-                      "<div class=\"converterTop\"><b>") +
-           asked +
-           " Saturday, June 7, 2008 in America/New_York</b> converts to<br><b>18:00:00 "
-           "Saturday, June 7, 2008 in Europe/Zurich</b></div></body></html>";
 }
 
 } // namespace
