@@ -10,6 +10,7 @@
 #include "time_zone_fixture.h"
 #include "support/test_registry.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -237,6 +238,22 @@ private slots:
         QVERIFY(!a.DatiModificati);
         QCOMPARE(f.main.window().find<TextField>(QStringLiteral("CampoDiffFuso"), 0)->text(),
                  QStringLiteral("0"));
+    }
+
+    void returnPressesOkAndEscapeDoesNothing()
+    {
+        TimeZoneFixture f(0);
+        FinestraImpostaFuso &w = f.window();
+        w.show();
+        QApplication::setActiveWindow(w.frame());
+        QVERIFY(QTest::qWaitForWindowActive(w.frame()));
+        f.field().setText(QStringLiteral("-2"));
+        QTest::keyClick(w.frame(), Qt::Key_Escape);
+        QVERIFY(!f.closed());
+        QCOMPARE(f.app().TimeZoneSecondsDiff, 0.0);
+        QTest::keyClick(w.frame(), Qt::Key_Return);
+        QVERIFY(f.closed());
+        QCOMPARE(f.app().TimeZoneSecondsDiff, -7200.0);
     }
 
     // A converter answer is proposed in the field, wholly selected, and the lookup is over.
