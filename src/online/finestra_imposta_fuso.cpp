@@ -357,9 +357,10 @@ void FinestraImpostaFuso::showConverterReply(int status, const QByteArray &body)
 {
     App &a = app();
     const ConverterReading reading =
-        status == 200 ? readConverterPage(body, a.DefaultTimeZoneArea,
-                                          [&a](const QString &month) { return a.NumeroMese(month); })
-                      : ConverterReading{};
+        status == 200
+            ? readConverterPage(body, a.DefaultTimeZoneArea,
+                                [&a](const QString &month) { return a.NumeroMese(month); })
+            : ConverterReading{};
     DownloadValido = reading.seconds.has_value();
     auto *bar = find<ProgressBar>(QStringLiteral("BarraStato"));
     auto *progress = find<StaticText>(QStringLiteral("TestoProgressione"));

@@ -22,7 +22,8 @@ QString page(const QString &block, const QString &title = QStringLiteral("Time Z
 QString block(const QString &asked, const QString &venue, const QString &zone)
 {
     return QStringLiteral("<div class=\"converterTop\"><b>") + asked + QStringLiteral(" in ") +
-           zone + QStringLiteral("</b> converts to<br><b>") + venue + QStringLiteral(" in ") + kVenue;
+           zone + QStringLiteral("</b> converts to<br><b>") + venue + QStringLiteral(" in ") +
+           kVenue;
 }
 
 QString newYork(const QString &asked, const QString &venue)
@@ -58,11 +59,10 @@ private slots:
                           QStringLiteral("23:30:00 Tuesday, June 10, 2008"),
                           QStringLiteral("Europe/London")))
             << qint64(3600);
-        QTest::newRow("half hours")
-            << page(block(QStringLiteral("22:30:00 Saturday, June 7, 2008"),
-                          QStringLiteral("18:00:00 Saturday, June 7, 2008"),
-                          QStringLiteral("Asia/Kabul")))
-            << qint64(16200);
+        QTest::newRow("half hours") << page(block(QStringLiteral("22:30:00 Saturday, June 7, 2008"),
+                                                  QStringLiteral("18:00:00 Saturday, June 7, 2008"),
+                                                  QStringLiteral("Asia/Kabul")))
+                                    << qint64(16200);
         QTest::newRow("equal clocks")
             << page(block(QStringLiteral("18:00:00 Saturday, June 7, 2008"),
                           QStringLiteral("18:00:00 Saturday, June 7, 2008"),
@@ -152,9 +152,9 @@ private slots:
         QTest::newRow("hour that is no number")
             << newYork(QStringLiteral("noon:00:00 Saturday, June 7, 2008"), venue)
             << ConverterRefusal::MissingField;
-        QTest::newRow("31 June")
-            << newYork(QStringLiteral("12:00:00 Tuesday, June 31, 2008"), venue)
-            << ConverterRefusal::NoSuchDateTime;
+        QTest::newRow("31 June") << newYork(QStringLiteral("12:00:00 Tuesday, June 31, 2008"),
+                                            venue)
+                                 << ConverterRefusal::NoSuchDateTime;
         QTest::newRow("25 o'clock")
             << newYork(asked, QStringLiteral("25:00:00 Saturday, June 7, 2008"))
             << ConverterRefusal::NoSuchDateTime;

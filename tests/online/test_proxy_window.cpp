@@ -20,7 +20,8 @@ struct ProxyFixture
     TempApp temp;
 
     explicit ProxyFixture(const QString &server = {}, const QString &user = {},
-                          const QString &password = {}, const QString &language = QStringLiteral("EN"))
+                          const QString &password = {},
+                          const QString &language = QStringLiteral("EN"))
         : temp(language)
     {
         temp.app.ProxyServer = server;
@@ -37,10 +38,7 @@ struct ProxyFixture
     FinestraProxy &window() { return FinestraProxy::instance(); }
     TextField &field(const char *name) { return *window().find<TextField>(QLatin1String(name)); }
     CheckBox &box() { return *window().find<CheckBox>(QStringLiteral("ProxyChk")); }
-    PushButton &button(const char *name)
-    {
-        return *window().find<PushButton>(QLatin1String(name));
-    }
+    PushButton &button(const char *name) { return *window().find<PushButton>(QLatin1String(name)); }
     StaticText &label(const char *name) { return *window().find<StaticText>(QLatin1String(name)); }
     bool closed() const { return FinestraProxy::existing() == nullptr; }
     bool showActive()
@@ -68,12 +66,21 @@ private slots:
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<bool>("userEnabled");
         QTest::addColumn<bool>("passwordEnabled");
-        QTest::newRow("server, user and password")
-            << "proxy.example.org:8080" << "anna" << "s3cret" << true << true << true;
-        QTest::newRow("server only") << "proxy.example.org" << "" << "" << true << true << true;
-        QTest::newRow("nothing stored") << "" << "" << "" << false << false << false;
-        QTest::newRow("no server but a user name") << "" << "anna" << "" << false << true << false;
-        QTest::newRow("no server but a password") << "" << "" << "pw" << false << false << true;
+        QTest::newRow("server, user and password") << "proxy.example.org:8080"
+                                                   << "anna"
+                                                   << "s3cret" << true << true << true;
+        QTest::newRow("server only") << "proxy.example.org"
+                                     << ""
+                                     << "" << true << true << true;
+        QTest::newRow("nothing stored") << ""
+                                        << ""
+                                        << "" << false << false << false;
+        QTest::newRow("no server but a user name") << ""
+                                                   << "anna"
+                                                   << "" << false << true << false;
+        QTest::newRow("no server but a password") << ""
+                                                  << ""
+                                                  << "pw" << false << false << true;
     }
     void opensOnTheStoredSettings()
     {
@@ -149,7 +156,8 @@ private slots:
     {
         ProxyFixture f;
         f.box().setValue(true);
-        QTest::keyClicks(f.field("ProxyField").lineEdit(), QStringLiteral("proxy.example.org:3128"));
+        QTest::keyClicks(f.field("ProxyField").lineEdit(),
+                         QStringLiteral("proxy.example.org:3128"));
         QTest::keyClicks(f.field("UsernameField").lineEdit(), QStringLiteral("anna"));
         QTest::keyClicks(f.field("PasswordField").lineEdit(), QStringLiteral("p<->w"));
         f.button("BottoneSi").push();
@@ -157,8 +165,8 @@ private slots:
         QCOMPARE(f.app().ProxyPassword, QStringLiteral("p<->w"));
         QVERIFY(f.app().ComandoSalva());
         QVERIFY(!f.temp.fileBytes().contains("p<->w"));
-        QCOMPARE(f.temp.store->entries.value({QStringLiteral("proxy.example.org:3128"),
-                                              QStringLiteral("anna")}),
+        QCOMPARE(f.temp.store->entries.value(
+                     {QStringLiteral("proxy.example.org:3128"), QStringLiteral("anna")}),
                  QStringLiteral("p<->w"));
     }
 
@@ -198,12 +206,18 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("separator in the server") << "ProxyField" << "proxy<->8080";
-        QTest::newRow("line feed in the server") << "ProxyField" << "proxy\n:8080";
-        QTest::newRow("carriage return in the server") << "ProxyField" << "proxy\r";
-        QTest::newRow("separator in the user name") << "UsernameField" << "an<->na";
-        QTest::newRow("line feed in the user name") << "UsernameField" << "an\nna";
-        QTest::newRow("carriage return in the user name") << "UsernameField" << "\ranna";
+        QTest::newRow("separator in the server") << "ProxyField"
+                                                 << "proxy<->8080";
+        QTest::newRow("line feed in the server") << "ProxyField"
+                                                 << "proxy\n:8080";
+        QTest::newRow("carriage return in the server") << "ProxyField"
+                                                       << "proxy\r";
+        QTest::newRow("separator in the user name") << "UsernameField"
+                                                    << "an<->na";
+        QTest::newRow("line feed in the user name") << "UsernameField"
+                                                    << "an\nna";
+        QTest::newRow("carriage return in the user name") << "UsernameField"
+                                                          << "\ranna";
     }
     void refusesWhatTheSettingsLineCannotHold()
     {

@@ -7,8 +7,8 @@
 #include "platform/static_text.h"
 #include "platform/text_field.h"
 #include "schedule/kick_off_time.h"
-#include "time_zone_fixture.h"
 #include "support/test_registry.h"
+#include "time_zone_fixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -61,8 +61,8 @@ private slots:
         QTest::addColumn<bool>("enabled");
         for (const char *text : {"2", "-6", "5.5", "0", "26", "-26", "-0.5"})
             QTest::newRow(text) << QString::fromLatin1(text) << true;
-        for (const char *text :
-             {"", "+2", "02", "2.0", ".5", " 2", "2 ", "5,5", "abc", "27", "-26.5", "-0", "1e1", "-"})
+        for (const char *text : {"", "+2", "02", "2.0", ".5", " 2", "2 ", "5,5", "abc", "27",
+                                 "-26.5", "-0", "1e1", "-"})
             QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text) << false;
     }
     void okRule()
@@ -136,12 +136,15 @@ private slots:
         TimeZoneFixture f(0, QStringLiteral("IT"));
         QCOMPARE(f.window().title(), QStringLiteral("Impostazioni Fuso Orario..."));
         QCOMPARE(f.label("StaticText1").text(), QStringLiteral("Differenza (ore):"));
-        QCOMPARE(f.label("TestoProgressione").text(), QStringLiteral("Verifico la connessione ..."));
+        QCOMPARE(f.label("TestoProgressione").text(),
+                 QStringLiteral("Verifico la connessione ..."));
         QCOMPARE(f.button("BottoneCalcola").caption(), QStringLiteral("Calcola"));
         QCOMPARE(f.button("BottoneAnnulla").caption(), QStringLiteral("Annulla"));
         QCOMPARE(f.button("BottoneOK").caption(), QStringLiteral("Ok"));
-        QVERIFY(f.label("Messaggio").text().startsWith(
-            QLatin1String("Inserisci la differenza di Fuso con la Austria-Svizzera.")));
+        QVERIFY(f.label("Messaggio")
+                    .text()
+                    .startsWith(
+                        QLatin1String("Inserisci la differenza di Fuso con la Austria-Svizzera.")));
     }
 
     void proxyLines_data()
@@ -150,10 +153,12 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QString>("line");
-        QTest::newRow("server and user") << "proxy.example.org:3128" << "anna" << true
-                                         << "proxy.example.org:3128 (AUTH)";
-        QTest::newRow("server only") << "proxy.example.org" << "" << true << "proxy.example.org";
-        QTest::newRow("no server") << "" << "anna" << false << "-";
+        QTest::newRow("server and user") << "proxy.example.org:3128"
+                                         << "anna" << true << "proxy.example.org:3128 (AUTH)";
+        QTest::newRow("server only") << "proxy.example.org"
+                                     << "" << true << "proxy.example.org";
+        QTest::newRow("no server") << ""
+                                   << "anna" << false << "-";
     }
     void proxyLines()
     {
@@ -178,9 +183,8 @@ private slots:
         Window1 &w = f.main.window();
         App &a = f.app();
         const QStringList venueTimes = scheduleTimes(w);
-        const QDateTime venue = parseKickOffLine(a.Riga[5], [&a](const QString &m) {
-            return a.NumeroMese(m);
-        });
+        const QDateTime venue =
+            parseKickOffLine(a.Riga[5], [&a](const QString &m) { return a.NumeroMese(m); });
         const QString venueCell = scheduleDateTimeText(shiftedInstant(venue, 0));
         const QString shiftedCell = scheduleDateTimeText(shiftedInstant(venue, 19800));
         QVERIFY(venueTimes.contains(venueCell));
@@ -293,7 +297,8 @@ private slots:
             << 200 << converterPage("12:00:00").replace("June 7", "Juin 7");
         QTest::newRow("thirty hours")
             << 200
-            << converterPage("12:00:00").replace("18:00:00 Saturday, June 7", "06:00:00 Friday, June 6");
+            << converterPage("12:00:00")
+                   .replace("18:00:00 Saturday, June 7", "06:00:00 Friday, June 6");
     }
     void refusedReplyChangesNothing()
     {

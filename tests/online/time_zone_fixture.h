@@ -52,4 +52,3 @@ inline QByteArray converterPage(const char *asked)
            " Saturday, June 7, 2008 in America/New_York</b> converts to<br><b>18:00:00 "
            "Saturday, June 7, 2008 in Europe/Zurich</b></div></body></html>";
 }
-

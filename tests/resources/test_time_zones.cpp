@@ -32,7 +32,8 @@ private slots:
             QVERIFY2(QString::compare(rows.at(i - 1), rows.at(i), Qt::CaseSensitive) < 0,
                      qPrintable(rows.at(i - 1) + QStringLiteral(" / ") + rows.at(i)));
         }
-        QVERIFY(rows.indexOf(QStringLiteral("CST6CDT")) < rows.indexOf(QStringLiteral("Canada/Atlantic")));
+        QVERIFY(rows.indexOf(QStringLiteral("CST6CDT")) <
+                rows.indexOf(QStringLiteral("Canada/Atlantic")));
         QVERIFY(rows.indexOf(QStringLiteral("Australia/NSW")) <
                 rows.indexOf(QStringLiteral("Australia/North")));
         QCOMPARE(rows.lastIndexOf(QStringLiteral("GMT")), 1);
