@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -24,13 +25,21 @@ bool StaticText::supports(Ev event) const
 
 QString StaticText::text() const
 {
-    return m_label->text();
+    return m_text;
 }
 
 void StaticText::setText(const QString &text)
 {
-    m_label->setText(text);
+    const bool changed = text != m_text;
+    m_text = text;
+    // The program's texts break lines with a carriage return, which Qt does not draw as one.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_label->setText(shown);
     applyFont();
+    if (changed)
+        emit textChanged();
 }
 
 void StaticText::setWidth(int width)
@@ -54,7 +63,8 @@ int neededWidth(const QFont &font, const QString &text, bool wraps)
     if (!wraps)
         return metrics.horizontalAdvance(text);
     int widest = 0;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString &word : text.split(blanks, Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.horizontalAdvance(word));
     return widest;
 }
@@ -72,6 +82,34 @@ void StaticText::applyFont()
             font.setPixelSize(QFontInfo(font).pixelSize() - 1);
     }
     m_label->setFont(font);
+    placeInBand();
+}
+
+void StaticText::setLabelFor(Control &control)
+{
+    m_label->setBuddy(control.widget());
+}
+
+void StaticText::setTextBand(int top, int height)
+{
+    m_bandTop = top;
+    m_bandHeight = height;
+    placeInBand();
+}
+
+// The label draws its first line's baseline one ascent below its top margin: the margin is
+// chosen so that the ink of the text, from its highest to its lowest point, is centred in the
+// band, and never above it.
+void StaticText::placeInBand()
+{
+    if (!m_label || m_bandHeight <= 0 || m_label->wordWrap())
+        return;
+    const QFontMetrics metrics(m_label->font());
+    const QString text = m_label->text().isEmpty() ? QStringLiteral("0") : m_label->text();
+    const QRect ink = metrics.tightBoundingRect(text);
+    const int inkTop = m_bandTop + std::max(0, (m_bandHeight - ink.height()) / 2);
+    const int baseline = inkTop - ink.top();
+    m_label->setContentsMargins(0, std::max(0, baseline - metrics.ascent()), 0, 0);
 }
 
 void StaticText::setTextAlign(Align align)
