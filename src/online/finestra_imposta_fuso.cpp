@@ -18,6 +18,7 @@
 #include "platform/text_field.h"
 #include "time_zone_rows.h"
 
+#include <QUrl>
 #include <cmath>
 #include <vector>
 
@@ -145,7 +146,21 @@ bool english()
     return sameText(app().AppLanguage, QStringLiteral("EN"));
 }
 
+RequestWindow::RequestSetup timeZoneSetup()
+{
+    RequestWindow::RequestSetup setup;
+    setup.disabledWhenBusy = {QStringLiteral("BottoneCalcola"), QStringLiteral("BottoneOK")};
+    setup.enabledOnFailure = {QStringLiteral("BottoneAnnulla"), QStringLiteral("BottoneCalcola")};
+    setup.idlePicture = PictureId::WorldTimer;
+    setup.progressText = app().MsgCalcoloTimezoneInCorso;
+    return setup;
+}
+
 } // namespace
+
+FinestraImpostaFuso::FinestraImpostaFuso() : RequestWindow(timeZoneSetup())
+{
+}
 
 FinestraImpostaFuso &FinestraImpostaFuso::instance()
 {
@@ -185,6 +200,13 @@ const HandlerTable &FinestraImpostaFuso::handlerTable()
     return table;
 }
 
+QString FinestraImpostaFuso::converterRequestUrl(const QString &address, const QString &zone)
+{
+    QString url = address;
+    return url.replace(QStringLiteral("*TIMEZONEAREANAME*"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(zone, "/")));
+}
+
 QString FinestraImpostaFuso::hoursText(double seconds)
 {
     return decimalText(seconds / 3600);
@@ -219,6 +241,14 @@ void FinestraImpostaFuso::CreateControls()
             row.text = zoneRows.constData();
     }
     createControls(*this, rows, handlerTable());
+    timer1().setAction([this] { Timer1_Action(); });
+    HTTPSocket &socket = httpSocket();
+    connect(&socket, &HTTPSocket::Connected, this, &FinestraImpostaFuso::HttpSocketFuso_Connected);
+    connect(&socket, &HTTPSocket::ReceiveProgress, this,
+            &FinestraImpostaFuso::HttpSocketFuso_ReceiveProgress);
+    connect(&socket, &HTTPSocket::Error, this, &FinestraImpostaFuso::HttpSocketFuso_Error);
+    connect(&socket, &HTTPSocket::PageReceived, this,
+            &FinestraImpostaFuso::HttpSocketFuso_PageReceived);
 }
 
 void FinestraImpostaFuso::GroupBox1_Open(GroupBox &box)
@@ -258,11 +288,42 @@ void FinestraImpostaFuso::BottoneCalcola_Action(PushButton &)
         find<TextField>(QStringLiteral("EditFieldDiff"))->setText(QStringLiteral("0"));
         return;
     }
+    enterBusyState();
+}
+
+// The zone chosen at the tick is the one asked for, also when it changed since Compute.
+void FinestraImpostaFuso::Timer1_Action()
+{
+    const QString zone = find<PopupMenu>(QStringLiteral("MenuTimeZones"))->text();
+    startRequest(converterRequestUrl(app().UrlTimeZoneConverter, zone));
+}
+
+void FinestraImpostaFuso::HttpSocketFuso_ReceiveProgress(qint64 received, qint64 total,
+                                                         const QByteArray &)
+{
+    showProgress(received, total);
+}
+
+void FinestraImpostaFuso::HttpSocketFuso_Error(int code)
+{
+    showFailure(code);
+}
+
+void FinestraImpostaFuso::HttpSocketFuso_Connected()
+{
+    showConnected();
+}
+
+void FinestraImpostaFuso::HttpSocketFuso_PageReceived(const QString &, int status,
+                                                      const HttpHeaders &,
+                                                      const QByteArray &content)
+{
+    showConverterReply(status, content);
 }
 
 void FinestraImpostaFuso::Canvas1_Paint(Canvas &, Graphics &g)
 {
-    g.drawPicture(DownloadIniziato ? pictures::InternetBig() : pictures::WorldTimer(), 0, 0);
+    paintRequestIcon(g);
 }
 
 void FinestraImpostaFuso::Messaggio_Open(StaticText &label)
@@ -362,32 +423,24 @@ void FinestraImpostaFuso::showConverterReply(int status, const QByteArray &body)
                                 [&a](const QString &month) { return a.NumeroMese(month); })
             : ConverterReading{};
     DownloadValido = reading.seconds.has_value();
-    auto *bar = find<ProgressBar>(QStringLiteral("BarraStato"));
-    auto *progress = find<StaticText>(QStringLiteral("TestoProgressione"));
-    auto *canvas = find<Canvas>(QStringLiteral("Canvas1"));
-    if (DownloadValido) {
-        bar->setMaximum(100);
-        bar->setValue(100);
-        auto *field = find<TextField>(QStringLiteral("EditFieldDiff"));
-        field->setText(hoursText(double(*reading.seconds)));
-        field->setSelStart(0);
-        field->setSelLength(int(field->text().size()));
-        find<PushButton>(QStringLiteral("BottoneCalcola"))->setEnabled(true);
-        bar->setVisible(false);
-        progress->setVisible(false);
-        find<StaticText>(QStringLiteral("Messaggio"))->setVisible(true);
-    } else {
+    if (!DownloadValido) {
         // A page that is no converter answer counts as a failed request: the field keeps its
         // value and OK its state.
-        bar->setMaximum(100);
-        bar->setValue(0);
-        progress->setText(a.MsgErroreDiConnessione + QStringLiteral(" (cod. ") +
-                          QString::number(status) + QLatin1Char(')'));
-        find<PushButton>(QStringLiteral("BottoneAnnulla"))->setEnabled(true);
-        find<PushButton>(QStringLiteral("BottoneCalcola"))->setEnabled(true);
+        showFailure(status);
+        return;
     }
-    DownloadIniziato = false;
-    canvas->refresh();
+    auto *bar = find<ProgressBar>(QStringLiteral("BarraStato"));
+    bar->setMaximum(100);
+    bar->setValue(100);
+    auto *field = find<TextField>(QStringLiteral("EditFieldDiff"));
+    field->setText(hoursText(double(*reading.seconds)));
+    field->setSelStart(0);
+    field->setSelLength(int(field->text().size()));
+    find<PushButton>(QStringLiteral("BottoneCalcola"))->setEnabled(true);
+    bar->setVisible(false);
+    find<StaticText>(QStringLiteral("TestoProgressione"))->setVisible(false);
+    find<StaticText>(QStringLiteral("Messaggio"))->setVisible(true);
+    setDownloadIniziato(false);
 }
 
 void FinestraImpostaFuso::Event_Open()
