@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "converter_page.h"
-#include "data/pictures.h"
 #include "data/settings_line.h"
 #include "mainwindow/control_creation.h"
 #include "mainwindow/window1.h"
@@ -79,7 +78,7 @@ constexpr ControlDesign kControls[] = {
      .name = "Messaggio",
      .rect = {66, 13, 340, 53},
      .parent = "",
-     .text = "Inserisci la differenza di Fuso con la Austria-Svizzera.\nCon una connessione "
+     .text = "Inserisci la differenza di Fuso con la Austria-Svizzera.\rCon una connessione "
              "attiva, puoi anche scegliere la tua Zona e cliccare su \"Calcola\".",
      .textSize = 12,
      .bold = true,
