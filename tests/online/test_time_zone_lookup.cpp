@@ -181,6 +181,30 @@ private slots:
         QCOMPARE(f.field().text(), QStringLiteral("1"));
     }
 
+    // Choosing another zone during a lookup gives Compute back; the second lookup replaces
+    // the first, whose answer never shows.
+    void secondLookupReplacesTheFirst()
+    {
+        LookupFixture f;
+        QVERIFY(f.listening);
+        const QByteArray slow = converterPage("12:00:00");
+        f.server.reply.pieces = {slow.left(40), slow.mid(40)};
+        f.server.reply.pauseMs = 400;
+        f.choose(QStringLiteral("America/New_York"));
+        f.button("BottoneCalcola").push();
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.seen.size(), 1, 5000);
+        f.server.reply = ScriptedHttpServer::page(converterPage("13:00:00"));
+        f.choose(QStringLiteral("Etc/GMT+5"));
+        QVERIFY(f.button("BottoneCalcola").enabled());
+        f.button("BottoneCalcola").push();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.window().DownloadIniziato, 5000);
+        QCOMPARE(f.server.seen.size(), 2);
+        QVERIFY(f.server.seen[1].line.contains("zone=Etc/GMT%2B5 "));
+        QCOMPARE(f.field().text(), QStringLiteral("-5"));
+        QTest::qWait(600);
+        QCOMPARE(f.field().text(), QStringLiteral("-5"));
+    }
+
     // Closing the window while the answer is on its way: nothing of it reaches the window
     // opened next, nor the stored difference.
     void lookupDiesWithItsWindow_data()
