@@ -189,7 +189,7 @@ private slots:
         QVERIFY(f.listening);
         const QByteArray slow = converterPage("12:00:00");
         f.server.reply.pieces = {slow.left(40), slow.mid(40)};
-        f.server.reply.pauseMs = 400;
+        f.server.reply.pauseMs = 800;
         f.choose(QStringLiteral("America/New_York"));
         f.button("BottoneCalcola").push();
         QTRY_COMPARE_WITH_TIMEOUT(f.server.seen.size(), 1, 5000);
@@ -197,11 +197,11 @@ private slots:
         f.choose(QStringLiteral("Etc/GMT+5"));
         QVERIFY(f.button("BottoneCalcola").enabled());
         f.button("BottoneCalcola").push();
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.seen.size(), 2, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!f.window().DownloadIniziato, 5000);
-        QCOMPARE(f.server.seen.size(), 2);
         QVERIFY(f.server.seen[1].line.contains("zone=Etc/GMT%2B5 "));
         QCOMPARE(f.field().text(), QStringLiteral("-5"));
-        QTest::qWait(600);
+        QTest::qWait(900);
         QCOMPARE(f.field().text(), QStringLiteral("-5"));
     }
 
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(f.listening);
         const QByteArray page = converterPage("12:00:00");
         f.server.reply.pieces = {page.left(40), page.mid(40)};
-        f.server.reply.pauseMs = 300;
+        f.server.reply.pauseMs = 800;
         f.choose(QStringLiteral("America/New_York"));
         f.button("BottoneCalcola").push();
         QTRY_COMPARE_WITH_TIMEOUT(f.server.seen.size(), 1, 5000);
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(!closing.httpSocket().isRunning());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FinestraImpostaFuso &next = f.window();
-        QTest::qWait(800);
+        QTest::qWait(1000);
         QCOMPARE(next.find<TextField>(QStringLiteral("EditFieldDiff"))->text(),
                  QStringLiteral("1"));
         QVERIFY(!next.DownloadIniziato);
