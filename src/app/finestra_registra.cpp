@@ -53,7 +53,7 @@ constexpr ControlDesign kControls[] = {
      .name = "Canvas1",
      .rect = {32, 17, 32, 32},
      .parent = "",
-     .picture = pictureOf(PictureId::SystemAlert),
+     .picture = pictures::SystemAlert,
      .events = {Ev::Paint}},
 };
 

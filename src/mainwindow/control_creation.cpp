@@ -1,6 +1,5 @@
 #include "control_creation.h"
 
-#include "picture_for_id.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/chasing_arrows.h"
@@ -87,12 +86,12 @@ std::unique_ptr<Control> makeControl(const ControlDesign &row)
 
 void giveControlPicture(Control &control, const ControlDesign &row)
 {
-    if (row.picture == 0)
+    if (!row.picture)
         return;
     if (auto *canvas = dynamic_cast<Canvas *>(&control))
-        canvas->setBackdrop(pictureForId(row.picture));
+        canvas->setBackdrop(row.picture());
     else if (auto *button = dynamic_cast<BevelButton *>(&control))
-        button->setIcon(pictureForId(row.picture));
+        button->setIcon(row.picture());
 }
 
 void applyControlDesign(Control &control, const ControlDesign &row)

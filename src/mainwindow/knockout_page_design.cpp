@@ -3,6 +3,7 @@
 
 #include "page_designs.h"
 
+#include "data/pictures.h"
 #include "data/results_layout.h"
 
 #include <algorithm>
@@ -266,7 +267,7 @@ std::vector<ControlDesign> buildRows()
                     .rect = {191, 60, 19, 364},
                     .acceptFocus = false,
                     .eraseBackground = true,
-                    .picture = pictureOf(PictureId::LineeQuartiSemiFinali),
+                    .picture = pictures::LineeQuartiSemiFinali,
                     .events = {Ev::Paint}});
     rows.push_back({.place = 213,
                     .kind = Kind::Canvas,
@@ -275,7 +276,7 @@ std::vector<ControlDesign> buildRows()
                     .rect = {366, 109, 19, 284},
                     .acceptFocus = false,
                     .eraseBackground = true,
-                    .picture = pictureOf(PictureId::LineeSemiFinaliFinale),
+                    .picture = pictures::LineeSemiFinaliFinale,
                     .events = {Ev::Paint}});
     rows.push_back(
         caption(214, "StaticText8", {408, 178, 152, 12}, "FINALE", 9, Align::Centre, {Ev::Open}));
@@ -305,7 +306,7 @@ std::vector<ControlDesign> buildRows()
                     .rect = {385, 366, 42, 83},
                     .acceptFocus = false,
                     .eraseBackground = true,
-                    .picture = pictureOf(PictureId::Gralvetto),
+                    .picture = pictures::Gralvetto,
                     .events = {Ev::Paint}});
 
     // Seed labels, last of the page.

@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "control_design.h"
 #include "data/picture_ids.h"
-#include "picture_for_id.h"
+#include "data/pictures.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/group_box.h"
@@ -130,7 +130,7 @@ void Window1::TastoGruppo_Paint(Canvas &button, Graphics &g)
     if (i < 0 || i > 3)
         return;
     const bool active = app().GruppoAttivo == i + 1;
-    g.drawPicture(pictureForId(pictureOf(active ? selected[i] : normal[i])), 0, 0);
+    g.drawPicture(pictures::picture(active ? selected[i] : normal[i]), 0, 0);
 }
 
 void Window1::Risultato_GotFocus(TextField &field)
@@ -175,5 +175,5 @@ void Window1::Bandiera_Paint(Canvas &flag, Graphics &g)
 
 void Window1::ImmaginePallone_Paint(Canvas &, Graphics &g)
 {
-    g.drawPicture(pictureForId(pictureOf(PictureId::Pallone)), 0, 0);
+    g.drawPicture(pictures::Pallone(), 0, 0);
 }

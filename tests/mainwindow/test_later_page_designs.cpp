@@ -1,3 +1,4 @@
+#include "data/pictures.h"
 #include "mainwindow/control_creation.h"
 #include "mainwindow/page_designs.h"
 #include "support/test_registry.h"
@@ -451,7 +452,11 @@ private slots:
         QFETCH(int, picture);
         const auto row = findLaterRow(name, index);
         QVERIFY(row);
-        QCOMPARE(row->picture, picture);
+        QVERIFY(row->picture);
+        // The registry hands out one shared image a picture.
+        const QImage expected = pictures::picture(picture);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(row->picture().cacheKey(), expected.cacheKey());
     }
 };
 
