@@ -3,7 +3,7 @@
 #include "app.h"
 #include "build_constants.h"
 #include "data/pictures.h"
-#include "mainwindow/control_creation.h"
+#include "platform/control_creation.h"
 #include "platform/handler_table.h"
 #include "platform/message_box.h"
 #include "platform/static_text.h"

@@ -2,8 +2,8 @@
 
 #include "app.h"
 #include "data/pictures.h"
-#include "mainwindow/control_creation.h"
 #include "platform/canvas.h"
+#include "platform/control_creation.h"
 #include "platform/graphics.h"
 #include "platform/handler_table.h"
 #include "platform/push_button.h"

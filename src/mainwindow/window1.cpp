@@ -2,10 +2,10 @@
 
 #include "app/app.h"
 #include "app/menu.h"
-#include "control_creation.h"
 #include "page_designs.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
+#include "platform/control_creation.h"
 #include "platform/control_refs.h"
 #include "platform/group_box.h"
 #include "platform/handler_table.h"

@@ -3,10 +3,10 @@
 #include "window1.h"
 
 #include "app/app.h"
-#include "control_design.h"
 #include "data/picture_ids.h"
 #include "data/pictures.h"
 #include "platform/canvas.h"
+#include "platform/control_design.h"
 #include "platform/graphics.h"
 #include "platform/group_box.h"
 #include "platform/popup_menu.h"

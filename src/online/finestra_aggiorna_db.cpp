@@ -2,11 +2,11 @@
 
 #include "app/app.h"
 #include "data/settings_line.h"
-#include "mainwindow/control_creation.h"
 #include "mainwindow/window1.h"
 #include "online_results.h"
 #include "platform/browser.h"
 #include "platform/canvas.h"
+#include "platform/control_creation.h"
 #include "platform/handler_table.h"
 #include "platform/message_box.h"
 #include "platform/popup_menu.h"

@@ -2,9 +2,9 @@
 
 #include "app/app.h"
 #include "data/pictures.h"
-#include "mainwindow/control_creation.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
+#include "platform/control_creation.h"
 #include "platform/credential_store.h"
 #include "platform/graphics.h"
 #include "platform/handler_table.h"

@@ -1,6 +1,6 @@
 #include "data/pictures.h"
-#include "mainwindow/control_creation.h"
 #include "mainwindow/page_designs.h"
+#include "platform/control_creation.h"
 #include "support/test_registry.h"
 
 #include <QMap>
