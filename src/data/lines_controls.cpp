@@ -3,6 +3,7 @@
 #include "lines_controls.h"
 
 #include "app/app.h"
+#include "leading_number.h"
 #include "platform/canvas.h"
 #include "platform/popup_menu.h"
 #include "platform/static_text.h"

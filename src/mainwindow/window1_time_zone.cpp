@@ -3,6 +3,7 @@
 #include "window1.h"
 
 #include "app/app.h"
+#include "data/leading_number.h"
 #include "data/results_layout.h"
 #include "data/settings_line.h"
 #include "online/finestra_imposta_fuso.h"

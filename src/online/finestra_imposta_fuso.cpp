@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "converter_page.h"
+#include "data/leading_number.h"
 #include "data/settings_line.h"
 #include "mainwindow/window1.h"
 #include "platform/canvas.h"
