@@ -1,0 +1,90 @@
+#include "probe.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QSignalBlocker>
+#include <cstdio>
+#include <valgrind/callgrind.h>
+
+Probe::Probe()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool Probe::eventFilter(QObject *watched, QEvent *event)
+{
+    ++m_events;
+    if (event->type() == QEvent::Paint && watched->isWidgetType())
+        m_painted[static_cast<QWidget *>(watched)] += static_cast<QPaintEvent *>(event)->region();
+    return false;
+}
+
+void Probe::settle()
+{
+    // A running busy indicator would never let the loop go quiet: the cap ends the wait.
+    for (int turn = 0, quiet = 0; quiet < 2 && turn < 500; ++turn) {
+        const quint64 before = m_events;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        quiet = m_events == before ? quiet + 1 : 0;
+    }
+}
+
+void Probe::measure(const char *name, const std::function<void()> &action)
+{
+    settle();
+    m_painted.clear();
+    QElapsedTimer clock;
+    CALLGRIND_ZERO_STATS;
+    clock.start();
+    action();
+    settle();
+    const qint64 nanoseconds = clock.nsecsElapsed();
+    CALLGRIND_DUMP_STATS_AT(name);
+    std::printf("wall %s %.2f\n", name, double(nanoseconds) / 1e6);
+    std::fflush(stdout);
+}
+
+TextSnapshot snapshotTexts(QWidget *root)
+{
+    TextSnapshot texts;
+    for (QLabel *label : root->findChildren<QLabel *>())
+        texts.insert(label, label->text());
+    for (QLineEdit *edit : root->findChildren<QLineEdit *>())
+        texts.insert(edit, edit->text());
+    return texts;
+}
+
+void applyTexts(const TextSnapshot &from, const TextSnapshot &to,
+                const QHash<QWidget *, QRegion> &repaint)
+{
+    for (auto it = to.cbegin(); it != to.cend(); ++it) {
+        QWidget *widget = it.key();
+        if (from.value(widget) == it.value())
+            continue;
+        const QSignalBlocker quiet(widget);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            label->setText(it.value());
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            edit->setText(it.value());
+    }
+    for (auto it = repaint.cbegin(); it != repaint.cend(); ++it)
+        it.key()->update(it.value());
+}
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
