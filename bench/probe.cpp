@@ -73,8 +73,15 @@ void applyTexts(const TextSnapshot &from, const TextSnapshot &to,
         else if (auto *edit = qobject_cast<QLineEdit *>(widget))
             edit->setText(it.value());
     }
-    for (auto it = repaint.cbegin(); it != repaint.cend(); ++it)
-        it.key()->update(it.value());
+    // Labels and fields repaint on their own when their text changes, and what lies beneath
+    // them with them; the pictures that changed are repainted where they were.
+    for (auto it = repaint.cbegin(); it != repaint.cend(); ++it) {
+        QWidget *widget = it.key();
+        if (qobject_cast<QLabel *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+            !widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        widget->update(it.value().boundingRect());
+    }
 }
 
 long residentKiB()

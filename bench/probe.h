@@ -36,8 +36,8 @@ private:
 // The texts of every label and line edit under a widget.
 using TextSnapshot = QHash<QWidget *, QString>;
 TextSnapshot snapshotTexts(QWidget *root);
-// Sets the texts that differ from `from` to those of `to`, signals blocked, and repaints
-// what the action painted: the same changes an action made, done directly.
+// Sets the texts that differ from `from` to those of `to`, signals blocked, and repaints the
+// pictures the action painted: the same changes an action made, done directly.
 void applyTexts(const TextSnapshot &from, const TextSnapshot &to,
                 const QHash<QWidget *, QRegion> &repaint = {});
 
