@@ -238,8 +238,10 @@ QStringList createControls(Window &window, std::span<const ControlDesign> rows,
     QStringList faults;
     for (const ControlDesign &row : rows) {
         Control &control = window.add(makeControl(row));
+        control.holdFont();
         giveControlPicture(control, row);
         applyControlDesign(control, row);
+        control.releaseFont();
         faults << wireControlEvents(window, control, row, handlers);
     }
     return faults;

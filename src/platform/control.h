@@ -71,6 +71,10 @@ public:
     bool bold() const { return m_bold; }
     void setBold(bool bold);
     QFont designFont() const;
+    // While a design is applied the font is held: its changes are gathered and the font is
+    // set, and a label's text fitted, once, when it is released.
+    void holdFont() { m_fontHeld = true; }
+    void releaseFont();
 
     // Redraws the control, its background erased.
     void refresh();
@@ -100,6 +104,8 @@ public:
 protected:
     void setWidget(QWidget *widget);
     virtual void applyFont();
+    // The font's design changed: applied now, or on release while it is held.
+    void fontChanged();
     void updateShown();
 
 private:
@@ -114,6 +120,7 @@ private:
     QString m_textFont = QStringLiteral("System");
     int m_textSize = 0;
     bool m_bold = false;
+    bool m_fontHeld = false;
     ControlHandlers m_handlers;
 };
 

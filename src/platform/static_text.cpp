@@ -30,19 +30,19 @@ QString StaticText::text() const
 void StaticText::setText(const QString &text)
 {
     m_label->setText(text);
-    applyFont();
+    fontChanged();
 }
 
 void StaticText::setWidth(int width)
 {
     Control::setWidth(width);
-    applyFont();
+    fontChanged();
 }
 
 void StaticText::setBounds(int left, int top, int width, int height)
 {
     Control::setBounds(left, top, width, height);
-    applyFont();
+    fontChanged();
 }
 
 namespace {
@@ -97,5 +97,5 @@ bool StaticText::multiline() const
 void StaticText::setMultiline(bool multiline)
 {
     m_label->setWordWrap(multiline);
-    applyFont();
+    fontChanged();
 }
