@@ -123,15 +123,16 @@ QFont Control::designFont() const
     return font;
 }
 
-void Control::releaseFont()
+void Control::releaseDesign()
 {
-    m_fontHeld = false;
+    m_designHeld = false;
     applyFont();
+    designReleased();
 }
 
 void Control::fontChanged()
 {
-    if (!m_fontHeld)
+    if (!m_designHeld)
         applyFont();
 }
 

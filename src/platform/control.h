@@ -71,10 +71,11 @@ public:
     bool bold() const { return m_bold; }
     void setBold(bool bold);
     QFont designFont() const;
-    // While a design is applied the font is held: its changes are gathered and the font is
-    // set, and a label's text fitted, once, when it is released.
-    void holdFont() { m_fontHeld = true; }
-    void releaseFont();
+    // While a design is applied it is held: the changes of the font (and of what a kind builds
+    // from several properties, as a button's icon) are gathered and made once, on release.
+    void holdDesign() { m_designHeld = true; }
+    void releaseDesign();
+    bool designHeld() const { return m_designHeld; }
 
     // Redraws the control, its background erased.
     void refresh();
@@ -104,8 +105,10 @@ public:
 protected:
     void setWidget(QWidget *widget);
     virtual void applyFont();
-    // The font's design changed: applied now, or on release while it is held.
+    // The font's design changed: applied now, or on release while the design is held.
     void fontChanged();
+    // What a kind builds once the held design is released; the font is applied before it.
+    virtual void designReleased() {}
     void updateShown();
 
 private:
@@ -120,7 +123,7 @@ private:
     QString m_textFont = QStringLiteral("System");
     int m_textSize = 0;
     bool m_bold = false;
-    bool m_fontHeld = false;
+    bool m_designHeld = false;
     ControlHandlers m_handlers;
 };
 
