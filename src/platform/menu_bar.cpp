@@ -7,6 +7,25 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace {
+
+// Ctrl or Shift held down on its own is no command key yet.
+bool isModifierOnly(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 MenuBar::MenuBar(QObject *parent) : QObject(parent)
 {
     m_defaultQuit = [] { QApplication::closeAllWindows(); };
@@ -195,7 +214,9 @@ bool MenuBar::eventFilter(QObject *watched, QEvent *event)
         // entries that are off stay the text field's. The event passes on to each parent of
         // the focus widget in turn: the update and the look-up are made once for it.
         auto *key = static_cast<QKeyEvent *>(event);
-        const OverrideSeen seen{key, key->timestamp(), key->keyCombination()};
+        if (isModifierOnly(*key))
+            break;
+        const OverrideSeen seen{true, key->timestamp(), key->keyCombination()};
         if (!(seen == m_overrideSeen)) {
             update();
             m_overrideSeen = seen;

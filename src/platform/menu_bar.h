@@ -68,10 +68,11 @@ private:
         Command handler;
     };
 
-    // One key event on its way through the focus widget's parents.
+    // One key press on its way through the focus widget's parents; Qt may ask about it again
+    // in a fresh event of the same time and key before the press itself arrives.
     struct OverrideSeen
     {
-        const QKeyEvent *event = nullptr;
+        bool seen = false;
         quint64 timestamp = 0;
         QKeyCombination key;
         bool operator==(const OverrideSeen &) const = default;
