@@ -25,6 +25,8 @@ driver="$build/bench/vantor-bench"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=offscreen
+# The same hashing in every run, so the counts repeat.
+export QT_HASH_SEED=0
 export XDG_RUNTIME_DIR="$out/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
