@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,7 +32,9 @@ struct WindowDesign
     bool minimizeButton = false;
     bool maximizeButton = false;
     bool centred = false; // on the main screen; else where the platform puts it
-    QImage backdrop;      // drawn at the content's top left, behind every control
+    // Makes the picture drawn at the content's top left, behind every control; called at the
+    // first paint, so a window closed before it shows never decodes it.
+    std::function<QImage()> backdrop;
 };
 
 // A window of the program: a top-level frame whose content area holds the controls at
