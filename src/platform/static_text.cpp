@@ -59,17 +59,41 @@ int neededWidth(const QFont &font, const QString &text, bool wraps)
     return widest;
 }
 
+// An upper bound of the width the text needs: the sum of its characters' own advances, which
+// shaping only narrows (kerning) for the scripts of the designs, plus a pixel of slack. Most
+// labels fit well within it and are never shaped before they are painted.
+bool surelyFits(const QFontMetricsF &metrics, const QString &text, int width)
+{
+    qreal sum = 1;
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x0300) // beyond Latin: leave it to the shaper
+            return false;
+        sum += metrics.horizontalAdvance(ch);
+        if (sum > width)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void StaticText::applyFont()
 {
     QFont font = designFont();
-    if (m_label) {
+    if (m_label && !m_label->text().isEmpty()) {
+        const QString text = m_label->text();
+        const bool wraps = m_label->wordWrap();
+        const int width = m_label->width();
         // At most a few pixels smaller: enough for the designs, never unreadable.
-        const int smallest = std::max(7, QFontInfo(font).pixelSize() - 3);
-        while (QFontInfo(font).pixelSize() > smallest &&
-               neededWidth(font, m_label->text(), m_label->wordWrap()) > m_label->width())
-            font.setPixelSize(QFontInfo(font).pixelSize() - 1);
+        int size = QFontInfo(font).pixelSize();
+        const int smallest = std::max(7, size - 3);
+        // A text that fits on one line fits, words and all, when it wraps.
+        if (!surelyFits(QFontMetricsF(font), text, width)) {
+            while (size > smallest && neededWidth(font, text, wraps) > width) {
+                font.setPixelSize(size - 1);
+                size = QFontInfo(font).pixelSize();
+            }
+        }
     }
     m_label->setFont(font);
 }
