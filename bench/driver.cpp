@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -132,6 +133,12 @@ int runProgram(Probe &probe, const QString &folder)
     applyTexts(after, before);
     probe.measure("group.direct", [&] { applyTexts(before, after, painted); });
 
+    if (qEnvironmentVariableIsSet("DUMPFONTS")) {
+        for (QLabel *l : w.content()->findChildren<QLabel *>())
+            std::fprintf(stderr, "FONT %s %d %d %s\n", qPrintable(l->objectName()), l->font().pixelSize(), int(l->font().bold()), qPrintable(l->text()));
+        for (QLabel *l : Dialog1::instance().content()->findChildren<QLabel *>())
+            std::fprintf(stderr, "FONT splash %s %d %d %s\n", qPrintable(l->objectName()), l->font().pixelSize(), int(l->font().bold()), qPrintable(l->text()));
+    }
     destroyInstance<Window1>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;

@@ -106,6 +106,9 @@ void StaticText::setTextAlign(Align align)
 
 void StaticText::setTextColor(const QColor &colour)
 {
+    // A design repeats the colour the label was made with: nothing to hand down again.
+    if (colour == m_textColor && m_label->testAttribute(Qt::WA_SetPalette))
+        return;
     m_textColor = colour;
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, colour);

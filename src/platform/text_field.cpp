@@ -81,12 +81,17 @@ void TextField::setAlignment(Align align)
 
 void TextField::setTextColor(const QColor &colour)
 {
+    // A design repeats the colours the field was made with: nothing to hand down again.
+    if (colour == m_textColor && m_edit->testAttribute(Qt::WA_SetPalette))
+        return;
     m_textColor = colour;
     updatePalette();
 }
 
 void TextField::setBackColor(const QColor &colour)
 {
+    if (colour == m_backColor && m_edit->testAttribute(Qt::WA_SetPalette))
+        return;
     m_backColor = colour;
     updatePalette();
 }
