@@ -185,6 +185,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vantor 2008"));
     QApplication::setOrganizationName(QStringLiteral("Vantor"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // A blinking caret repaints on a timer, which under callgrind fires inside the slowed
+    // actions at random: the counts would not repeat.
+    QApplication::setCursorFlashTime(0);
     QTemporaryDir folder;
     Probe probe;
     return floor ? runFloor(probe, folder.path()) : runProgram(probe, folder.path());
