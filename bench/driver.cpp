@@ -119,8 +119,8 @@ int runProgram(Probe &probe, const QString &folder)
     TextSnapshot after = snapshotTexts(w.content());
     auto painted = probe.painted();
     reportChanges("kind", before, after, painted);
-    applyTexts(after, before);
-    probe.measure("kind.direct", [&] { applyTexts(before, after, painted); });
+    applyTexts(w.content(), after, before);
+    probe.measure("kind.direct", [&] { applyTexts(w.content(), before, after, painted); });
 
     clickTab(tabs, 0);
     probe.settle();
@@ -130,8 +130,8 @@ int runProgram(Probe &probe, const QString &folder)
     after = snapshotTexts(w.content());
     painted = probe.painted();
     reportChanges("group", before, after, painted);
-    applyTexts(after, before);
-    probe.measure("group.direct", [&] { applyTexts(before, after, painted); });
+    applyTexts(w.content(), after, before);
+    probe.measure("group.direct", [&] { applyTexts(w.content(), before, after, painted); });
 
     if (qEnvironmentVariableIsSet("DUMPFONTS")) {
         for (QLabel *l : w.content()->findChildren<QLabel *>())

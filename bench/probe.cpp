@@ -60,27 +60,41 @@ TextSnapshot snapshotTexts(QWidget *root)
     return texts;
 }
 
-void applyTexts(const TextSnapshot &from, const TextSnapshot &to,
+namespace {
+
+// The widgets in the order they were made (a hash's order follows their addresses).
+template <class Value> QList<QWidget *> inOrderMade(QWidget *root, const QHash<QWidget *, Value> &set)
+{
+    QList<QWidget *> widgets;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (set.contains(widget))
+            widgets << widget;
+    }
+    return widgets;
+}
+
+} // namespace
+
+void applyTexts(QWidget *root, const TextSnapshot &from, const TextSnapshot &to,
                 const QHash<QWidget *, QRegion> &repaint)
 {
-    for (auto it = to.cbegin(); it != to.cend(); ++it) {
-        QWidget *widget = it.key();
-        if (from.value(widget) == it.value())
+    for (QWidget *widget : inOrderMade(root, to)) {
+        const QString &text = to.value(widget);
+        if (from.value(widget) == text)
             continue;
         const QSignalBlocker quiet(widget);
         if (auto *label = qobject_cast<QLabel *>(widget))
-            label->setText(it.value());
+            label->setText(text);
         else if (auto *edit = qobject_cast<QLineEdit *>(widget))
-            edit->setText(it.value());
+            edit->setText(text);
     }
     // Labels and fields repaint on their own when their text changes, and what lies beneath
     // them with them; the pictures that changed are repainted where they were.
-    for (auto it = repaint.cbegin(); it != repaint.cend(); ++it) {
-        QWidget *widget = it.key();
+    for (QWidget *widget : inOrderMade(root, repaint)) {
         if (qobject_cast<QLabel *>(widget) || qobject_cast<QLineEdit *>(widget) ||
             !widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
             continue;
-        widget->update(it.value().boundingRect());
+        widget->update(repaint.value(widget).boundingRect());
     }
 }
 

@@ -36,9 +36,10 @@ private:
 // The texts of every label and line edit under a widget.
 using TextSnapshot = QHash<QWidget *, QString>;
 TextSnapshot snapshotTexts(QWidget *root);
-// Sets the texts that differ from `from` to those of `to`, signals blocked, and repaints the
-// pictures the action painted: the same changes an action made, done directly.
-void applyTexts(const TextSnapshot &from, const TextSnapshot &to,
+// Sets the texts under root that differ from `from` to those of `to`, signals blocked, in the
+// order the widgets were made, and repaints the pictures the action painted: the same changes
+// an action made, done directly.
+void applyTexts(QWidget *root, const TextSnapshot &from, const TextSnapshot &to,
                 const QHash<QWidget *, QRegion> &repaint = {});
 
 // Resident memory of this process, in KiB.
