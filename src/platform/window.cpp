@@ -152,9 +152,8 @@ Control &Window::add(std::unique_ptr<Control> control)
     m_byName.insert(lookupKey(added.name(), added.index()), &added);
     if (!m_tabPanel && added.kind() == Kind::TabPanel)
         m_tabPanel = static_cast<TabPanel *>(&added);
+    // Creation order is stacking order: a widget given its parent lies above the ones before.
     added.attach(this, m_content);
-    // Creation order is stacking order.
-    added.widget()->raise();
     return added;
 }
 
