@@ -238,8 +238,11 @@ QStringList createControls(Window &window, std::span<const ControlDesign> rows,
 {
     QStringList faults;
     for (const ControlDesign &row : rows) {
-        Control &control = window.add(makeControl(row));
-        control.holdDesign();
+        // Held from its making: its constructor's colours and font are set once, with the design.
+        Control &control = window.add([&row] {
+            const Control::BornHeld held;
+            return makeControl(row);
+        }());
         giveControlPicture(control, row);
         applyControlDesign(control, row);
         control.releaseDesign();

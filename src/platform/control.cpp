@@ -5,7 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-Control::Control(QString name, int index) : m_name(std::move(name)), m_index(index)
+Control::Control(QString name, int index)
+    : m_name(std::move(name)), m_index(index), m_designHeld(s_bornHeld)
 {
 }
 

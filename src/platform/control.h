@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 class QKeyEvent;
 class Window;
@@ -76,6 +77,19 @@ public:
     void holdDesign() { m_designHeld = true; }
     void releaseDesign();
     bool designHeld() const { return m_designHeld; }
+    // While one lives, controls are held from their making, so that what their constructors
+    // set up is also made once, with their design.
+    class BornHeld
+    {
+    public:
+        BornHeld() : m_before(std::exchange(s_bornHeld, true)) {}
+        ~BornHeld() { s_bornHeld = m_before; }
+        BornHeld(const BornHeld &) = delete;
+        BornHeld &operator=(const BornHeld &) = delete;
+
+    private:
+        bool m_before;
+    };
 
     // Redraws the control, its background erased.
     void refresh();
@@ -123,7 +137,8 @@ private:
     QString m_textFont = QStringLiteral("System");
     int m_textSize = 0;
     bool m_bold = false;
-    bool m_designHeld = false;
+    bool m_designHeld;
+    static inline bool s_bornHeld = false;
     ControlHandlers m_handlers;
 };
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 StaticText::StaticText(QString name, int index) : Control(std::move(name), index)
 {
@@ -110,10 +111,23 @@ void StaticText::setTextColor(const QColor &colour)
     if (colour == m_textColor && m_label->testAttribute(Qt::WA_SetPalette))
         return;
     m_textColor = colour;
+    m_textColorHeld = designHeld();
+    if (!m_textColorHeld)
+        applyTextColor();
+}
+
+void StaticText::applyTextColor()
+{
     QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, colour.lighter(160));
+    palette.setColor(QPalette::WindowText, m_textColor);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, m_textColor.lighter(160));
     m_label->setPalette(palette);
+}
+
+void StaticText::designReleased()
+{
+    if (std::exchange(m_textColorHeld, false))
+        applyTextColor();
 }
 
 bool StaticText::multiline() const

@@ -34,9 +34,13 @@ public:
 
 protected:
     void applyFont() override;
+    void designReleased() override;
 
 private:
+    void applyTextColor();
+
     QLabel *m_label = nullptr;
     Align m_align = Align::Left;
     QColor m_textColor = Qt::black;
+    bool m_textColorHeld = false;
 };

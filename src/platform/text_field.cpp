@@ -98,10 +98,19 @@ void TextField::setBackColor(const QColor &colour)
 
 void TextField::updatePalette()
 {
+    m_paletteHeld = designHeld();
+    if (m_paletteHeld)
+        return;
     QPalette palette = m_edit->palette();
     palette.setColor(QPalette::Text, m_textColor);
     palette.setColor(QPalette::Base, m_backColor);
     m_edit->setPalette(palette);
+}
+
+void TextField::designReleased()
+{
+    if (m_paletteHeld)
+        updatePalette();
 }
 
 bool TextField::border() const

@@ -50,6 +50,9 @@ public:
     // Stands for the user's typing: the text goes through the field's own key handling.
     QLineEdit *lineEdit() const { return m_edit; }
 
+protected:
+    void designReleased() override;
+
 private:
     void updateValidator();
     void updatePalette();
@@ -59,6 +62,7 @@ private:
     Align m_align = Align::Default;
     QColor m_textColor = Qt::black;
     QColor m_backColor = Qt::white;
+    bool m_paletteHeld = false;
     int m_limit = 0;
     bool m_digitsOnly = false;
 };
