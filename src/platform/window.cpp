@@ -150,6 +150,7 @@ Control &Window::add(std::unique_ptr<Control> control)
     Control &added = *control;
     m_controls.push_back(std::move(control));
     m_byName.insert(lookupKey(added.name(), added.index()), &added);
+    m_byExactName.insert({added.name(), added.index()}, &added);
     if (!m_tabPanel && added.kind() == Kind::TabPanel)
         m_tabPanel = static_cast<TabPanel *>(&added);
     // Creation order is stacking order: a widget given its parent lies above the ones before.
@@ -159,6 +160,8 @@ Control &Window::add(std::unique_ptr<Control> control)
 
 Control *Window::find(const QString &name, int index) const
 {
+    if (Control *control = m_byExactName.value({name, index}, nullptr))
+        return control;
     return m_byName.value(lookupKey(name, index), nullptr);
 }
 

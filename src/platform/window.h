@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TabPanel;
@@ -125,6 +126,9 @@ private:
     QVBoxLayout *m_layout;
     std::vector<std::unique_ptr<Control>> m_controls;
     QHash<QString, Control *> m_byName;
+    // The same, by the name as written and the index: the handlers ask in the design's spelling,
+    // which needs no case folding.
+    QHash<std::pair<QString, int>, Control *> m_byExactName;
     TabPanel *m_tabPanel = nullptr;
     bool m_closed = false;
     bool m_closing = false;
