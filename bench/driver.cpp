@@ -8,6 +8,7 @@
 #include "mainwindow/window1.h"
 #include "platform/canvas.h"
 #include "platform/credential_store.h"
+#include "platform/look.h"
 #include "platform/popup_menu.h"
 #include "platform/tab_panel.h"
 #include "platform/text_field.h"
@@ -76,6 +77,7 @@ int runProgram(Probe &probe, const QString &folder)
 {
     std::unique_ptr<App> theApp;
     probe.measure("startup", [&] {
+        applyOwnLook();
         theApp = std::make_unique<App>();
         theApp->Event_Open();
         theApp->DataFolder = folder;
