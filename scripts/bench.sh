@@ -34,7 +34,9 @@ for run in program floor; do
     # Wall time and memory from a plain run; instructions from a run under callgrind.
     "$driver" "$run" >"$out/$run.plain" 2>/dev/null
     mkdir "$out/$run"
-    valgrind --tool=callgrind --callgrind-out-file="$out/$run/dump" \
+    # The GUI thread only: Qt hands large fills and picture conversions to worker threads of
+    # its own, which idle and wake on their own clock, so their counts would not repeat.
+    valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$out/$run/dump" \
         "$driver" "$run" >/dev/null 2>"$out/$run.log" || {
         cat "$out/$run.log" >&2
         exit 1
