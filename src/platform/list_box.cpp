@@ -374,8 +374,16 @@ void ListBox::paintCell(QPainter &painter, const QRect &rect, int row, int colum
         const int baseline = (rect.height() + before.ascent() - before.descent()) / 2;
         const int x = 2 + columnAlignmentOffset(column);
         if (!(handlers().cellTextPaint && handlers().cellTextPaint(g, row, column, x, baseline))) {
-            const QFontMetrics metrics(g.font());
-            const int textWidth = metrics.horizontalAdvance(text);
+            const QFont font = g.font();
+            const QFontMetrics metrics(font);
+            const QString widthKey = font.key() + QLatin1Char('\n') + text;
+            auto known = m_textWidths.constFind(widthKey);
+            if (known == m_textWidths.cend()) {
+                if (m_textWidths.size() > 4096)
+                    m_textWidths.clear();
+                known = m_textWidths.insert(widthKey, metrics.horizontalAdvance(text));
+            }
+            const int textWidth = *known;
             int left = 2;
             switch (columnAlignment(column)) {
             case AlignCentre:
