@@ -30,11 +30,12 @@ QString StaticText::text() const
 
 void StaticText::setText(const QString &text)
 {
-    const bool changed = text != m_label->text();
+    // The same text again needs no new fit: nothing it depends on changed.
+    if (text == m_label->text())
+        return;
     m_label->setText(text);
     fontChanged();
-    if (changed)
-        emit textChanged();
+    emit textChanged();
 }
 
 void StaticText::setWidth(int width)
