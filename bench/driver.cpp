@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -135,12 +134,6 @@ int runProgram(Probe &probe, const QString &folder)
     applyTexts(w.content(), after, before);
     probe.measure("group.direct", [&] { applyTexts(w.content(), before, after, painted); });
 
-    if (qEnvironmentVariableIsSet("DUMPFONTS")) {
-        for (QLabel *l : w.content()->findChildren<QLabel *>())
-            std::fprintf(stderr, "FONT %s %d %d %s\n", qPrintable(l->objectName()), l->font().pixelSize(), int(l->font().bold()), qPrintable(l->text()));
-        for (QLabel *l : Dialog1::instance().content()->findChildren<QLabel *>())
-            std::fprintf(stderr, "FONT splash %s %d %d %s\n", qPrintable(l->objectName()), l->font().pixelSize(), int(l->font().bold()), qPrintable(l->text()));
-    }
     destroyInstance<Window1>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
