@@ -52,6 +52,7 @@ private:
     void placeInBand();
 
     QLabel *m_label = nullptr;
+    QString m_text;
     Align m_align = Align::Left;
     QColor m_textColor = Qt::black;
     bool m_textColorHeld = false;
