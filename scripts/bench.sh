@@ -1,5 +1,5 @@
 #!/bin/sh
-# Counts the instructions of each benchmark action of the program and of the toolkit's floor
+# Counts the GUI thread's instructions of each benchmark action of the program and of the toolkit's floor
 # with callgrind, prints each figure and its ratio, and fails when a ratio passes its budget
 # (bench/budgets.txt). Wall time and resident memory are shown as information only.
 # Usage: bench.sh [BUILD_DIR]   (default: build-bench)
@@ -18,12 +18,19 @@ if ! dpkg-query -W -f='${Status}' valgrind 2>/dev/null | grep -q "ok installed";
     fi
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_BENCHMARK=ON >/dev/null
-cmake --build "$build" -j4 --target vantor-bench >/dev/null
-driver="$build/bench/vantor-bench"
-
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
+
+# The build's own output only when it fails.
+{
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_BENCHMARK=ON &&
+        cmake --build "$build" -j4 --target vantor-bench
+} >"$out/build.log" 2>&1 || {
+    cat "$out/build.log" >&2
+    exit 1
+}
+driver="$build/bench/vantor-bench"
+
 export QT_QPA_PLATFORM=offscreen
 # The same hashing in every run, so the counts repeat.
 export QT_HASH_SEED=0
@@ -69,22 +76,24 @@ awk -v out="$out" '
     }
     BEGIN {
         load("program"); load("floor")
-        printf "%-11s %15s %15s %6s %6s  %9s %9s\n", "action", "program Ir", "floor Ir",
-               "ratio", "budget", "prog ms", "floor ms"
+        printf "%-11s %13s %13s %6s %6s %6s  %8s %8s\n", "action", "program Ir", "floor Ir",
+               "ratio", "target", "budget", "prog ms", "floor ms"
     }
-    /^#/ || NF < 4 { next }
+    /^#/ || NF < 5 { next }
     {
         p = ir["program:" $2]; f = ir[$3]
         if (p == "" || f == "") { printf "%-11s no figure\n", $1; failed = 1; next }
         ratio = p / f
-        mark = ratio > $4 + 0 ? "  OVER BUDGET" : ""
-        if (mark != "") failed = 1
-        printf "%-11s %15d %15d %6.2f %6.2f  %9.2f %9.2f%s\n", $1, p, f, ratio, $4,
+        mark = ""
+        if (ratio > $4 + 0) mark = "  over target"
+        if (ratio > $5 + 0) { mark = "  OVER BUDGET"; failed = 1 }
+        printf "%-11s %13d %13d %6.2f %6.2f %6.2f  %8.2f %8.2f%s\n", $1, p, f, ratio, $4, $5,
                wall["program:" $2], wall[$3], mark
     }
     END {
         if (rss["floor"] > 0)
             printf "memory at first paint: program %d KiB, floor %d KiB, ratio %.2f (information)\n",
                    rss["program"], rss["floor"], rss["program"] / rss["floor"]
+        printf "wall times are information only\n"
         exit failed
     }' "$root/bench/budgets.txt"
