@@ -21,6 +21,20 @@ namespace {
 
 using namespace results;
 
+// Each knock-out score field of the main window, with the line that stores it.
+template <class F> void forEachKnockOutScore(F &&visit)
+{
+    Window *w = app().mainWindow();
+    if (!w)
+        return;
+    for (const KnockOutStage &stage : kKnockOutStages) {
+        for (int i = 0; i < stage.members(); ++i) {
+            if (auto *field = w->find<TextField>(QLatin1String(stage.scores), i))
+                visit(*field, stage.firstScoreLine + i);
+        }
+    }
+}
+
 QString textOf(const StaticText *label)
 {
     return label ? label->text() : QString();
@@ -118,26 +132,11 @@ void App::DisegnaBandiereGruppo()
 
 void App::LeggiRisultatiTabellone()
 {
-    Window *w = mainWindow();
-    if (!w)
-        return;
-    for (const KnockOutStage &stage : kKnockOutStages) {
-        for (int i = 0; i < stage.members(); ++i) {
-            if (auto *field = w->find<TextField>(QLatin1String(stage.scores), i))
-                field->setText(Riga[stage.firstScoreLine + i]);
-        }
-    }
+    forEachKnockOutScore([this](TextField &field, int line) { field.setText(Riga[line]); });
 }
 
 void App::AggiornaRisultatiTabellone()
 {
-    Window *w = mainWindow();
-    if (!w)
-        return;
-    for (const KnockOutStage &stage : kKnockOutStages) {
-        for (int i = 0; i < stage.members(); ++i) {
-            if (auto *field = w->find<TextField>(QLatin1String(stage.scores), i))
-                Riga[stage.firstScoreLine + i] = scoreText(field->text());
-        }
-    }
+    forEachKnockOutScore(
+        [this](TextField &field, int line) { Riga[line] = scoreText(field.text()); });
 }

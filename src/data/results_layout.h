@@ -60,34 +60,21 @@ struct KnockOutStage
     constexpr int members() const { return 2 * matches; }
 };
 
-constexpr KnockOutStage kQuarterFinals{.filterTag = "QUATER",
-                                       .names = "QuartiSquadra",
-                                       .scores = "RisultatoQuarti",
-                                       .flags = "BandieraQuarti",
-                                       .matches = 4,
-                                       .firstDateLabel = 0,
-                                       .firstScoreLine = 150,
-                                       .englishMatch = "quarter-final %1",
-                                       .italianMatch = "quarto di finale %1"};
-constexpr KnockOutStage kSemiFinals{.filterTag = "SEMI",
-                                    .names = "SemifinaleSquadra",
-                                    .scores = "RisultatoSemiFinali",
-                                    .flags = "BandieraSemiFinali",
-                                    .matches = 2,
-                                    .firstDateLabel = 4,
-                                    .firstScoreLine = 159,
-                                    .englishMatch = "semi-final %1",
-                                    .italianMatch = "semifinale %1"};
-constexpr KnockOutStage kFinal{.filterTag = "FINAL",
-                               .names = "FinaleSquadra",
-                               .scores = "RisultatoFinale",
-                               .flags = "BandieraFinale",
-                               .matches = 1,
-                               .firstDateLabel = 6,
-                               .firstScoreLine = 164,
-                               .englishMatch = "final",
-                               .italianMatch = "finale"};
-constexpr KnockOutStage kKnockOutStages[] = {kQuarterFinals, kSemiFinals, kFinal};
+// clang-format off
+inline constexpr KnockOutStage kKnockOutStages[] = {
+    // filterTag, names, scores, flags, matches, firstDateLabel, firstScoreLine,
+    // englishMatch, italianMatch
+    {"QUATER", "QuartiSquadra",     "RisultatoQuarti",     "BandieraQuarti",     4, 0, 150,
+     "quarter-final %1", "quarto di finale %1"},
+    {"SEMI",   "SemifinaleSquadra", "RisultatoSemiFinali", "BandieraSemiFinali", 2, 4, 159,
+     "semi-final %1",    "semifinale %1"},
+    {"FINAL",  "FinaleSquadra",     "RisultatoFinale",     "BandieraFinale",     1, 6, 164,
+     "final",            "finale"},
+};
+// clang-format on
+inline constexpr const KnockOutStage &kQuarterFinals = kKnockOutStages[0];
+inline constexpr const KnockOutStage &kSemiFinals = kKnockOutStages[1];
+inline constexpr const KnockOutStage &kFinal = kKnockOutStages[2];
 
 // The final ranking's labels and flags, first and second.
 constexpr const char *kRankingNames = "ClassificaSquadra";
