@@ -30,8 +30,10 @@ struct Window1Controls
     std::array<TextField *, 12> groupScores{};
     std::array<Canvas *, 12> groupFlags{};
     std::array<PopupMenu *, 4> places{};
+    std::array<Canvas *, 4> groupButtons{};
     // Both time-zone rows: groups page, knock-out page.
     std::array<TextField *, 2> timeZoneFields{};
+    std::array<BevelButton *, 2> timeZoneButtons{};
 
     // Knock-out page.
     std::array<Stage, 3> stages;
@@ -41,6 +43,10 @@ struct Window1Controls
     // Statistics page.
     PopupMenu *statisticsKind = nullptr;
     std::array<StaticText *, 16> statisticsTeams{};
+    std::array<Canvas *, 16> statisticsFlags{};
+    ChasingArrows *busyArrows = nullptr;
+    GroupBox *exportBox = nullptr;
+    std::array<BevelButton *, 2> exportButtons{}; // text, HTML
 
     // Schedule page.
     PopupMenu *scheduleFilter = nullptr;

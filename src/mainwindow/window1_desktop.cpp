@@ -7,6 +7,7 @@
 #include "data/results_layout.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
+#include "platform/chasing_arrows.h"
 #include "platform/group_box.h"
 #include "platform/list_box.h"
 #include "platform/popup_menu.h"
@@ -170,7 +171,7 @@ void Window1::describeControls()
     for (int i = 0; i <= 3; ++i) {
         const QString letter = groupLetter(i + 1);
         describe(
-            said, find(QStringLiteral("TastoGruppo"), i), groupName.arg(letter),
+            said, m_ui.groupButtons[i], groupName.arg(letter),
             inBuildLanguage("Shows the matches of group %1", "Mostra gli incontri del gruppo %1")
                 .arg(letter));
     }
@@ -230,7 +231,7 @@ void Window1::describeControls()
     }
     for (int r = 0; r <= 15; ++r) {
         const QString team = shownText(m_ui.statisticsTeams[r]);
-        describeFlag(said, find(QStringLiteral("BandieraStat"), r), team);
+        describeFlag(said, m_ui.statisticsFlags[r], team);
         for (int c = 0; c < 7; ++c) {
             auto *cell = find<StaticText>(columnSets[c], r);
             const QString value = cell ? cell->text().trimmed() : QString();
@@ -241,19 +242,16 @@ void Window1::describeControls()
         }
     }
     describe(said, m_ui.statisticsKind, captionName(labelText(*this, "StaticText22")));
-    describe(said, find(QStringLiteral("FrecceRotanti")),
+    describe(said, m_ui.busyArrows,
              inBuildLanguage("Counting the statistics", "Calcolo delle statistiche"));
-    const auto *exportBox = find<GroupBox>(QStringLiteral("GroupBox4"));
-    const QString exportName = exportBox ? captionName(exportBox->caption()) : QString();
-    for (const char *name : {"TastoEsportaTXT", "TastoEsportaHTML"}) {
-        if (auto *button = find<BevelButton>(QString::fromUtf8(name)))
-            describe(said, button, exportName + QStringLiteral(": ") + button->caption());
-    }
+    const QString exportName = captionName(m_ui.exportBox->caption());
+    for (BevelButton *button : m_ui.exportButtons)
+        describe(said, button, exportName + QStringLiteral(": ") + button->caption());
 
     for (int i = 0; i <= 1; ++i) {
         describe(said, m_ui.timeZoneFields[i],
                  captionName(labelText(*this, "TestoDifferenzaFuso", i)));
-        describe(said, find(QStringLiteral("tastoImpostaFuso"), i),
+        describe(said, m_ui.timeZoneButtons[i],
                  inBuildLanguage("Set Timezone...", "Imposta Fuso Orario..."));
     }
     describe(said, m_ui.scheduleFilter, captionName(labelText(*this, "StaticText4")));
