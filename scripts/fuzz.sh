@@ -1,10 +1,11 @@
 #!/bin/sh
 # Builds every fuzz target (clang, AddressSanitizer, UndefinedBehaviorSanitizer) into
 # build-fuzz (or FUZZ_BUILD_DIR) and runs each for SECONDS (default 60), side by side, from the
-# seeds in fuzz/corpus/<target>/. The seeds are only read; what a run learns is kept in
-# BUILD/fuzz-corpus/<target>/. A finding (a broken promise, a sanitizer report, a crash, a
-# hang or a leak) is saved in BUILD/findings/<target>/, its log is printed, and the run fails.
-# Replay one with: BUILD/fuzz/fuzz_<target> BUILD/findings/<target>/crash-...
+# seeds in fuzz/corpus/<target>/ with the tokens in fuzz/dictionaries/<target>.dict. The seeds
+# are only read; what a run learns is kept in BUILD/fuzz-corpus/<target>/. A finding (a broken
+# promise, a sanitizer report, a crash, a hang or a leak) is saved in BUILD/findings/<target>/,
+# its log is printed, and the run fails. Replay one with
+#   BUILD/fuzz/fuzz_<target> BUILD/findings/<target>/crash-...
 set -e
 seconds="${1:-60}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -19,8 +20,10 @@ pids=""
 for seeds in "$root"/fuzz/corpus/*/; do
     target="$(basename "$seeds")"
     mkdir -p "$build/fuzz-corpus/$target" "$build/findings/$target"
+    dictionary="$root/fuzz/dictionaries/$target.dict"
+    [ -f "$dictionary" ] && dictionary="-dict=$dictionary" || dictionary=""
     "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$build/findings/$target/" \
+        -print_final_stats=1 -artifact_prefix="$build/findings/$target/" $dictionary \
         "$build/fuzz-corpus/$target" "$seeds" >"$build/findings/$target.log" 2>&1 &
     pids="$pids $!:$target"
 done

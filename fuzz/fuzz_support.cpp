@@ -1,0 +1,46 @@
+#include "fuzz_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace fuzzsupport {
+
+void broken(const char *condition, const QString &what, const char *file, int line)
+{
+    std::fprintf(stderr, "\n%s:%d: promise broken: %s\n  %s\n", file, line, condition,
+                 qPrintable(what));
+    std::abort();
+}
+
+QByteArray bytes(const std::uint8_t *data, std::size_t size)
+{
+    return QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+}
+
+QString scratchFolder()
+{
+    static const auto folder = [] {
+        const QString memory = QStringLiteral("/dev/shm");
+        auto dir = QDir(memory).exists()
+                       ? std::make_unique<QTemporaryDir>(memory + QStringLiteral("/vantor-fuzz-XXXXXX"))
+                       : std::make_unique<QTemporaryDir>();
+        if (!dir->isValid())
+            broken("dir->isValid()", QStringLiteral("no scratch folder"), __FILE__, __LINE__);
+        return dir;
+    }();
+    return folder->path();
+}
+
+} // namespace fuzzsupport
+
+// Every target runs inside a Qt application object, as the program's readers do.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication application(*argc, *argv);
+    return 0;
+}
