@@ -26,9 +26,10 @@ QString scratchFolder()
 {
     static const auto folder = [] {
         const QString memory = QStringLiteral("/dev/shm");
-        auto dir = QDir(memory).exists()
-                       ? std::make_unique<QTemporaryDir>(memory + QStringLiteral("/vantor-fuzz-XXXXXX"))
-                       : std::make_unique<QTemporaryDir>();
+        auto dir =
+            QDir(memory).exists()
+                ? std::make_unique<QTemporaryDir>(memory + QStringLiteral("/vantor-fuzz-XXXXXX"))
+                : std::make_unique<QTemporaryDir>();
         if (!dir->isValid())
             broken("dir->isValid()", QStringLiteral("no scratch folder"), __FILE__, __LINE__);
         return dir;

@@ -17,17 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     if (kickoffchecks::rewritable(venue)) {
         // The same instant written the file's way reads back as itself.
-        static const char *const names[] = {"January", "February", "March", "April", "May",
-                                            "June", "July", "August", "September", "October",
-                                            "November", "December"};
+        static const char *const names[] = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
         const QDate date = venue.date();
-        const QString again =
-            QStringLiteral("Day %1 %2 %3 - Time %4,%5 - City")
-                .arg(date.day())
-                .arg(QLatin1String(names[date.month() - 1]))
-                .arg(date.year())
-                .arg(venue.time().hour())
-                .arg(venue.time().minute(), 2, 10, QLatin1Char('0'));
+        const QString again = QStringLiteral("Day %1 %2 %3 - Time %4,%5 - City")
+                                  .arg(date.day())
+                                  .arg(QLatin1String(names[date.month() - 1]))
+                                  .arg(date.year())
+                                  .arg(venue.time().hour())
+                                  .arg(venue.time().minute(), 2, 10, QLatin1Char('0'));
         FUZZ_CHECK(parseKickOffLine(again, month) == venue, again);
     }
     kickoffchecks::checkShown(venue, citySuffix(line), line);

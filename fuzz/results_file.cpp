@@ -65,7 +65,8 @@ bool readChecked(App &a)
     if (!a.LeggiDatabase()) {
         FUZZ_CHECK(!a.lastFileError().isEmpty(), QStringLiteral("refused without a reason"));
         for (int i = 1; i <= App::kLastLine; ++i)
-            FUZZ_CHECK(a.Riga[i] == unread(i), QStringLiteral("a refused read changed line %1").arg(i));
+            FUZZ_CHECK(a.Riga[i] == unread(i),
+                       QStringLiteral("a refused read changed line %1").arg(i));
         FUZZ_CHECK(fileBytes(a) == before, QStringLiteral("a refused read changed the file"));
         return false;
     }
@@ -133,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int i = 1; i <= App::kFileLines; ++i)
         FUZZ_CHECK(a.Riga[i] == saved[i],
                    QStringLiteral("line %1 was saved as \"%2\" and read back as \"%3\"")
-                       .arg(i).arg(saved[i], a.Riga[i]));
+                       .arg(i)
+                       .arg(saved[i], a.Riga[i]));
     a.LeggiRigaImpostazioni();
     checkSettings(a);
     const Settings after = settingsOf(a);
