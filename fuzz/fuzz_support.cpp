@@ -12,8 +12,14 @@ namespace fuzzsupport {
 
 void broken(const char *condition, const QString &what, const char *file, int line)
 {
+    // Control characters (a NUL above all) are shown, not sent to the terminal.
+    QString shown;
+    for (const QChar c : what)
+        shown += c.unicode() < 0x20
+                     ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                     : QString(c);
     std::fprintf(stderr, "\n%s:%d: promise broken: %s\n  %s\n", file, line, condition,
-                 qPrintable(what));
+                 qPrintable(shown));
     std::abort();
 }
 

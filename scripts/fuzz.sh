@@ -37,12 +37,14 @@ done
 for entry in $pids; do
     target="${entry#*:}"
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/findings/$target.log")"
-    echo "fuzz_$target: ${runs:-?} inputs in $seconds s"
+    echo "fuzz_$target: ${runs:-?} inputs"
 done
 if [ -n "$failed" ]; then
     for target in $failed; do
         echo "=== finding in fuzz_$target ==="
-        tail -n 60 "$build/findings/$target.log"
+        # From the first report on: what broke, where, and the input that did it.
+        sed -n '/promise broken\|runtime error\|ERROR: \|ALARM: /,$p' "$build/findings/$target.log" |
+            head -n 80
     done
     echo "Fuzzing found faults in:$failed" >&2
     exit 1
