@@ -130,6 +130,13 @@ public:
     void setCredentialStore(std::unique_ptr<CredentialStore> store);
     bool PasswordOnlyForThisRun = false;
 
+    // Our own: what the start-up has to tell the user once the main window shows (a settings
+    // line that could not be rewritten, a password that stays in the file).
+    QStringList startUpNotices;
+
+    // Our own: the largest results file read; the real one is some ten kilobytes.
+    static constexpr qint64 kLargestFile = 1024 * 1024;
+
     // Credential store's service name: this program's own.
     static QString credentialService();
 
@@ -143,7 +150,20 @@ public:
 
 private:
     bool prepareDataFolder();
+    void removeSaveLeftovers();
     void storePassword();
+    bool keepsLegacyPassword() const;
+
+    // The password field of a file of an old version, kept as it stands while the credential
+    // store cannot take the password, with the proxy it belongs to.
+    struct LegacyPassword
+    {
+        QString field;
+        QString server;
+        QString user;
+        QString password;
+    };
+    LegacyPassword m_legacyPassword;
 
     QString m_language;
     QString m_lastFileError;

@@ -10,6 +10,8 @@
 #include "platform/static_text.h"
 #include "slogan.h"
 
+#include <utility>
+
 namespace {
 
 // The controls before the timer, and after it.
@@ -143,5 +145,7 @@ bool Dialog1::Inizializzazione()
     main.setLeft(3);
     main.setTop(48);
     main.show();
+    for (const QString &notice : std::exchange(a.startUpNotices, {}))
+        MessageBox::current().inform(main.frame(), notice);
     return true;
 }

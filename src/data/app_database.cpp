@@ -21,13 +21,15 @@ QString App::databasePath() const
     return QDir(DataFolder).filePath(NomeDB);
 }
 
+// A folder that can be read but not written still serves: the data show, and a save says
+// which file could not be written and why.
 bool App::prepareDataFolder()
 {
     if (DataFolder.isEmpty())
         DataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QFileInfo folder(DataFolder);
     if (DataFolder.isEmpty() || !QDir().mkpath(DataFolder) || !folder.isDir() ||
-        !folder.isReadable() || !folder.isWritable()) {
+        !folder.isReadable()) {
         m_lastFileError =
             inLanguage(QStringLiteral("The data folder “%1” cannot be created or used."),
                        QStringLiteral("La cartella dei dati “%1” non può essere creata o usata."))
@@ -60,21 +62,42 @@ bool writeLines(const QString &path, const QStringList &lines, QString &reason)
 
 } // namespace
 
+// A save killed between writing its new file and putting it in place leaves that file beside
+// the results file: the name with a dot and six random letters of both cases. Six letters of
+// one case (".backup") may be the user's own and stay.
+void App::removeSaveLeftovers()
+{
+    static const QRegularExpression randomPart(
+        QStringLiteral("^(?=.*[a-z])(?=.*[A-Z])[A-Za-z]{6}$"));
+    const QDir folder(DataFolder);
+    const QString prefix = NomeDB + QLatin1Char('.');
+    const QStringList candidates =
+        folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : candidates) {
+        const QFileInfo info(folder.filePath(name));
+        if (name.startsWith(prefix) && randomPart.match(name.mid(prefix.size())).hasMatch() &&
+            !info.isSymLink())
+            QFile::remove(info.filePath());
+    }
+}
+
 bool App::LeggiDatabase()
 {
     m_lastFileError.clear();
     if (!prepareDataFolder())
         return false;
+    removeSaveLeftovers();
     const QString path = databasePath();
-    if (!QFileInfo::exists(path) && !CreaNuovoDatabase())
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink() && !CreaNuovoDatabase())
         return false;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_lastFileError = fileErrorText(*this, path, file.errorString(), false);
+    QByteArray bytes;
+    QString reason;
+    if (!readWholeFile(path, kLargestFile, bytes, reason)) {
+        m_lastFileError = fileErrorText(*this, path, reason, false);
         return false;
     }
-    QString text = QString::fromUtf8(file.readAll());
+    QString text = QString::fromUtf8(bytes);
     // Any number of byte-order marks may open the file; were one left on line 1, the next
     // save would write it as the file's own mark and the read after that would drop it.
     while (text.startsWith(QChar(0xFEFF)))
@@ -123,6 +146,17 @@ void App::storePassword()
         return;
     if (!credentials().setPassword(ProxyServer, ProxyUserName, ProxyPassword))
         PasswordOnlyForThisRun = true;
+    else if (keepsLegacyPassword())
+        // The store holds it now: the next save leaves the file without it.
+        m_legacyPassword = {};
+}
+
+// The file's old password field stays only while it still is the password of the proxy in use
+// and the store has not taken it.
+bool App::keepsLegacyPassword() const
+{
+    return !m_legacyPassword.field.isEmpty() && m_legacyPassword.server == ProxyServer &&
+           m_legacyPassword.user == ProxyUserName && m_legacyPassword.password == ProxyPassword;
 }
 
 bool App::ComandoSalva()
@@ -139,6 +173,8 @@ bool App::ComandoSalva()
 void App::AggiornaRigaImpostazioni()
 {
     Riga[3] = buildSettingsLine(GruppoAttivo, TimeZoneSecondsDiff, ProxyServer, ProxyUserName);
+    if (keepsLegacyPassword())
+        Riga[3] += m_legacyPassword.field;
 }
 
 void App::LeggiRigaImpostazioni()
@@ -150,18 +186,37 @@ void App::LeggiRigaImpostazioni()
     ProxyUserName = settings.proxyUserName;
     ProxyPassword.clear();
     PasswordOnlyForThisRun = false;
+    m_legacyPassword = {};
 
-    if (!lineField(Riga[3], 5).isEmpty()) {
+    if (const QString field = lineField(Riga[3], 5); !field.isEmpty()) {
         // A password left in the file by an old version moves into the credential store at
         // once, and the file is rewritten without it. When the store cannot take it, the file
-        // keeps it and this run uses it.
+        // keeps it, as it is, until the store can; this run uses it.
         ProxyPassword = settings.legacyPassword;
-        AggiornaRigaImpostazioni();
         if (ProxyServer.isEmpty() ||
-            credentials().setPassword(ProxyServer, ProxyUserName, ProxyPassword))
-            ScriviDatabase();
-        else
-            PasswordOnlyForThisRun = true;
+            credentials().setPassword(ProxyServer, ProxyUserName, ProxyPassword)) {
+            AggiornaRigaImpostazioni();
+            if (!ScriviDatabase()) {
+                // The file still holds the password: the data stay marked unsaved, so that
+                // a later save removes it.
+                startUpNotices << lastFileError();
+                DatiModificati = true;
+            }
+            return;
+        }
+        PasswordOnlyForThisRun = true;
+        m_legacyPassword = {field, ProxyServer, ProxyUserName, ProxyPassword};
+        AggiornaRigaImpostazioni();
+        startUpNotices
+            << inLanguage(
+                   QStringLiteral("The proxy password is still kept in the results file “%1”, as "
+                                  "before: the credential store cannot take it now. It moves there "
+                                  "at a later save, once the store can take it."),
+                   QStringLiteral(
+                       "La password del proxy resta nel file dei risultati “%1”, come "
+                       "prima: l’archivio delle credenziali ora non può riceverla. Vi sarà "
+                       "spostata con un salvataggio successivo, quando potrà riceverla."))
+                   .arg(QDir::toNativeSeparators(databasePath()));
         return;
     }
     if (ProxyServer.isEmpty())

@@ -57,7 +57,7 @@ QString scoreText(const QString &field)
 {
     if (field.isEmpty())
         return {};
-    return decimalText(std::abs(leadingNumber(field)));
+    return decimalText(std::abs(countableNumber(field)));
 }
 
 int placeRow(const QStringList &rows, const QString &storedPlace)

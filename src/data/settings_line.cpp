@@ -19,9 +19,13 @@ QString decimalText(double value)
 {
     if (value == 0 || !std::isfinite(value))
         return QStringLiteral("0");
-    char buffer[64];
+    // The longest shortest text of a double without exponent is some 330 characters
+    // (a tiny subnormal, written out in full).
+    char buffer[400];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return QStringLiteral("0");
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
@@ -34,6 +38,12 @@ double leadingNumber(const QString &text)
     const auto result = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value,
                                         std::chars_format::fixed);
     return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
+}
+
+double countableNumber(const QString &text)
+{
+    const double value = leadingNumber(text);
+    return std::abs(value) <= kLargestCountable ? value : 0.0;
 }
 
 namespace {
@@ -55,8 +65,7 @@ QString decodeLegacyPassword(const QString &field)
 SettingsLine parseSettingsLine(const QString &line)
 {
     SettingsLine settings;
-    const double group = leadingNumber(line);
-    settings.group = std::isfinite(group) && std::abs(group) < 1e9 ? static_cast<int>(group) : 0;
+    settings.group = static_cast<int>(countableNumber(line));
     // Only groups A to D can be shown; anything else starts on group A.
     if (settings.group < 1 || settings.group > 4)
         settings.group = 1;

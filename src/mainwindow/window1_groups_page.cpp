@@ -26,6 +26,14 @@ bool validGroup(int group)
     return group >= 1 && group <= 4;
 }
 
+void markGroupEdited()
+{
+    App &a = app();
+    a.DatiModificati = true;
+    a.DatiGruppoModificati = true;
+    a.StatisticheDaAggiornare = true;
+}
+
 } // namespace
 
 void Window1::GroupBox1_Open(GroupBox &box)
@@ -141,19 +149,17 @@ void Window1::Risultato_MouseUp(TextField &, int, int)
 {
 }
 
-void Window1::Risultato_Open(TextField &)
+// A score pasted, dropped, cut or undone by the user is an edit as a typed one is.
+void Window1::Risultato_Open(TextField &field)
 {
+    QObject::connect(&field, &TextField::userEdited, &field, [] { markGroupEdited(); });
 }
 
 // Any key but Tab means the user edited the group: mark it for saving and recounting.
 bool Window1::Risultato_KeyDown(TextField &, const QString &key)
 {
-    if (!key.startsWith(QLatin1Char('\t'))) {
-        App &a = app();
-        a.DatiModificati = true;
-        a.DatiGruppoModificati = true;
-        a.StatisticheDaAggiornare = true;
-    }
+    if (!key.startsWith(QLatin1Char('\t')))
+        markGroupEdited();
     return false;
 }
 

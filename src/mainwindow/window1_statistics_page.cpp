@@ -158,24 +158,17 @@ void Window1::BandieraStat_Paint(Canvas &flag, Graphics &g)
 
 // A run for the kind selected, at the next turn of the event loop and whole, so that no group
 // switch falls between its copy of the group in view and its count; a newer request made
-// before it began takes its place.
+// before it began takes its place. Pairings that a place change left stale are refreshed
+// first: the knock-out kinds count the teams the table now holds, whichever page was visited.
 void Window1::AggiornaStatistiche()
 {
+    App &a = app();
+    if (a.TabelloneDaAggiornare) {
+        AggiornaTabellone();
+        a.TabelloneDaAggiornare = false;
+    }
     const auto *kind = find<PopupMenu>(QStringLiteral("MenuTipoStat"));
     auto *run = new StatMT(kind ? kind->listIndex() : 0);
     run->setDeleteWhenDone(true);
     run->Run();
-}
-
-// The clipboard copy and the two exports come with their own code.
-void Window1::CopiaDatiNegliAppunti()
-{
-}
-
-void Window1::EsportaStatTXT()
-{
-}
-
-void Window1::EsportaStatHTML()
-{
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <utility>
 
 // A Qt widget that reports mouse, focus and key events to its control before (for keys and
@@ -20,7 +21,22 @@ public:
     {
     }
 
+    // A value the wheel can change (a pop-up's row, a field's text) changes only when the
+    // control has the focus: a turn of the wheel passing over it is not aimed at it.
+    void setWheelNeedsFocus(bool needs) { m_wheelNeedsFocus = needs; }
+    // Shows the focus however it came, also by a click: styles draw a control's focus frame
+    // only after a focus change by the keyboard.
+    void setFocusAlwaysShown(bool shown) { m_focusAlwaysShown = shown; }
+
 protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (m_wheelNeedsFocus && !this->hasFocus()) {
+            event->ignore();
+            return;
+        }
+        Base::wheelEvent(event);
+    }
     bool event(QEvent *event) override
     {
         // Tab moves the focus before any key handler sees it: report it here first.
@@ -57,6 +73,8 @@ protected:
     }
     void focusInEvent(QFocusEvent *event) override
     {
+        if (m_focusAlwaysShown)
+            this->window()->setAttribute(Qt::WA_KeyboardFocusChange);
         Base::focusInEvent(event);
         if (event->reason() != Qt::MouseFocusReason) {
             m_control.raiseGotFocus();
@@ -80,4 +98,6 @@ private:
 
     bool m_taken = false;
     bool m_gotFocusPending = false;
+    bool m_wheelNeedsFocus = false;
+    bool m_focusAlwaysShown = false;
 };

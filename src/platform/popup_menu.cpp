@@ -6,7 +6,12 @@
 
 PopupMenu::PopupMenu(QString name, int index) : Control(std::move(name), index)
 {
-    m_combo = new EventWidget<QComboBox>(*this);
+    auto *combo = new EventWidget<QComboBox>(*this);
+    // The wheel takes no focus: it reaches a pop-up only after a click or Tab gave it one.
+    combo->setFocusPolicy(Qt::StrongFocus);
+    combo->setWheelNeedsFocus(true);
+    combo->setFocusAlwaysShown(true);
+    m_combo = combo;
     m_combo->setMaxVisibleItems(30);
     setWidget(m_combo);
     nameWidget(*this, true);

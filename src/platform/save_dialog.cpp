@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -11,7 +12,11 @@ class DesktopSaveDialog : public SaveDialog
 public:
     QString chooseFile(QWidget *parent, const QString &title, const QString &defaultName) override
     {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        // Not every home has a Documents folder; the dialog would then open wherever the
+        // program was started.
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(folder).isDir())
+            folder = QDir::homePath();
         return QFileDialog::getSaveFileName(parent, title, QDir(folder).filePath(defaultName));
     }
 };

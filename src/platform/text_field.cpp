@@ -7,7 +7,9 @@
 
 TextField::TextField(QString name, int index) : Control(std::move(name), index)
 {
-    m_edit = new EventWidget<QLineEdit>(*this);
+    auto *edit = new EventWidget<QLineEdit>(*this);
+    edit->setWheelNeedsFocus(true);
+    m_edit = edit;
     // The line edit keeps a margin of its own inside the frame; the designs' 16-pixel score
     // fields need that room for two digits.
     m_edit->setTextMargins(-2, 0, -2, 0);
@@ -18,6 +20,7 @@ TextField::TextField(QString name, int index) : Control(std::move(name), index)
         if (!m_quiet)
             raiseTextChange();
     });
+    connect(m_edit, &QLineEdit::textEdited, this, &TextField::userEdited);
 }
 
 bool TextField::supports(Ev event) const

@@ -50,6 +50,11 @@ public:
     // Stands for the user's typing: the text goes through the field's own key handling.
     QLineEdit *lineEdit() const { return m_edit; }
 
+signals:
+    // The user changed the text by any means: a key, a paste, a drop, a cut or an undo; never
+    // an assignment from code.
+    void userEdited();
+
 private:
     void updateValidator();
     void updatePalette();

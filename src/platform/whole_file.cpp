@@ -1,6 +1,38 @@
 #include "whole_file.h"
 
+#include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+DiskWrites *installed = nullptr;
+}
+
+qint64 DiskWrites::write(QFileDevice &file, const QByteArray &data)
+{
+    return file.write(data);
+}
+
+bool DiskWrites::flush(QFileDevice &file)
+{
+    return file.flush();
+}
+
+DiskWrites &DiskWrites::current()
+{
+    static DiskWrites disk;
+    return installed ? *installed : disk;
+}
+
+void DiskWrites::install(DiskWrites *replacement)
+{
+    installed = replacement;
+}
 
 bool writeWholeFile(const QString &path, const QByteArray &content, QString &reason)
 {
@@ -11,8 +43,11 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QString &rea
         reason = file.errorString();
         return false;
     }
-    if (file.write(content) != content.size() || !file.flush()) {
-        reason = file.errorString();
+    DiskWrites &disk = DiskWrites::current();
+    if (disk.write(file, content) != content.size() || !disk.flush(file)) {
+        reason = file.error() == QFileDevice::NoError
+                     ? QStringLiteral("not every byte could be written")
+                     : file.errorString();
         file.cancelWriting();
         return false;
     }
@@ -20,6 +55,45 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QString &rea
         reason = file.error() == QFileDevice::UnspecifiedError
                      ? QStringLiteral("the file could not be replaced")
                      : file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QString &reason)
+{
+    // Opened without blocking, so a pipe with no writer cannot hold us; what is opened is
+    // what is checked, so nothing can be swapped in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        reason = QStringLiteral("it is not a regular file");
+        return false;
+    }
+    if (info.st_size > maxBytes) {
+        ::close(fd);
+        reason = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        reason = file.errorString();
+        return false;
+    }
+    // The file may have grown since it was measured: one byte more than allowed tells.
+    content = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return false;
+    }
+    if (content.size() > maxBytes) {
+        reason = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
         return false;
     }
     return true;

@@ -3,7 +3,30 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
+
 // Replaces the file at path with content in one step. Every byte is checked on its way to the
 // disk before the old file is replaced, so a full disk or a failing device leaves the old file
 // byte for byte. On failure, reason says why, in the system's words.
 bool writeWholeFile(const QString &path, const QByteArray &content, QString &reason);
+
+// The disk under writeWholeFile: how bytes reach the new file and are pushed out of it. Tests
+// put one in place that fails part-way, as a full disk does.
+class DiskWrites
+{
+public:
+    virtual ~DiskWrites() = default;
+    // The count of bytes the device took, -1 on an error (the device's error string says it).
+    virtual qint64 write(QFileDevice &file, const QByteArray &data);
+    virtual bool flush(QFileDevice &file);
+
+    // The disk in use: the real one, unless a test installed another.
+    static DiskWrites &current();
+    // A test's replacement, owned by the caller; nullptr puts the real one back.
+    static void install(DiskWrites *replacement);
+};
+
+// Reads the regular file at path whole, when it holds at most maxBytes. Anything else (a
+// device, a pipe, a folder, a larger file) is refused without waiting on it; reason then says
+// why, in the system's words.
+bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QString &reason);

@@ -162,8 +162,21 @@ int Window::pageInView() const
     return m_tabPanel ? m_tabPanel->value() : -1;
 }
 
+// Keyboard focus never stays on a control that goes out of view, nor moves by itself to one
+// of the new page: it rests on the content area, where keys change nothing, until the user
+// picks a control.
 void Window::showPage(int page)
 {
+    QWidget *focus = m_frame->focusWidget();
+    for (const auto &control : m_controls) {
+        const int onPage = control->tabPanelIndex();
+        QWidget *widget = control->widget();
+        if (onPage != 0 && onPage != page + 1 && focus && widget &&
+            (widget == focus || widget->isAncestorOf(focus))) {
+            m_content->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     for (const auto &control : m_controls) {
         const int onPage = control->tabPanelIndex();
         control->setPageInView(onPage == 0 || onPage == page + 1);
@@ -172,6 +185,10 @@ void Window::showPage(int page)
 
 void Window::show()
 {
+    // A window of pages opens with the focus on no control, so that no key or wheel turn
+    // changes a value the user has not picked.
+    if (m_tabPanel && !m_frame->focusWidget())
+        m_content->setFocus(Qt::OtherFocusReason);
     m_frame->show();
     m_frame->raise();
     m_frame->activateWindow();

@@ -89,9 +89,19 @@ QDateTime parseKnockOutDateLabel(const QString &label)
                         number(field(fields, 7)));
 }
 
+// A shift that would carry the instant out of the calendar's years 1 to 9999 is not applied:
+// the venue time shows, never a wrapped one. The sum is taken in doubles, which cannot wrap.
 QDateTime shiftedInstant(const QDateTime &venue, double seconds)
 {
-    return venue.addMSecs(std::llround(seconds * 1000.0));
+    static const double first =
+        double(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+    static const double last =
+        double(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch());
+    const double msecs = std::round(seconds * 1000.0);
+    const double shifted = double(venue.toMSecsSinceEpoch()) + msecs;
+    if (!std::isfinite(msecs) || shifted < first || shifted > last)
+        return venue;
+    return venue.addMSecs(qint64(msecs));
 }
 
 QString groupKickOffText(const QDateTime &shifted, const QString &city)

@@ -23,7 +23,8 @@ QDateTime parseKickOffLine(const QString &line, const std::function<int(const QS
 // "19/6/2008 - Ore 20,45 - Basilea".
 QDateTime parseKnockOutDateLabel(const QString &label);
 
-// The venue instant moved by the difference in seconds, fractions included.
+// The venue instant moved by the difference in seconds, fractions included; unmoved when the
+// move would leave the years 1 to 9999.
 QDateTime shiftedInstant(const QDateTime &venue, double seconds);
 
 // A locale's short time: hours and minutes only, written the locale's way.

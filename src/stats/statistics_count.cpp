@@ -22,8 +22,8 @@ void countMatch(Counters &c, int a, int b, const QString &sa, const QString &sb)
 {
     if (sa.isEmpty() || sb.isEmpty())
         return;
-    const double va = leadingNumber(sa);
-    const double vb = leadingNumber(sb);
+    const double va = countableNumber(sa);
+    const double vb = countableNumber(sb);
     ++c[Played][a];
     ++c[Played][b];
     c[GoalsFor][a] = addGoals(c[GoalsFor][a], va);

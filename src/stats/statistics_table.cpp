@@ -54,6 +54,10 @@ std::vector<CountedMatch> knockOutMatchesOnScreen(const Window1 &w)
 
 } // namespace
 
+const char *const kStatisticsColumnSets[kStatisticsColumns] = {
+    "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",  "TestoPareggiStat",
+    "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat"};
+
 TeamNames shownTeamNames(const Window1 &window)
 {
     TeamNames names;
@@ -64,15 +68,11 @@ TeamNames shownTeamNames(const Window1 &window)
 
 void writeStatisticsTable(Window1 &window, int kind)
 {
-    static const char *const kColumns[kStatisticsColumns] = {
-        "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",  "TestoPareggiStat",
-        "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat"};
-
     const StatisticsCells cells =
         countStatistics(static_cast<StatisticsKind>(kind), storedGroupMatches(app()),
                         knockOutMatchesOnScreen(window), shownTeamNames(window));
     for (int r = 0; r < kStatisticsTeams; ++r)
         for (int c = 0; c < kStatisticsColumns; ++c)
-            if (auto *cell = window.find<StaticText>(QString::fromLatin1(kColumns[c]), r))
+            if (auto *cell = window.find<StaticText>(QString::fromLatin1(kStatisticsColumnSets[c]), r))
                 cell->setText(cells[c][r]);
 }

@@ -22,8 +22,8 @@ MatchOutcome knockOutOutcome(const QString &firstName, const QString &firstScore
 {
     if (firstScore.isEmpty() || secondScore.isEmpty())
         return {MatchOutcome::Kind::Unplayed, QString()};
-    const double a = leadingNumber(firstScore);
-    const double b = leadingNumber(secondScore);
+    const double a = countableNumber(firstScore);
+    const double b = countableNumber(secondScore);
     if (a == b)
         return {MatchOutcome::Kind::Level, texts.drawMarker};
     // Nobody goes through against a side that is not known yet.
@@ -53,8 +53,8 @@ FinalRanking finalRanking(const QString &firstName, const QString &firstScore,
     }
     if (firstScore.isEmpty() || secondScore.isEmpty())
         return ranking;
-    const double a = leadingNumber(firstScore);
-    const double b = leadingNumber(secondScore);
+    const double a = countableNumber(firstScore);
+    const double b = countableNumber(secondScore);
     if (a == b) {
         ranking.firstColor = kLevelGrey;
         ranking.secondColor = kLevelGrey;

@@ -2,6 +2,7 @@
 #include "support/temp_app.h"
 #include "support/test_registry.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 class TestSettingsLine : public QObject
@@ -36,6 +37,11 @@ private slots:
                                                  << "";
         QTest::newRow("difference with trailing text") << "4<->5.5h<->" << 4 << 19800.0 << ""
                                                        << "";
+        QTest::newRow("group that would wrap an int") << "4294967298<->0<->" << 1 << 0.0 << ""
+                                                      << "";
+        QTest::newRow("difference of 1e70 hours")
+            << "2<->1" + QString(70, QLatin1Char('0')) + "<->" << 2 << 3.6e73 << ""
+            << "";
     }
     void parse()
     {
@@ -88,11 +94,50 @@ private slots:
         QTest::newRow("half") << 5.5 << "5.5";
         QTest::newRow("quarter west") << -3.75 << "-3.75";
         QTest::newRow("large, no exponent") << 1e7 << "10000000";
+        // Whole numbers are written with every digit of the value the double holds.
+        QTest::newRow("seventy-one digits")
+            << 1e70 << "10000000000000000725314363815292351261583744096465219555182101554790400";
+        QTest::newRow("largest double")
+            << -1.7976931348623157e308
+            << "-17976931348623157081452742373170435679807056752584499659891747680315726078002853"
+               "87605895586327668781715404589535143824642343213268894641827684675467035375169860"
+               "49910576551282076245490090389328944075868508455133942304583236903222948165808559"
+               "332123348274797826204144723168738177180919299881250404026184124858368";
+        QTest::newRow("smallest subnormal")
+            << 5e-324 << "0." + QString(323, QLatin1Char('0')) + "5";
+        QTest::newRow("shortest, not every digit") << 0.1 << "0.1";
+        QTest::newRow("infinity") << qInf() << "0";
+        QTest::newRow("not a number") << qQNaN() << "0";
     }
     void decimalText()
     {
         QFETCH(double, value);
-        QTEST(::decimalText(value), "text");
+        QFETCH(QString, text);
+        QCOMPARE(::decimalText(value), text);
+        // Nothing but the number's own characters ever reaches the file.
+        static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+        QVERIFY(number.match(::decimalText(value)).hasMatch());
+        if (qIsFinite(value))
+            QCOMPARE(leadingNumber(text), value == 0 ? 0.0 : value);
+    }
+
+    // Numbers the program counts with: beyond ten million they read as no number does.
+    void countableNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("score") << "3" << 3.0;
+        QTest::newRow("not a number") << "a" << 0.0;
+        QTest::newRow("largest") << "10000000" << 1e7;
+        QTest::newRow("negative largest") << "-10000000" << -1e7;
+        QTest::newRow("one more") << "10000001" << 0.0;
+        QTest::newRow("twenty nines") << QString(20, QLatin1Char('9')) << 0.0;
+        QTest::newRow("beyond a double") << "1" + QString(400, QLatin1Char('0')) << 0.0;
+    }
+    void countableNumber()
+    {
+        QFETCH(QString, text);
+        QTEST(::countableNumber(text), "value");
     }
 
     void lineFields()
@@ -167,8 +212,50 @@ private slots:
         t.app.LeggiRigaImpostazioni();
         QCOMPARE(t.app.ProxyPassword, QStringLiteral("secret"));
         QVERIFY(t.app.PasswordOnlyForThisRun);
-        QCOMPARE(t.app.Riga[3], QStringLiteral("1<->0<->proxy.lan<->anna<->"));
         QCOMPARE(t.fileBytes(), before);
+        QCOMPARE(t.app.startUpNotices.size(), 1);
+        QVERIFY(t.app.startUpNotices.first().contains(QStringLiteral("still kept")));
+
+        // Saves keep the password in the file, as it stood, while the store cannot take it.
+        t.app.DatiModificati = true;
+        QVERIFY(t.app.ComandoSalva());
+        QCOMPARE(t.app.Riga[3], QStringLiteral("1<->0<->proxy.lan<->anna<->c2VjcmV0"));
+        QVERIFY(t.fileBytes().contains("\n1<->0<->proxy.lan<->anna<->c2VjcmV0\n"));
+
+        // Once the store takes it, the save after leaves the file without it.
+        t.store->canReach = true;
+        QVERIFY(t.app.ComandoSalva());
+        QCOMPARE(t.store->entries.value({QStringLiteral("proxy.lan"), QStringLiteral("anna")}),
+                 QStringLiteral("secret"));
+        QVERIFY(t.app.ComandoSalva());
+        QVERIFY(t.fileBytes().contains("\n1<->0<->proxy.lan<->anna<->\n"));
+        QVERIFY(!t.fileBytes().contains("c2VjcmV0"));
+    }
+
+    // Another password or proxy set during the run is not the one the old field holds.
+    void keptPasswordGoesWithItsProxy_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("new password") << "proxy.lan"
+                                      << "other";
+        QTest::newRow("new server") << "proxy2.lan"
+                                    << "secret";
+    }
+    void keptPasswordGoesWithItsProxy()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, password);
+        TempApp t;
+        QVERIFY(t.app.LeggiDatabase());
+        t.store->canReach = false;
+        t.app.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->c2VjcmV0");
+        t.app.LeggiRigaImpostazioni();
+        t.app.ProxyServer = server;
+        t.app.ProxyPassword = password;
+        QVERIFY(t.app.ComandoSalva());
+        QVERIFY(!t.fileBytes().contains("c2VjcmV0"));
+        QVERIFY(!t.fileBytes().contains(password.toUtf8()));
     }
 
     void unreachableStoreOnRead()

@@ -61,6 +61,19 @@ private slots:
             << "Saturday 7 June 2008 - Time 18,00 - Basel" << 5.5 << at(2008, 6, 7, 23, 30);
         QTest::newRow("wrong weekday is never read")
             << "Monday 7 June 2008 - Time 18,00 - Basel" << 0.0 << at(2008, 6, 7, 18, 0);
+        // A shift out of the years a date can show is not applied, never wrapped.
+        QTest::newRow("1e15 hours east stays in venue time")
+            << "Saturday 7 June 2008 - Time 18,00 - Basel" << 1e15 << at(2008, 6, 7, 18, 0);
+        QTest::newRow("1e15 hours west stays in venue time")
+            << "Saturday 7 June 2008 - Time 18,00 - Basel" << -1e15 << at(2008, 6, 7, 18, 0);
+        QTest::newRow("1e70 hours stays in venue time")
+            << "Saturday 7 June 2008 - Time 18,00 - Basel" << 1e70 << at(2008, 6, 7, 18, 0);
+        QTest::newRow("a million hours is still a date")
+            << "Saturday 7 June 2008 - Time 18,00 - Basel" << 1e6 << at(2122, 7, 7, 10, 0);
+        QTest::newRow("back to year 69")
+            << "Saturday 7 June 2008 - Time 18,00 - Basel" << -1.7e7 << at(69, 1, 30, 10, 0);
+        QTest::newRow("before year 1 stays in venue time")
+            << "Saturday 7 June 2008 - Time 18,00 - Basel" << -1.8e7 << at(2008, 6, 7, 18, 0);
     }
     void shiftedKickOffLines()
     {

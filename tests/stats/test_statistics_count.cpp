@@ -62,6 +62,14 @@ private slots:
         QTest::newRow("a letter is nought") << "a"
                                             << "2" << QStringList{"0", "1", "0", "0", "1", "0", "2"}
                                             << QStringList{"3", "1", "1", "0", "0", "2", "0"};
+        // Beyond what can be counted, a score reads as a text that is no number.
+        QTest::newRow("twenty nines are nought") << QString(20, QLatin1Char('9')) << "2"
+                                                 << QStringList{"0", "1", "0", "0", "1", "0", "2"}
+                                                 << QStringList{"3", "1", "1", "0", "0", "2", "0"};
+        QTest::newRow("ten million still counts")
+            << "10000000"
+            << "0" << QStringList{"3", "1", "1", "0", "0", "10000000", "0"}
+            << QStringList{"0", "1", "0", "0", "1", "0", "10000000"};
     }
     void groupMatch()
     {

@@ -1,0 +1,56 @@
+// The clipboard copy of the page in view and the two exports of the statistics table.
+#include "mainwindow/window1.h"
+
+#include "app/app.h"
+#include "platform/clipboard.h"
+#include "platform/message_box.h"
+#include "platform/save_dialog.h"
+#include "platform/whole_file.h"
+#include "shown_pages.h"
+#include "statistics_files.h"
+
+#include <QDir>
+
+namespace {
+
+// Asks where to save the table under the proposed name and writes it whole; Cancel writes
+// nothing and says nothing, a failure says which file and why and leaves any old file as it was.
+void exportStatistics(Window1 &w, const QString &extension,
+                      QByteArray (*content)(const StatisticsSheet &, const App &))
+{
+    const App &a = app();
+    const StatisticsSheet sheet = shownStatisticsSheet(w);
+    const QString path = SaveDialog::current().chooseFile(
+        w.frame(),
+        a.inLanguage(QStringLiteral("Export statistics"), QStringLiteral("Esporta statistiche")),
+        statisticsFileName(a.AppName, sheet.kind, a.AppLanguage, extension));
+    if (path.isEmpty())
+        return;
+    QString reason;
+    if (!writeWholeFile(path, content(sheet, a), reason))
+        MessageBox::current().inform(
+            w.frame(), a.inLanguage(QStringLiteral("The statistics could not be saved to “%1”: %2."),
+                                    QStringLiteral("Impossibile salvare le statistiche in “%1”: %2."))
+                           .arg(QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace
+
+void Window1::CopiaDatiNegliAppunti()
+{
+    Clipboard::current().setText(pageCopyText(*this));
+}
+
+void Window1::EsportaStatTXT()
+{
+    exportStatistics(*this, QStringLiteral(".txt"), [](const StatisticsSheet &sheet, const App &) {
+        return statisticsTextFile(sheet);
+    });
+}
+
+void Window1::EsportaStatHTML()
+{
+    exportStatistics(*this, QStringLiteral(".html"), [](const StatisticsSheet &sheet, const App &a) {
+        return statisticsHtmlPage(sheet, a.AppLanguage, a.AppName, a.AppVersion);
+    });
+}

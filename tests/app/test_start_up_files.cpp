@@ -1,0 +1,203 @@
+#include "app/menu.h"
+#include "mainwindow/window1.h"
+#include "platform/menu_bar.h"
+#include "platform/text_field.h"
+#include "support/private_mount.h"
+#include "support/shell_fixture.h"
+#include "support/test_registry.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString scoreShown(Window1 &w, int field)
+{
+    return w.find<TextField>(QStringLiteral("Risultato"), field)->text();
+}
+
+// A folder that can be read but not written, holding a results file with 3 as the first score:
+// the start-up shows the data, and a save says which file could not be written and why.
+void startInReadOnlyFolder(ShellFixture &f, const std::function<void()> &makeReadOnly)
+{
+    f.writeDatabase({{8, QStringLiteral("3")}});
+    const QByteArray before = f.temp.fileBytes();
+    makeReadOnly();
+    QVERIFY(f.start());
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(scoreShown(f.window(), 0), QStringLiteral("3"));
+
+    QVERIFY(f.showActive());
+    auto *edit = f.window().find<TextField>(QStringLiteral("Risultato"), 0)->lineEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_5);
+    QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown.first().contains(QDir::toNativeSeparators(f.temp.path())));
+    QVERIFY(f.app().DatiModificati);
+    QCOMPARE(f.temp.fileBytes(), before);
+}
+
+} // namespace
+
+class TestStartUpFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Only a regular file of at most 1 MiB is read; anything else is refused at once.
+    void onlyARegularFileIsRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("pipe without a writer") << "fifo"
+                                               << "not a regular file";
+        QTest::newRow("link to an endless device") << "zero"
+                                                   << "not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "not a regular file";
+        QTest::newRow("2 MiB file") << "large"
+                                    << "larger than 1048576 bytes";
+    }
+    void onlyARegularFileIsRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        ShellFixture f;
+        QVERIFY(QDir().mkpath(f.app().DataFolder));
+        const QString path = f.temp.path();
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        else if (kind == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else
+            f.temp.writeFile(QByteArray(2 * 1024 * 1024, '\n'));
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!f.start());
+        QVERIFY(clock.elapsed() < 3000);
+        QCOMPARE(f.messages.shown.size(), 1);
+        const QString message = f.messages.shown.first();
+        QVERIFY2(message.contains(QStringLiteral("could not be read")), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QCOMPARE(f.quits, QList<int>{1});
+        // Nothing was put in its place.
+        QVERIFY(!QFileInfo(path).isFile() || QFileInfo(path).size() == 2 * 1024 * 1024);
+    }
+
+    // The largest file read: its first 165 lines count, whatever follows.
+    void fileOfExactly1MiBIsRead()
+    {
+        ShellFixture f;
+        f.writeDatabase({{8, QStringLiteral("4")}});
+        QByteArray bytes = f.temp.fileBytes();
+        bytes += QByteArray(App::kLargestFile - bytes.size(), 'x');
+        f.temp.writeFile(bytes);
+        QVERIFY(f.start());
+        QCOMPARE(scoreShown(f.window(), 0), QStringLiteral("4"));
+    }
+
+    // What a killed save leaves beside the results file goes; nothing else does.
+    void leftoversOfAKilledSaveGo()
+    {
+        ShellFixture f;
+        f.writeDatabase({});
+        const QDir folder(f.app().DataFolder);
+        const QString name = f.app().NomeDB;
+        const QStringList leftovers{name + QStringLiteral(".AbqdEr"),
+                                    name + QStringLiteral(".xYzQrs")};
+        const QStringList others{
+            name + QStringLiteral(".backup"),   name + QStringLiteral(".ab3de"),
+            name + QStringLiteral(".Ab3dE9"),   name + QStringLiteral(".BACKUP"),
+            QStringLiteral("other.tdb.AbqdEr"), name + QStringLiteral("x.AbqdEr")};
+        for (const QString &file : leftovers + others) {
+            QFile copy(folder.filePath(file));
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            copy.write(f.temp.fileBytes());
+        }
+        // A link named like a leftover is not ours: it and what it points at stay.
+        const QString target = folder.filePath(QStringLiteral("kept.txt"));
+        QFile(target).open(QIODevice::WriteOnly);
+        QVERIFY(QFile::link(target, folder.filePath(name + QStringLiteral(".LnkQrs"))));
+
+        QVERIFY(f.start());
+        QStringList expected = others;
+        expected << name << QStringLiteral("kept.txt") << name + QStringLiteral(".LnkQrs");
+        expected.sort();
+        QStringList present = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        present.sort();
+        QCOMPARE(present.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
+    }
+
+    // A data folder that can be read but not written: as a user, a folder without the right
+    // to write; as root, who may write anywhere, a filesystem mounted read-only.
+    void readOnlyDataFolder()
+    {
+        const QString inside = privatemount::mountPoint();
+        if (!inside.isEmpty()) {
+            ShellFixture f;
+            f.app().DataFolder = inside;
+            startInReadOnlyFolder(f, [&] {
+                QCOMPARE(
+                    QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-o"), QStringLiteral("remount,ro"), inside}),
+                    0);
+            });
+            return;
+        }
+        if (::geteuid() != 0) {
+            ShellFixture f;
+            startInReadOnlyFolder(f, [&] {
+                QVERIFY(
+                    QFile::setPermissions(f.app().DataFolder, QFile::ReadOwner | QFile::ExeOwner));
+            });
+            QFile::setPermissions(f.app().DataFolder,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            return;
+        }
+        if (!privatemount::permitted())
+            QSKIP("As root every folder can be written, and mounting a read-only filesystem "
+                  "in a private mount namespace is not permitted here.");
+        QByteArray output;
+        QVERIFY2(privatemount::runInside(QStringLiteral("size=1m"), "TestStartUpFiles",
+                                         "readOnlyDataFolder", output),
+                 output.constData());
+    }
+
+    // A password that stays in the file is told about once, when the main window shows.
+    void keptLegacyPasswordIsToldOnce()
+    {
+        ShellFixture f;
+        f.temp.store->canReach = false;
+        f.writeDatabase({{3, QStringLiteral("1<->0<->proxy.lan<->anna<->c2VjcmV0")}});
+        const QByteArray before = f.temp.fileBytes();
+        QVERIFY(f.start());
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(f.messages.shown.first().contains(QStringLiteral("still kept")));
+        QVERIFY(f.messages.shown.first().contains(QDir::toNativeSeparators(f.temp.path())));
+        QCOMPARE(f.temp.fileBytes(), before);
+        QVERIFY(!f.app().DatiModificati);
+        // A save says nothing more and keeps the field as it stood.
+        f.app().DatiModificati = true;
+        QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.fileLines().at(2), QStringLiteral("1<->0<->proxy.lan<->anna<->c2VjcmV0"));
+    }
+};
+
+VANTOR_TEST(TestStartUpFiles)
+#include "test_start_up_files.moc"

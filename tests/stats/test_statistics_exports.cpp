@@ -1,0 +1,490 @@
+#include "copy_fixture.h"
+#include "platform/bevel_button.h"
+#include "platform/tab_panel.h"
+#include "stats/statistics_files.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_message_box.h"
+#include "support/fake_save_dialog.h"
+#include "support/main_window_fixture.h"
+#include "support/test_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace copyfixture;
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The file's lines, each of which must end with a line feed.
+QStringList linesOf(const QByteArray &bytes)
+{
+    if (!bytes.endsWith('\n'))
+        return {QStringLiteral("<no line end at the end>")};
+    return QString::fromUtf8(bytes.chopped(1)).split(u'\n');
+}
+
+// Exports the statistics page of a kind to a file in folder, as a person would: the page in
+// view, the kind chosen, the button pressed and the file named in the dialog.
+struct Export
+{
+    MainWindowFixture fixture;
+    FakeSaveDialog dialog;
+    FakeMessageBox messages;
+    QTemporaryDir folder;
+
+    Export(const QString &language, int kind, bool quarterFinalsPlayed)
+        : fixture(language == QLatin1String("IT") ? QStringLiteral("IT") : QStringLiteral("EN"))
+    {
+        Window1 &w = fixture.window();
+        App &a = fixture.application();
+        a.AppLanguage = language;
+        w.tabPanel()->choosePage(2);
+        if (quarterFinalsPlayed)
+            playQuarterFinals(w, a);
+        showStatistics(w, a, kind);
+    }
+
+    QByteArray run(bool html, const QString &name = QStringLiteral("out"))
+    {
+        dialog.path = folder.filePath(name);
+        Window1 &w = fixture.window();
+        if (html)
+            w.TastoEsportaHTML_Action(*w.find<BevelButton>(QStringLiteral("TastoEsportaHTML")));
+        else
+            w.TastoEsportaTXT_Action(*w.find<BevelButton>(QStringLiteral("TastoEsportaTXT")));
+        return bytesOf(dialog.path);
+    }
+
+    QString clipboardText()
+    {
+        FakeClipboard clipboard;
+        fixture.window().CopiaDatiNegliAppunti();
+        return clipboard.texts.value(0);
+    }
+};
+
+// Root writes into a read-only folder all the same: for the span of this guard the process
+// acts as the unprivileged user "nobody".
+class Unprivileged
+{
+public:
+    Unprivileged() : m_switched(geteuid() == 0 && seteuid(65534) == 0) {}
+    ~Unprivileged()
+    {
+        if (m_switched && seteuid(0) != 0)
+            qFatal("could not return to the test's own user");
+    }
+    Unprivileged(const Unprivileged &) = delete;
+    Unprivileged &operator=(const Unprivileged &) = delete;
+    bool usable() const { return geteuid() != 0; }
+
+private:
+    bool m_switched;
+};
+
+// Files may grow to a few bytes only while this lives, as on a full disk; a write past the
+// limit fails instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = SIG_DFL;
+};
+
+const char *const kStyleLine = "<STYLE type='text/css'><!--.tableheader { color: #fff; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }.team { color: black; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .number { color: maroon; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .title  { color: white; font-weight: bold; font-size: 16px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .credits { color: white; font-size: 9px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }--></STYLE>";
+
+} // namespace
+
+// The text and HTML exports of the statistics page.
+class TestStatisticsExports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    void textExport_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("quarterFinalsPlayed");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<int>("teamLines");
+        QTest::addColumn<int>("cells");
+        const QString header =
+            QStringLiteral("Team\tMatches\tWins\tDraws\tLosses\tGoals For\tGoals Against");
+        QTest::newRow("knock-out before the quarter-finals: the header alone")
+            << "EN" << 1 << false << "Vantor 2008 (2° Stage).txt" << header << 0 << 7;
+        QTest::newRow("knock-out after the quarter-finals: the eight who played")
+            << "EN" << 1 << true << "Vantor 2008 (2° Stage).txt" << header << 8 << 7;
+        QTest::newRow("group stage, Italian")
+            << "IT" << 0 << false << "Vantor 2008 (1° Turno).txt"
+            << "Squadra\tPunti gruppo\tNumero Incontri\tVittorie\tPareggi\tSconfitte\tReti "
+               "Segnate\tReti Subite"
+            << 16 << 8;
+        QTest::newRow("group stage, English")
+            << "EN" << 0 << true << "Vantor 2008 (1° Stage).txt"
+            << "Team\tGroup Points\tMatches\tWins\tDraws\tLosses\tGoals For\tGoals Against" << 16
+            << 8;
+        QTest::newRow("all matches") << "EN" << 2 << true << "Vantor 2008 (Global).txt" << header
+                                     << 16 << 7;
+        QTest::newRow("all matches, Italian")
+            << "IT" << 2 << false << "Vantor 2008 (Globali).txt"
+            << "Squadra\tNumero Incontri\tVittorie\tPareggi\tSconfitte\tReti Segnate\tReti Subite"
+            << 16 << 7;
+        QTest::newRow("another language: no suffix, no header")
+            << "DE" << 0 << false << "Vantor 2008 .txt" << "Switzerland\t0\t0\t0\t0\t0\t0\t0" << 15
+            << 8;
+    }
+    void textExport()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, kind);
+        QFETCH(bool, quarterFinalsPlayed);
+        QFETCH(QString, proposed);
+        QFETCH(QString, firstLine);
+        QFETCH(int, teamLines);
+        QFETCH(int, cells);
+        Export e(language, kind, quarterFinalsPlayed);
+        const QByteArray bytes = e.run(false);
+        QCOMPARE(e.dialog.proposed, QStringList{proposed});
+        const QStringList lines = linesOf(bytes);
+        QCOMPARE(lines.first(), firstLine);
+        QCOMPARE(lines.size(), 1 + teamLines);
+        for (const QString &line : lines)
+            QCOMPARE(line.split(u'\t').size(), cells);
+        // One sheet: the copy of the page holds the very same lines.
+        QCOMPARE(e.clipboardText(), QString::fromUtf8(bytes).replace(u'\n', u'\r'));
+        QVERIFY(e.messages.shown.isEmpty());
+    }
+
+    // Kind 1 after the quarter-finals, line by line: team-number order, nothing ranked.
+    void textExportLines()
+    {
+        Export e(QStringLiteral("EN"), 1, true);
+        QCOMPARE(linesOf(e.run(false)),
+                 (QStringList{"Team\tMatches\tWins\tDraws\tLosses\tGoals For\tGoals Against",
+                              "Switzerland\t1\t1\t0\t0\t2\t1", "Portugal\t1\t0\t1\t0\t1\t1",
+                              "Austria\t1\t0\t1\t0\t1\t1", "Croatia\t1\t0\t0\t1\t1\t2",
+                              "Romania\t1\t0\t0\t1\t0\t3", "France\t1\t0\t0\t1\t0\t1",
+                              "Spain\t1\t1\t0\t0\t3\t0", "Greece\t1\t1\t0\t0\t1\t0"}));
+    }
+
+    void htmlExport_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("quarterFinalsPlayed");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("rowStart");
+        QTest::newRow("knock-out before the quarter-finals: no team row")
+            << "EN" << 1 << false << "Vantor 2008 (2° Stage).html"
+            << "<TITLE>OSMA VANTOR 2008 - STATISTICS (2&deg; Stage)</TITLE>" << 16 << 0 << "";
+        QTest::newRow("knock-out after the quarter-finals: eight rows")
+            << "EN" << 1 << true << "Vantor 2008 (2° Stage).html"
+            << "<TITLE>OSMA VANTOR 2008 - STATISTICS (2&deg; Stage)</TITLE>" << 40 << 8
+            << "<TD nowrap><span class='team'>";
+        QTest::newRow("group stage")
+            << "EN" << 0 << false << "Vantor 2008 (1° Stage).html"
+            << "<TITLE>OSMA VANTOR 2008 - STATISTICS (1&deg; Stage)</TITLE>" << 64 << 16
+            << "<TD  nowrap><span class='team'>";
+        QTest::newRow("all matches: no entity")
+            << "EN" << 2 << true << "Vantor 2008 (Global).html"
+            << "<TITLE>OSMA VANTOR 2008 - STATISTICS (Global)</TITLE>" << 64 << 16
+            << "<TD nowrap><span class='team'>";
+        QTest::newRow("Italian group stage")
+            << "IT" << 0 << false << "Vantor 2008 (1° Turno).html"
+            << "<TITLE>OSMA VANTOR 2008 - STATISTICHE (1&deg; Turno)</TITLE>" << 64 << 16
+            << "<TD  nowrap><span class='team'>";
+        QTest::newRow("another language: no title, caption or header cells")
+            << "DE" << 0 << false << "Vantor 2008 .html"
+            << "<META http-equiv='content-type' content='text/html;charset=ISO-8859-1'>" << 61 << 16
+            << "<TD  nowrap><span class='team'>";
+    }
+    void htmlExport()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, kind);
+        QFETCH(bool, quarterFinalsPlayed);
+        QFETCH(QString, proposed);
+        QFETCH(QString, title);
+        QFETCH(int, lines);
+        QFETCH(int, rows);
+        QFETCH(QString, rowStart);
+        Export e(language, kind, quarterFinalsPlayed);
+        const QByteArray bytes = e.run(true);
+        QCOMPARE(e.dialog.proposed, QStringList{proposed});
+        for (const char c : bytes)
+            QVERIFY2(uchar(c) < 0x80, "only ASCII bytes");
+        const QStringList page = linesOf(bytes);
+        QCOMPARE(page.size(), lines);
+        QCOMPARE(page.at(1), title);
+        QVERIFY(page.contains(QStringLiteral("</HEAD>\r<BODY><TABLE border='0' cellpadding='1' "
+                                             "bgcolor='black' cellspacing='1'><TR><TD>")));
+        // The team rows alternate from the light colour, whichever teams are left out.
+        QStringList colours;
+        QStringList expectedColours;
+        int teamRows = 0;
+        for (int i = 0; i < page.size(); ++i) {
+            if (page[i].startsWith(QLatin1String("<TR bgcolor='#")) &&
+                page[i] != QLatin1String("<TR bgcolor='#4169e1'>")) {
+                colours << page[i];
+                expectedColours << (teamRows % 2 == 0 ? "<TR bgcolor='#f5f5f5'>"
+                                                      : "<TR bgcolor='#dcdcdc'>");
+                QVERIFY(page[i + 1].startsWith(rowStart));
+                QCOMPARE(page[i + 2], QStringLiteral("</TR>"));
+                ++teamRows;
+            }
+        }
+        QCOMPARE(teamRows, rows);
+        QCOMPARE(colours, expectedColours);
+        QVERIFY(e.messages.shown.isEmpty());
+    }
+
+    // Plain ASCII names give the page byte for byte.
+    void htmlPageWhole()
+    {
+        Export e(QStringLiteral("EN"), 1, false);
+        const QByteArray expected =
+            "<HTML><HEAD>\n"
+            "<TITLE>OSMA VANTOR 2008 - STATISTICS (2&deg; Stage)</TITLE>\n"
+            "<META http-equiv='content-type' content='text/html;charset=ISO-8859-1'>\n" +
+            QByteArray(kStyleLine) + "\n" +
+            "</HEAD>\r<BODY><TABLE border='0' cellpadding='1' bgcolor='black' "
+            "cellspacing='1'><TR><TD>\n"
+            "<TABLE border='0' cellpadding='2' bgcolor='#696969' cellspacing='1'>\n"
+            "<CAPTION><SPAN class='title'>OSMA VANTOR 2008 - STATISTICS (2&deg; "
+            "Stage)</SPAN></CAPTION>\n"
+            "<TR bgcolor='#4169e1'>\n"
+            "<TD><span class='tableheader'>Team</SPAN></TD><TD align='center' width='13%'><span "
+            "class='tableheader'>Matches</SPAN></TD><TD align='center' width='13%'><span "
+            "class='tableheader'>Wins</SPAN></TD><TD align='center' width='13%'><span "
+            "class='tableheader'>Draws</SPAN></TD><TD align='center' width='13%'><span "
+            "class='tableheader'>Losses</SPAN></TD><TD align='center' width='13%'><span "
+            "class='tableheader'>Goals For</SPAN></TD><TD align='center' width='13%'><span "
+            "class='tableheader'>Goals Against</SPAN></TD>\n"
+            "</TR>\n"
+            "</TABLE>\n"
+            "</TD></TR>\n"
+            "<TR><TD align='right'>\n"
+            "<SPAN class='credits'>Generated by Vantor 2008 v1.1 - championship statistics</SPAN>\n"
+            "</TD></TR></TABLE>\n"
+            "</BODY></HTML>\n";
+        QCOMPARE(QByteArray(kStyleLine).size(), 640);
+        QCOMPARE(e.run(true), expected);
+    }
+
+    // The group-stage header row and a team row, cell by cell.
+    void htmlGroupStageRows()
+    {
+        Export e(QStringLiteral("EN"), 0, false);
+        const QStringList page = linesOf(e.run(true));
+        const QString joiner = QStringLiteral(
+            "</SPAN></TD><TD align='center' width='13%'><span class='tableheader'>");
+        QCOMPARE(page.at(8), QStringLiteral("<TD><span class='tableheader'>Team") + joiner +
+                                 "Group Points" + joiner + "Matches" + joiner + "Wins" + joiner +
+                                 "Draws" + joiner + "Losses" + joiner + "Goals For" + joiner +
+                                 "Goals Against</SPAN></TD>");
+        const QString number =
+            QStringLiteral("</SPAN></TD><TD align='center' width='13%'><span class='number'>");
+        // Spain, team 12: the thirteenth row, three lines each after the ten lines above.
+        QCOMPARE(page.at(10 + 3 * 12 + 1), QStringLiteral("<TD  nowrap><span class='team'>Spain") +
+                                               number + "3" + number + "1" + number + "1" +
+                                               number + "0" + number + "0" + number + "4" +
+                                               number + "1</SPAN></TD>");
+    }
+
+    // A name from a downloaded file adds no markup and keeps the declared character set
+    // true; the text file and the copy keep it as it is, but never split by it.
+    void namesAreWrittenSafely_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("inHtml");
+        QTest::addColumn<QString>("inText");
+        QTest::newRow("markup and an accent")
+            << "A<b>&\"é" << "A&lt;b&gt;&amp;&quot;&#233;" << "A<b>&\"é";
+        QTest::newRow("apostrophe") << "Côte d'Ivoire" << "C&#244;te d&#39;Ivoire"
+                                    << "Côte d'Ivoire";
+        QTest::newRow("beyond the first plane") << "\U0001D11E Clef" << "&#119070; Clef"
+                                                << "\U0001D11E Clef";
+        QTest::newRow("tab and line breaks") << "North\tern\r\nIreland" << "North\tern\r\nIreland"
+                                             << "North ern  Ireland";
+    }
+    void namesAreWrittenSafely()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, inHtml);
+        QFETCH(QString, inText);
+        Export e(QStringLiteral("EN"), 2, false);
+        label(e.fixture.window(), "TestoSquadraStat", 3).setText(name);
+        const QByteArray html = e.run(true);
+        for (const char c : html)
+            QVERIFY2(uchar(c) < 0x80, "only ASCII bytes");
+        QVERIFY(html.contains(("<TD nowrap><span class='team'>" + inHtml).toLatin1()));
+        QVERIFY(!html.contains("<b>"));
+        const QStringList lines = linesOf(e.run(false));
+        QCOMPARE(lines.size(), 17);
+        QCOMPARE(lines.at(4), inText + "\t0\t0\t0\t0\t0\t0");
+        QVERIFY(e.clipboardText().contains(u'\r' + inText + "\t0\t0\t0\t0\t0\t0\r"));
+    }
+
+    // A failed write names the file and the reason, leaves the old file whole, and the next
+    // export works.
+    void failedExportKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("html");
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("text, read-only folder") << false << true;
+        QTest::newRow("HTML, read-only folder") << true << true;
+        QTest::newRow("text, disk full") << false << false;
+        QTest::newRow("HTML, disk full") << true << false;
+    }
+    void failedExportKeepsTheOldFile()
+    {
+        QFETCH(bool, html);
+        QFETCH(bool, readOnlyFolder);
+        Export e(QStringLiteral("EN"), 0, false);
+        const QString locked = e.folder.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkdir(locked));
+        const QString path = QDir(locked).filePath(QStringLiteral("Statistics.txt"));
+        const QByteArray old = "Team\tMatches\nold statistics\n";
+        writeBytes(path, old);
+        e.dialog.path = path;
+        Window1 &w = e.fixture.window();
+        const auto exportNow = [&] {
+            if (html)
+                w.EsportaStatHTML();
+            else
+                w.EsportaStatTXT();
+        };
+        if (readOnlyFolder) {
+            const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                  QFile::ExeOther;
+            QVERIFY(QFile::setPermissions(e.folder.path(), readable | QFile::WriteOwner));
+            QVERIFY(QFile::setPermissions(locked, readable));
+            Unprivileged user;
+            if (!user.usable())
+                QSKIP("running as root without a way to give the rights up");
+            exportNow();
+        } else {
+            FileSizeLimit limit(16);
+            exportNow();
+        }
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(bytesOf(path), old);
+        QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"Statistics.txt"});
+        QCOMPARE(e.messages.shown.size(), 1);
+        const QString message = e.messages.shown.first();
+        QVERIFY2(message.startsWith(QStringLiteral("The statistics could not be saved to “") +
+                                    QDir::toNativeSeparators(path) + "”: "),
+                 qPrintable(message));
+        QVERIFY(message.size() > message.indexOf(u'”') + 4);
+
+        // The program goes on: the next export, to a folder that takes it, is written.
+        QVERIFY(!e.run(html, QStringLiteral("fine")).isEmpty());
+        QCOMPARE(e.messages.shown.size(), 1);
+    }
+
+    void cancelWritesNothing_data()
+    {
+        QTest::addColumn<bool>("html");
+        QTest::newRow("text") << false;
+        QTest::newRow("HTML") << true;
+    }
+    void cancelWritesNothing()
+    {
+        QFETCH(bool, html);
+        Export e(QStringLiteral("EN"), 2, false);
+        e.dialog.path.clear();
+        Window1 &w = e.fixture.window();
+        if (html)
+            w.EsportaStatHTML();
+        else
+            w.EsportaStatTXT();
+        QCOMPARE(e.dialog.proposed.size(), 1);
+        QVERIFY(e.messages.shown.isEmpty());
+        QVERIFY(QDir(e.folder.path()).isEmpty());
+    }
+
+    // The second export to a name replaces the first whole.
+    void exportingTwiceKeepsTheSecond()
+    {
+        Export e(QStringLiteral("EN"), 0, true);
+        const QByteArray first = e.run(false, QStringLiteral("same.txt"));
+        QCOMPARE(linesOf(first).size(), 17);
+        showStatistics(e.fixture.window(), e.fixture.application(), 1);
+        const QByteArray second = e.run(false, QStringLiteral("same.txt"));
+        QCOMPARE(linesOf(second).size(), 9);
+        QCOMPARE(bytesOf(e.folder.filePath(QStringLiteral("same.txt"))), second);
+    }
+
+    void kindSuffixAndName_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("IT 0") << "IT" << 0 << "(1° Turno)";
+        QTest::newRow("IT 1") << "IT" << 1 << "(2° Turno)";
+        QTest::newRow("IT 2") << "IT" << 2 << "(Globali)";
+        QTest::newRow("EN 0") << "EN" << 0 << "(1° Stage)";
+        QTest::newRow("EN 1") << "EN" << 1 << "(2° Stage)";
+        QTest::newRow("EN 2") << "EN" << 2 << "(Global)";
+        QTest::newRow("en, letter case aside") << "en" << 2 << "(Global)";
+        QTest::newRow("no kind selected") << "EN" << -1 << "";
+        QTest::newRow("another language") << "FR" << 0 << "";
+    }
+    void kindSuffixAndName()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, kind);
+        QFETCH(QString, suffix);
+        QCOMPARE(statisticsKindSuffix(kind, language), suffix);
+        QCOMPARE(statisticsFileName(QStringLiteral("Vantor 2008"), kind, language,
+                                    QStringLiteral(".html")),
+                 QStringLiteral("Vantor 2008 ") + suffix + ".html");
+    }
+};
+
+VANTOR_TEST(TestStatisticsExports)
+#include "test_statistics_exports.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Runs one test function of this executable again, in a private mount namespace where a small
+// tmpfs of its own is mounted; the function finds the mount point in the environment variable
+// that privateMountPoint() reads. Needs the right to mount (root in CI).
+namespace privatemount {
+
+// True when a tmpfs can be mounted in a private mount namespace here.
+bool permitted();
+
+// Mounts a tmpfs with the mount options (e.g. "size=64k") and runs testClass::function inside;
+// true when it passed. output receives what it printed.
+bool runInside(const QString &options, const char *testClass, const char *function,
+               QByteArray &output);
+
+// Inside: the mount point; empty in the normal run.
+QString mountPoint();
+
+} // namespace privatemount
