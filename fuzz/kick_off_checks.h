@@ -16,8 +16,9 @@ inline bool rewritable(const QDateTime &venue)
     return venue.date().year() > -1000000 && venue.date().year() < 1000000;
 }
 
-// A venue instant is a UTC instant of whole minutes, and every difference the time-zone
-// fields accept (within 26 hours) moves it by exactly that much into texts that can be shown.
+// A venue instant is a UTC instant of whole minutes. Every difference the time-zone fields
+// accept (within 26 hours) moves it by exactly that much while the result stays in the years 1
+// to 9999, and leaves it unmoved otherwise; either way into texts that can be shown.
 inline void checkShown(const QDateTime &venue, const QString &city, const QString &source)
 {
     FUZZ_CHECK(venue.timeSpec() == Qt::UTC, source);
@@ -25,7 +26,13 @@ inline void checkShown(const QDateTime &venue, const QString &city, const QStrin
     FUZZ_CHECK(source.endsWith(city), city);
     for (const double hours : {-26.0, -5.5, 0.0, 5.75, 26.0}) {
         const QDateTime shifted = shiftedInstant(venue, hours * 3600);
-        FUZZ_CHECK(shifted.isValid() && venue.msecsTo(shifted) == qint64(hours * 3600000), source);
+        const QDateTime exact = venue.addMSecs(qint64(hours * 3600000));
+        const bool inCalendar = exact.date().year() >= 1 && exact.date().year() <= 9999;
+        FUZZ_CHECK(shifted == (inCalendar ? exact : venue),
+                   QStringLiteral("%1 moved by %2 h gives %3")
+                       .arg(venue.toString(Qt::ISODate))
+                       .arg(hours)
+                       .arg(shifted.toString(Qt::ISODate)));
         FUZZ_CHECK(!groupKickOffText(shifted, city).isEmpty(), source);
         FUZZ_CHECK(!knockOutDateText(shifted, city).isEmpty(), source);
         FUZZ_CHECK(!scheduleDateTimeText(shifted).isEmpty(), source);

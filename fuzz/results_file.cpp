@@ -7,6 +7,7 @@
 #include "memory_credential_store.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <array>
 #include <cmath>
@@ -43,6 +44,13 @@ QByteArray fileBytes(const App &a)
     QFile file(a.databasePath());
     FUZZ_CHECK(file.open(QIODevice::ReadOnly), a.databasePath());
     return file.readAll();
+}
+
+// The file's lines as they are on disk now, line ends of any kind.
+QStringList fileLines(const App &a)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return QString::fromUtf8(fileBytes(a)).split(lineEnd);
 }
 
 void checkSettings(const App &a)
@@ -95,32 +103,35 @@ struct Fixture
     }
 };
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+// One start on the file, with a credential store that answers or one that cannot be reached.
+void startOn(Fixture &fixture, const QByteArray &bytes, bool storeReachable)
 {
-    static Fixture fixture;
     App &a = fixture.app;
     fixture.store->entries.clear();
-
+    fixture.store->canReach = storeReachable;
+    a.startUpNotices.clear();
     {
         QFile file(a.databasePath());
         FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                       file.write(fuzzsupport::bytes(data, size)) == qint64(size),
+                       file.write(bytes) == bytes.size(),
                    a.databasePath());
     }
     if (!readChecked(a))
-        return 0;
+        return;
 
-    const bool legacyPassword = !lineField(a.Riga[3], 5).isEmpty();
+    const QString oldField = lineField(a.Riga[3], 5);
     const QString decoded = parseSettingsLine(a.Riga[3]).legacyPassword;
     a.LeggiRigaImpostazioni();
     checkSettings(a);
-    if (legacyPassword) {
-        // The store takes an old password: it leaves the file at once, and this run has it.
-        FUZZ_CHECK(lineField(a.Riga[3], 5).isEmpty(), a.Riga[3]);
-        FUZZ_CHECK(!a.PasswordOnlyForThisRun, QStringLiteral("the store refused nothing"));
+    // An old password moves into the store, which only a proxy needs; until the store takes
+    // it the file keeps it as it was, and this run has it either way.
+    const bool keptInFile = !oldField.isEmpty() && !storeReachable && !a.ProxyServer.isEmpty();
+    if (!oldField.isEmpty()) {
         FUZZ_CHECK(a.ProxyPassword == decoded, a.ProxyPassword);
+        FUZZ_CHECK(a.PasswordOnlyForThisRun == keptInFile, a.Riga[3]);
+        FUZZ_CHECK(lineField(a.Riga[3], 5) == (keptInFile ? oldField : QString()), a.Riga[3]);
+        FUZZ_CHECK(lineField(fileLines(a).value(2), 5) == (keptInFile ? oldField : QString()),
+                   fileLines(a).value(2));
     }
 
     // What a save writes, the next start reads back unchanged.
@@ -146,5 +157,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                QStringLiteral("the difference %1 s was read back as %2 s")
                    .arg(before.seconds, 0, 'g', 17)
                    .arg(after.seconds, 0, 'g', 17));
+    if (keptInFile)
+        FUZZ_CHECK(a.ProxyPassword == decoded && lineField(a.Riga[3], 5) == oldField, a.Riga[3]);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static Fixture fixture;
+    const QByteArray bytes = fuzzsupport::bytes(data, size);
+    startOn(fixture, bytes, true);
+    startOn(fixture, bytes, false);
     return 0;
 }
