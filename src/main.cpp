@@ -8,6 +8,7 @@
 #include "online/finestra_aggiorna_db.h"
 #include "online/finestra_imposta_fuso.h"
 #include "online/finestra_proxy.h"
+#include "platform/look.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vantor 2008"));
     QApplication::setOrganizationName(QStringLiteral("Vantor"));
     QApplication::setDesktopFileName(QStringLiteral("vantor2008"));
+    applyOwnLook();
     // The program ends only when its main window closes, not when the splash goes.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &endOfSession);

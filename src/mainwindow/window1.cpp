@@ -55,6 +55,7 @@ void Window1::CreateControls()
     m_wiringFaults = createControls(*this, rows, handlerTable());
     for (const QString &fault : std::as_const(m_wiringFaults))
         qWarning("Window1: %s", qPrintable(fault));
+    prepareForDesktop();
 }
 
 // English tab captions; the design's are Italian.

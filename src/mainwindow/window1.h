@@ -153,11 +153,21 @@ public:
     void ConvertiOrarioIncontri();
     void GeneraCalendario(const QString &filterText, const QString &filterTag);
 
+    // Accessible names and descriptions of the controls, in the build's language, from what
+    // the page shows now; they follow by themselves at the next turn of the event loop after
+    // a label's text changes.
+    void describeControls();
+
 protected:
     void Layout() override;
     void CreateControls() override;
     void AddMenuHandlers() override;
 
 private:
+    // Keyboard reach and caption placement that the designs leave to the desktop.
+    void prepareForDesktop();
+    void describeControlsSoon();
+
     QStringList m_wiringFaults;
+    bool m_describePending = false;
 };

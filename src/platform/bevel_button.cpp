@@ -5,9 +5,31 @@
 #include <QPainter>
 #include <QToolButton>
 
+namespace {
+
+// Space presses a button that has the focus; Enter does too, as on the desktop's dialogs.
+class BevelWidget : public EventWidget<QToolButton>
+{
+public:
+    explicit BevelWidget(Control &control) : EventWidget<QToolButton>(control) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->modifiers() == Qt::NoModifier &&
+            (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            click();
+            return;
+        }
+        EventWidget<QToolButton>::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
 BevelButton::BevelButton(QString name, int index) : Control(std::move(name), index)
 {
-    m_button = new EventWidget<QToolButton>(*this);
+    m_button = new BevelWidget(*this);
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     setWidget(m_button);
@@ -106,6 +128,12 @@ bool BevelButton::acceptFocus() const
 void BevelButton::setAcceptFocus(bool accept)
 {
     m_button->setFocusPolicy(accept ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void BevelButton::setReachableByTab()
+{
+    if (m_button->focusPolicy() == Qt::NoFocus)
+        m_button->setFocusPolicy(Qt::TabFocus);
 }
 
 void BevelButton::push()

@@ -32,6 +32,9 @@ public:
     void setValue(bool value);
     bool acceptFocus() const;
     void setAcceptFocus(bool accept);
+    // A button that takes no focus from a click still takes it from the Tab key, so the
+    // keyboard reaches it; Space or Enter then press it.
+    void setReachableByTab();
 
     // Stands for the user's click.
     void push();

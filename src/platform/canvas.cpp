@@ -3,6 +3,8 @@
 #include "event_widget.h"
 #include "graphics.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace {
@@ -12,21 +14,90 @@ class CanvasWidget : public EventWidget<QWidget>
 public:
     explicit CanvasWidget(Canvas &canvas) : EventWidget<QWidget>(canvas), m_canvas(canvas) {}
 
+    Canvas &canvas() const { return m_canvas; }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         m_canvas.paint(painter);
+        if (m_canvas.pressable() && hasFocus()) {
+            // The picture is the whole button: the focus shows as a frame just inside it.
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        }
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (m_canvas.pressable() && event->modifiers() == Qt::NoModifier &&
+            (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+             event->key() == Qt::Key_Enter)) {
+            m_canvas.press();
+            return;
+        }
+        EventWidget<QWidget>::keyPressEvent(event);
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        EventWidget<QWidget>::focusOutEvent(event);
+        update();
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        EventWidget<QWidget>::focusInEvent(event);
+        update();
     }
 
 private:
     Canvas &m_canvas;
 };
 
+// A screen reader sees a pressable canvas as a button it can press; any other as a plain area.
+class CanvasAccessible : public QAccessibleWidget
+{
+public:
+    explicit CanvasAccessible(CanvasWidget *widget) : QAccessibleWidget(widget), m_widget(widget) {}
+
+    QAccessible::Role role() const override
+    {
+        return m_widget->canvas().pressable() ? QAccessible::Button : QAccessible::Client;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (m_widget->canvas().pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && m_widget->canvas().pressable())
+            m_widget->canvas().press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    CanvasWidget *m_widget;
+};
+
+QAccessibleInterface *canvasInterface(const QString &, QObject *object)
+{
+    auto *widget = dynamic_cast<CanvasWidget *>(object);
+    return widget ? new CanvasAccessible(widget) : nullptr;
+}
+
 } // namespace
 
 Canvas::Canvas(QString name, int index) : Control(std::move(name), index)
 {
+    // Before the first widget, so that no plain interface of a canvas is ever cached.
+    static const bool readerViewInstalled = [] {
+        QAccessible::installFactory(&canvasInterface);
+        return true;
+    }();
+    Q_UNUSED(readerViewInstalled);
     auto *widget = new CanvasWidget(*this);
     widget->setFocusPolicy(Qt::NoFocus);
     setWidget(widget);
@@ -63,4 +134,19 @@ void Canvas::paint(QPainter &painter)
         Graphics g(painter, width(), height(), designFont());
         handlers().paint(g);
     }
+}
+
+void Canvas::setPressable(bool pressable)
+{
+    m_pressable = pressable;
+    if (pressable && widget()->focusPolicy() == Qt::NoFocus)
+        widget()->setFocusPolicy(Qt::TabFocus);
+}
+
+void Canvas::press()
+{
+    // As a click: the release follows the press also when the press handler took it.
+    const QPoint centre = widget()->rect().center();
+    raiseMouseDown(centre.x(), centre.y());
+    raiseMouseUp(centre.x(), centre.y());
 }

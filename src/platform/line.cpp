@@ -1,5 +1,7 @@
 #include "line.h"
 
+#include "device_pixels.h"
+
 #include <QPainter>
 
 namespace {
@@ -63,12 +65,19 @@ void Line::paint(QPainter &painter)
 {
     const int left = qMin(m_x1, m_x2);
     const int top = qMin(m_y1, m_y2);
+    if (m_x1 == m_x2 || m_y1 == m_y2) {
+        // Across or down: the thickness drawn from each point down and right, as the designs
+        // place it, on whole device pixels.
+        fillOnDevicePixels(
+            painter, QRect(0, 0, qAbs(m_x2 - m_x1) + m_thickness, qAbs(m_y2 - m_y1) + m_thickness),
+            m_colour);
+        return;
+    }
     if (m_thickness == 1) {
         painter.setPen(QPen(m_colour, 0));
         painter.drawLine(m_x1 - left, m_y1 - top, m_x2 - left, m_y2 - top);
         return;
     }
-    // A thick pen's square drawn from each point down and right, as the designs place it.
     const qreal half = m_thickness / 2.0;
     painter.setPen(QPen(m_colour, m_thickness, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(QPointF(m_x1 - left + half, m_y1 - top + half),

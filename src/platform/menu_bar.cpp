@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 MenuBar::MenuBar(QObject *parent) : QObject(parent)
 {
@@ -166,6 +167,24 @@ QMenuBar *MenuBar::createWidget(QWidget *parent) const
     bar->setNativeMenuBar(false);
     for (const auto &menu : m_menus)
         bar->addMenu(menu->menu());
+    // The keyboard opens the menus: F10 the first, Alt with the first letter of a menu's title
+    // that menu. The titles keep their texts: no mnemonic marks are added to them.
+    auto openFromKeys = [bar](const QKeySequence &keys, QAction *menu) {
+        auto *shortcut = new QShortcut(keys, bar);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, bar, [bar, menu] {
+            if (menu->isEnabled())
+                bar->setActiveAction(menu);
+        });
+    };
+    if (!m_menus.empty())
+        openFromKeys(QKeySequence(Qt::Key_F10), m_menus.front()->action());
+    for (const auto &menu : m_menus) {
+        const QString title = menu->text().trimmed();
+        if (!title.isEmpty() && title.at(0).isLetter())
+            openFromKeys(QKeySequence(QStringLiteral("Alt+") + title.at(0).toUpper()),
+                         menu->action());
+    }
     return bar;
 }
 

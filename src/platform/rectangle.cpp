@@ -1,5 +1,7 @@
 #include "rectangle.h"
 
+#include "device_pixels.h"
+
 #include "event_widget.h"
 
 #include <QPainter>
@@ -67,11 +69,11 @@ void Rectangle::paint(QPainter &painter)
     const int w = width();
     const int h = height();
     const int b = qMin(m_borderWidth, qMin(w, h));
-    painter.fillRect(0, 0, w, h, m_fill);
+    fillOnDevicePixels(painter, QRect(0, 0, w, h), m_fill);
     if (b <= 0)
         return;
-    painter.fillRect(0, h - b, w, b, m_bottomRight);
-    painter.fillRect(w - b, 0, b, h, m_bottomRight);
-    painter.fillRect(0, 0, w - b, b, m_topLeft);
-    painter.fillRect(0, 0, b, h - b, m_topLeft);
+    fillOnDevicePixels(painter, QRect(0, h - b, w, b), m_bottomRight);
+    fillOnDevicePixels(painter, QRect(w - b, 0, b, h), m_bottomRight);
+    fillOnDevicePixels(painter, QRect(0, 0, w - b, b), m_topLeft);
+    fillOnDevicePixels(painter, QRect(0, 0, b, h - b), m_topLeft);
 }

@@ -29,8 +29,11 @@ QString StaticText::text() const
 
 void StaticText::setText(const QString &text)
 {
+    const bool changed = text != m_label->text();
     m_label->setText(text);
     applyFont();
+    if (changed)
+        emit textChanged();
 }
 
 void StaticText::setWidth(int width)
@@ -72,6 +75,34 @@ void StaticText::applyFont()
             font.setPixelSize(QFontInfo(font).pixelSize() - 1);
     }
     m_label->setFont(font);
+    placeInBand();
+}
+
+void StaticText::setLabelFor(Control &control)
+{
+    m_label->setBuddy(control.widget());
+}
+
+void StaticText::setTextBand(int top, int height)
+{
+    m_bandTop = top;
+    m_bandHeight = height;
+    placeInBand();
+}
+
+// The label draws its first line's baseline one ascent below its top margin: the margin is
+// chosen so that the ink of the text, from its highest to its lowest point, is centred in the
+// band, and never above it.
+void StaticText::placeInBand()
+{
+    if (!m_label || m_bandHeight <= 0 || m_label->wordWrap())
+        return;
+    const QFontMetrics metrics(m_label->font());
+    const QString text = m_label->text().isEmpty() ? QStringLiteral("0") : m_label->text();
+    const QRect ink = metrics.tightBoundingRect(text);
+    const int inkTop = m_bandTop + std::max(0, (m_bandHeight - ink.height()) / 2);
+    const int baseline = inkTop - ink.top();
+    m_label->setContentsMargins(0, std::max(0, baseline - metrics.ascent()), 0, 0);
 }
 
 void StaticText::setTextAlign(Align align)

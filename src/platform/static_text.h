@@ -28,15 +28,30 @@ public:
     void setTextColor(const QColor &colour);
     bool multiline() const;
     void setMultiline(bool multiline);
+    // A band of the label, in its own coordinates (it may reach beyond the label), that the
+    // letters of a one-line text are centred in: the inside of a strip the label stands on,
+    // so its caption never runs into the strip's border. Height 0: drawn from the top edge.
+    void setTextBand(int top, int height);
+    // The control this label names, for a screen reader: on this desktop a pop-up or a field
+    // is announced by its label and its value.
+    void setLabelFor(Control &control);
 
     void setWidth(int width) override;
     void setBounds(int left, int top, int width, int height) override;
+
+signals:
+    // The text became a different one.
+    void textChanged();
 
 protected:
     void applyFont() override;
 
 private:
+    void placeInBand();
+
     QLabel *m_label = nullptr;
     Align m_align = Align::Left;
     QColor m_textColor = Qt::black;
+    int m_bandTop = 0;
+    int m_bandHeight = 0;
 };

@@ -3,14 +3,18 @@
 #include "event_widget.h"
 #include "window.h"
 
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
 TabPanel::TabPanel(QString name, int index) : Control(std::move(name), index)
 {
     m_tabs = new EventWidget<QTabWidget>(*this);
+    // The tab bar takes the focus from the keyboard only, where the arrow keys turn the pages;
+    // a click on a tab leaves the focus where it was. The panel, made first, holds it first in
+    // the window's Tab order.
     m_tabs->setFocusPolicy(Qt::NoFocus);
-    m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_tabs->tabBar()->setFocusPolicy(Qt::TabFocus);
     m_tabs->setDocumentMode(false);
     setWidget(m_tabs);
     nameWidget(*this, false);
@@ -21,6 +25,41 @@ TabPanel::TabPanel(QString name, int index) : Control(std::move(name), index)
             window()->showPage(page);
         raiseChange();
     });
+    // The desktop's keys for the next and the previous page, from anywhere in the window: the
+    // controls of the pages lie beside the panel, so the panel's own handling of these keys,
+    // which needs the focus inside it, would never see them.
+    const QKeySequence next[] = {QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                 QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
+    const QKeySequence previous[] = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                     QKeySequence(Qt::CTRL | Qt::Key_PageUp)};
+    for (const QKeySequence &keys : next)
+        addPageKey(keys, 1);
+    for (const QKeySequence &keys : previous)
+        addPageKey(keys, -1);
+}
+
+void TabPanel::addPageKey(const QKeySequence &keys, int step)
+{
+    auto *shortcut = new QShortcut(keys, m_tabs);
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(true);
+    connect(shortcut, &QShortcut::activated, this, [this, step] { turnPage(step); });
+}
+
+void TabPanel::turnPage(int step)
+{
+    const int count = pageCount();
+    if (count < 2 || !m_tabs->isEnabled())
+        return;
+    int page = value();
+    for (int tried = 0; tried < count; ++tried) {
+        page = (page + step + count) % count;
+        if (m_tabs->isTabEnabled(page)) {
+            choosePage(page);
+            return;
+        }
+    }
 }
 
 bool TabPanel::supports(Ev event) const

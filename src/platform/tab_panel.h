@@ -2,6 +2,7 @@
 
 #include "control.h"
 
+class QKeySequence;
 class QTabWidget;
 
 // Pages with tabs along the top edge. The controls of a page lie on the window beside the
@@ -28,8 +29,13 @@ public:
 
     // The user's choice of a page, as a click on its tab.
     void choosePage(int page);
+    // The next (1) or previous (-1) page that can be chosen, from the last to the first and
+    // round again, as the user's choice: the page keys of the window do this.
+    void turnPage(int step);
 
 private:
+    void addPageKey(const QKeySequence &keys, int step);
+
     QTabWidget *m_tabs;
     bool m_quiet = false;
 };

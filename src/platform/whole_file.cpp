@@ -44,7 +44,16 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QString &rea
         return false;
     }
     DiskWrites &disk = DiskWrites::current();
-    if (disk.write(file, content) != content.size() || !disk.flush(file)) {
+    // A write cut short by a full disk sets no error; writing the rest once more either goes
+    // on or fails with the system's own reason.
+    qint64 written = 0;
+    while (written < content.size()) {
+        const qint64 n = disk.write(file, content.sliced(written));
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written != content.size() || !disk.flush(file)) {
         reason = file.error() == QFileDevice::NoError
                      ? QStringLiteral("not every byte could be written")
                      : file.errorString();

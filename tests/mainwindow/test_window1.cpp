@@ -429,7 +429,11 @@ private slots:
         Window1 &w = fixture.window();
         QWidget *flag = w.find(QStringLiteral("Bandiera"), 3)->widget();
         QCOMPARE(flag->objectName(), QStringLiteral("Bandiera(3)"));
-        QCOMPARE(flag->accessibleName(), QStringLiteral("Bandiera(3)"));
+        // A screen reader hears the flag by its team, not by the control's name.
+        QCoreApplication::processEvents();
+        QCOMPARE(flag->accessibleName(),
+                 QStringLiteral("Flag of ") +
+                     w.find<StaticText>(QStringLiteral("Testo"), 5)->text());
         QWidget *caption = w.find(QStringLiteral("TestoPrimo"))->widget();
         QCOMPARE(caption->objectName(), QStringLiteral("TestoPrimo"));
         QVERIFY(caption->accessibleName().isEmpty());

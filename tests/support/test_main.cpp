@@ -1,5 +1,7 @@
 #include "test_registry.h"
 
+#include "platform/look.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
@@ -20,6 +22,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor 2008 tests"));
     QStandardPaths::setTestModeEnabled(true);
+    // What the program shows, whatever the machine's desktop.
+    applyOwnLook();
 
     QStringList arguments = QApplication::arguments();
     QString only;

@@ -1,0 +1,284 @@
+// What makes the main window usable beyond the mouse and the eye: the keyboard reaches every
+// button, captions sit inside the strips they stand on, and a screen reader hears each
+// control by what a sighted user sees around it, in the build's language.
+#include "window1.h"
+
+#include "app/app.h"
+#include "platform/bevel_button.h"
+#include "platform/canvas.h"
+#include "platform/group_box.h"
+#include "platform/list_box.h"
+#include "platform/popup_menu.h"
+#include "platform/rectangle.h"
+#include "platform/static_text.h"
+#include "platform/tab_panel.h"
+#include "platform/text.h"
+#include "platform/text_field.h"
+
+#include <QHash>
+#include <QTimer>
+#include <utility>
+
+namespace {
+
+bool english()
+{
+    return sameText(app().AppLanguage, QStringLiteral("EN"));
+}
+
+QString inBuildLanguage(const char *englishText, const char *italianText)
+{
+    return QString::fromUtf8(english() ? englishText : italianText);
+}
+
+QString groupLetter(int group)
+{
+    return group >= 1 && group <= 4 ? QString(QChar(u'A' + group - 1)) : QString();
+}
+
+// A caption as a name: without the colon that ends it on the page.
+QString captionName(const QString &caption)
+{
+    QString name = caption.trimmed();
+    while (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+// Each caption and the strip it stands on; the caption's letters go inside the strip.
+struct CaptionOnStrip
+{
+    const char *caption;
+    int index;
+    const char *strip;
+};
+
+constexpr CaptionOnStrip kCaptionsOnStrips[] = {
+    {"TestoDatatabellone", 0, "Rectangle9"},  {"TestoDatatabellone", 1, "Rectangle10"},
+    {"TestoDatatabellone", 2, "Rectangle11"}, {"TestoDatatabellone", 3, "Rectangle12"},
+    {"TestoDatatabellone", 4, "Rectangle14"}, {"TestoDatatabellone", 5, "Rectangle15"},
+    {"TestoDatatabellone", 6, "Rectangle13"}, {"StaticText3", kNoIndex, "Rectangle34"},
+};
+
+// Each caption and the control it names.
+struct CaptionOfControl
+{
+    const char *caption;
+    int captionIndex;
+    const char *control;
+    int controlIndex;
+};
+
+constexpr CaptionOfControl kCaptionsOfControls[] = {
+    {"TestoPrimo", kNoIndex, "MenuClassifica", 0},
+    {"TestoSecondo", kNoIndex, "MenuClassifica", 1},
+    {"TestoTerzo", kNoIndex, "MenuClassifica", 2},
+    {"TestoQuarto", kNoIndex, "MenuClassifica", 3},
+    {"TestoDifferenzaFuso", 0, "CampoDiffFuso", 0},
+    {"TestoDifferenzaFuso", 1, "CampoDiffFuso", 1},
+    {"StaticText22", kNoIndex, "MenuTipoStat", kNoIndex},
+    {"StaticText4", kNoIndex, "PopupMenuFiltroCalendario", kNoIndex},
+};
+
+// The knock-out score sets, the team names beside them, the date label of their first match
+// and how one of their matches is called.
+struct KnockOutRound
+{
+    const char *scores;
+    const char *names;
+    const char *flags;
+    int firstDateLabel;
+    int members;
+    const char *englishMatch; // %1 the match's number
+    const char *italianMatch;
+};
+
+constexpr KnockOutRound kRounds[] = {
+    {"RisultatoQuarti", "QuartiSquadra", "BandieraQuarti", 0, 8, "quarter-final %1",
+     "quarto di finale %1"},
+    {"RisultatoSemiFinali", "SemifinaleSquadra", "BandieraSemiFinali", 4, 4, "semi-final %1",
+     "semifinale %1"},
+    {"RisultatoFinale", "FinaleSquadra", "BandieraFinale", 6, 2, "final", "finale"},
+};
+
+// The statistics columns, in the order of the legend entries that explain them.
+constexpr const char *kStatisticsColumns[] = {
+    "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",  "TestoPareggiStat",
+    "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat"};
+
+// What a screen reader is to hear of each control, gathered before any is told, so that a
+// control whose name stays the same raises no change for the reader.
+using Descriptions = QHash<Control *, std::pair<QString, QString>>;
+
+void describe(Descriptions &said, Control *control, const QString &name,
+              const QString &description = {})
+{
+    if (control)
+        said.insert(control, {name, description});
+}
+
+void tell(Control &control, const QString &name, const QString &description)
+{
+    QWidget *widget = control.widget();
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
+QString labelText(const Window &window, const char *name, int index = kNoIndex)
+{
+    const auto *label = window.find<StaticText>(QString::fromUtf8(name), index);
+    return label ? label->text().trimmed() : QString();
+}
+
+// A flag is named after its team; with no team it shows nothing and says nothing.
+void describeFlag(Descriptions &said, Control *flag, const QString &team)
+{
+    describe(said, flag,
+             team.isEmpty() ? QString() : inBuildLanguage("Flag of %1", "Bandiera %1").arg(team));
+}
+
+} // namespace
+
+void Window1::prepareForDesktop()
+{
+    for (const CaptionOnStrip &pair : kCaptionsOnStrips) {
+        auto *caption = find<StaticText>(QString::fromUtf8(pair.caption), pair.index);
+        auto *strip = find<Rectangle>(QString::fromUtf8(pair.strip));
+        if (!caption || !strip)
+            continue;
+        const int border = strip->borderWidth();
+        caption->setTextBand(strip->top() + border - caption->top(), strip->height() - 2 * border);
+    }
+
+    for (const CaptionOfControl &pair : kCaptionsOfControls) {
+        auto *caption = find<StaticText>(QString::fromUtf8(pair.caption), pair.captionIndex);
+        Control *control = find(QString::fromUtf8(pair.control), pair.controlIndex);
+        if (caption && control)
+            caption->setLabelFor(*control);
+    }
+
+    for (const auto &control : controls()) {
+        if (auto *button = dynamic_cast<BevelButton *>(control.get()))
+            button->setReachableByTab();
+        else if (control->name() == QLatin1String("TastoGruppo"))
+            static_cast<Canvas &>(*control).setPressable(true);
+        // A name or a number that changes changes what the controls around it are called.
+        if (auto *label = dynamic_cast<StaticText *>(control.get()))
+            connect(label, &StaticText::textChanged, this, &Window1::describeControlsSoon);
+    }
+    describeControlsSoon();
+}
+
+void Window1::describeControlsSoon()
+{
+    if (m_describePending)
+        return;
+    m_describePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_describePending = false;
+        describeControls();
+    });
+}
+
+void Window1::describeControls()
+{
+    Descriptions said;
+    const QString group = groupLetter(app().GruppoAttivo);
+    const QString groupName = inBuildLanguage("Group %1", "Gruppo %1");
+    for (int i = 0; i <= 3; ++i) {
+        const QString letter = groupLetter(i + 1);
+        describe(
+            said, find(QStringLiteral("TastoGruppo"), i), groupName.arg(letter),
+            inBuildLanguage("Shows the matches of group %1", "Mostra gli incontri del gruppo %1")
+                .arg(letter));
+    }
+    for (int i = 0; i <= 11; ++i) {
+        const int match = i / 2;
+        QString team = labelText(*this, "Testo", 3 * match + 1 + i % 2);
+        if (team.isEmpty())
+            team = i % 2 == 0 ? inBuildLanguage("Home team", "Squadra di casa")
+                              : inBuildLanguage("Away team", "Squadra ospite");
+        describe(
+            said, find(QStringLiteral("Risultato"), i),
+            inBuildLanguage("%1 goals, match %2 of group %3", "Gol %1, incontro %2 del gruppo %3")
+                .arg(team)
+                .arg(match + 1)
+                .arg(group),
+            labelText(*this, "Testo", 3 * match));
+        describeFlag(said, find(QStringLiteral("Bandiera"), i),
+                     labelText(*this, "Testo", 3 * match + 1 + i % 2));
+    }
+    const char *placeCaptions[] = {"TestoPrimo", "TestoSecondo", "TestoTerzo", "TestoQuarto"};
+    for (int p = 0; p <= 3; ++p)
+        describe(said, find(QStringLiteral("MenuClassifica"), p),
+                 captionName(labelText(*this, placeCaptions[p])), groupName.arg(group));
+
+    for (const KnockOutRound &round : kRounds) {
+        for (int i = 0; i < round.members; ++i) {
+            const int match = i / 2;
+            QString team = labelText(*this, round.names, i);
+            if (team.isEmpty())
+                team = i % 2 == 0 ? inBuildLanguage("First team", "Prima squadra")
+                                  : inBuildLanguage("Second team", "Seconda squadra");
+            QString matchName = inBuildLanguage(round.englishMatch, round.italianMatch);
+            if (round.members > 2)
+                matchName = matchName.arg(match + 1);
+            describe(said, find(QString::fromUtf8(round.scores), i),
+                     inBuildLanguage("%1 goals, %2", "Gol %1, %2").arg(team, matchName),
+                     labelText(*this, "TestoDatatabellone", round.firstDateLabel + match));
+            describeFlag(said, find(QString::fromUtf8(round.flags), i),
+                         labelText(*this, round.names, i));
+        }
+    }
+    for (int i = 0; i <= 1; ++i)
+        describeFlag(said, find(QStringLiteral("BandieraClassifica"), i),
+                     labelText(*this, "ClassificaSquadra", i));
+
+    for (int r = 0; r <= 15; ++r) {
+        const QString team = labelText(*this, "TestoSquadraStat", r);
+        describeFlag(said, find(QStringLiteral("BandieraStat"), r), team);
+        for (int c = 0; c < 7; ++c) {
+            const QString legend = labelText(*this, "Legenda", c);
+            const qsizetype equals = legend.indexOf(QLatin1Char('='));
+            const QString column = equals < 0 ? legend : legend.mid(equals + 1).trimmed();
+            const QString value = labelText(*this, kStatisticsColumns[c], r);
+            QString name = team.isEmpty() ? column : team + QStringLiteral(", ") + column;
+            if (!value.isEmpty())
+                name += QStringLiteral(": ") + value;
+            describe(said, find(QString::fromUtf8(kStatisticsColumns[c]), r), name, legend);
+        }
+    }
+    describe(said, find(QStringLiteral("MenuTipoStat")),
+             captionName(labelText(*this, "StaticText22")));
+    describe(said, find(QStringLiteral("FrecceRotanti")),
+             inBuildLanguage("Counting the statistics", "Calcolo delle statistiche"));
+    const auto *exportBox = find<GroupBox>(QStringLiteral("GroupBox4"));
+    const QString exportName = exportBox ? captionName(exportBox->caption()) : QString();
+    for (const char *name : {"TastoEsportaTXT", "TastoEsportaHTML"}) {
+        if (auto *button = find<BevelButton>(QString::fromUtf8(name)))
+            describe(said, button, exportName + QStringLiteral(": ") + button->caption());
+    }
+
+    for (int i = 0; i <= 1; ++i) {
+        describe(said, find(QStringLiteral("CampoDiffFuso"), i),
+                 captionName(labelText(*this, "TestoDifferenzaFuso", i)));
+        describe(said, find(QStringLiteral("tastoImpostaFuso"), i),
+                 inBuildLanguage("Set Timezone...", "Imposta Fuso Orario..."));
+    }
+    describe(said, find(QStringLiteral("PopupMenuFiltroCalendario")),
+             captionName(labelText(*this, "StaticText4")));
+    if (TabPanel *panel = tabPanel())
+        describe(said, find(QStringLiteral("ListBoxCalendario")), panel->caption(3));
+
+    // What only decorates says nothing; the rest keep what their own texts say.
+    for (const auto &control : controls()) {
+        const auto it = said.constFind(control.get());
+        if (it != said.cend())
+            tell(*control, it->first, it->second);
+        else if (control->kind() == Kind::Line || control->kind() == Kind::Rectangle ||
+                 control->kind() == Kind::Separator || control->kind() == Kind::Canvas)
+            tell(*control, QString(), QString());
+    }
+}
