@@ -30,14 +30,16 @@ QByteArray bytes(const std::uint8_t *data, std::size_t size)
 
 QString scratchFolder()
 {
+    // Under the folder scripts/fuzz.sh removes after its run, so that a target that ends in a
+    // finding leaves nothing behind; else in memory when the system has it.
     static const auto folder = [] {
-        const QString memory = QStringLiteral("/dev/shm");
-        auto dir =
-            QDir(memory).exists()
-                ? std::make_unique<QTemporaryDir>(memory + QStringLiteral("/vantor-fuzz-XXXXXX"))
-                : std::make_unique<QTemporaryDir>();
+        QString base = qEnvironmentVariable("VANTOR_FUZZ_SCRATCH");
+        if (base.isEmpty())
+            base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                             : QDir::tempPath();
+        auto dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/vantor-fuzz-XXXXXX"));
         if (!dir->isValid())
-            broken("dir->isValid()", QStringLiteral("no scratch folder"), __FILE__, __LINE__);
+            broken("dir->isValid()", base, __FILE__, __LINE__);
         return dir;
     }();
     return folder->path();

@@ -21,7 +21,7 @@ namespace fuzzsupport {
 // The fuzzer's bytes as they reach a reader.
 QByteArray bytes(const std::uint8_t *data, std::size_t size);
 
-// A folder of our own for files a target writes: in memory when the system has one.
+// A folder of our own for files a target writes, removed when the target ends normally.
 QString scratchFolder();
 
 } // namespace fuzzsupport

@@ -15,6 +15,10 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPI
 cmake --build "$build" --target fuzz_targets -j "$(nproc)"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
+# Files the targets write, in memory where there is some; gone after the run, findings or not.
+VANTOR_FUZZ_SCRATCH="$(mktemp -d /dev/shm/vantor-fuzz.XXXXXX 2>/dev/null || mktemp -d)"
+export VANTOR_FUZZ_SCRATCH
+trap 'rm -rf "$VANTOR_FUZZ_SCRATCH"' EXIT
 
 pids=""
 for seeds in "$root"/fuzz/corpus/*/; do
