@@ -1,7 +1,133 @@
 #include "finestra_aggiorna_db.h"
 
 #include "app/app.h"
+#include "data/settings_line.h"
+#include "mainwindow/control_creation.h"
+#include "mainwindow/window1.h"
+#include "online_results.h"
+#include "platform/browser.h"
+#include "platform/canvas.h"
+#include "platform/handler_table.h"
+#include "platform/message_box.h"
+#include "platform/popup_menu.h"
+#include "platform/progress_bar.h"
+#include "platform/push_button.h"
+#include "platform/static_text.h"
+#include "platform/tab_panel.h"
 #include "platform/text.h"
+#include "stats/stat_mt.h"
+
+namespace {
+
+constexpr ControlDesign kControls[] = {
+    {.place = 1,
+     .kind = Kind::ProgressBar,
+     .name = "BarraStato",
+     .rect = {70, 40, 318, 12},
+     .parent = "",
+     .visible = false,
+     .events = {}},
+    {.place = 2,
+     .kind = Kind::StaticText,
+     .name = "TestoProgressione",
+     .rect = {69, 19, 316, 16},
+     .parent = "",
+     .visible = false,
+     .text = "Verifico la connessione ...",
+     .textSize = 12,
+     .bold = true,
+     .events = {Ev::Open}},
+    {.place = 3,
+     .kind = Kind::PushButton,
+     .name = "BottoneAnnulla",
+     .rect = {225, 83, 70, 20},
+     .parent = "",
+     .text = "Annulla",
+     .textSize = 12,
+     .events = {Ev::Open, Ev::Action}},
+    {.place = 4,
+     .kind = Kind::PushButton,
+     .name = "BottoneOK",
+     .rect = {317, 83, 70, 20},
+     .parent = "",
+     .text = "OK",
+     .textSize = 12,
+     .isDefault = true,
+     .events = {Ev::Action}},
+    {.place = 5,
+     .kind = Kind::Canvas,
+     .name = "Canvas1",
+     .rect = {16, 21, 32, 32},
+     .parent = "",
+     .acceptFocus = false,
+     .events = {Ev::Paint}},
+    {.place = 6,
+     .kind = Kind::StaticText,
+     .name = "Messaggio",
+     .rect = {69, 14, 316, 53},
+     .parent = "",
+     .text = "Vuoi aggiornare i risultati degli incontri via internet ?\r"
+             "(\xC3\xA8 richiesta una connesione attiva)",
+     .textSize = 12,
+     .bold = true,
+     .multiline = true,
+     .events = {Ev::Open}},
+    {.place = 7,
+     .kind = Kind::StaticText,
+     .name = "StaticText1",
+     .rect = {16, 70, 100, 20},
+     .parent = "",
+     .visible = false,
+     .text = "Utilizzo il proxy:",
+     .textSize = 10,
+     .events = {Ev::Open}},
+    {.place = 8,
+     .kind = Kind::StaticText,
+     .name = "StaticText2",
+     .rect = {16, 85, 200, 20},
+     .parent = "",
+     .visible = false,
+     .text = "-",
+     .textSize = 10,
+     .events = {Ev::Open}},
+    // Ours: beside the proxy line, when the proxy password could not be kept for later runs.
+    {.place = 9,
+     .kind = Kind::StaticText,
+     .name = "NotaPassword",
+     .rect = {116, 70, 270, 14},
+     .parent = "",
+     .visible = false,
+     .text = "(password valida solo per questa sessione)",
+     .textSize = 10,
+     .events = {Ev::Open}},
+};
+
+bool english()
+{
+    return sameText(app().AppLanguage, QStringLiteral("EN"));
+}
+
+RequestWindow::RequestSetup updateSetup()
+{
+    RequestWindow::RequestSetup setup;
+    setup.disabledWhenBusy = {QStringLiteral("BottoneOK")};
+    setup.enabledOnFailure = {QStringLiteral("BottoneAnnulla"), QStringLiteral("BottoneOK")};
+    setup.idlePicture = PictureId::SystemAlert;
+    setup.progressText = app().MsgAggiornamentoInCorso;
+    return setup;
+}
+
+OnlineFileRules fileRules()
+{
+    const App &a = app();
+    return {a.DocType, [&a](const QString &month) { return a.NumeroMese(month); }};
+}
+
+} // namespace
+
+FinestraAggiornaDB::FinestraAggiornaDB() : RequestWindow(updateSetup())
+{
+}
 
 FinestraAggiornaDB &FinestraAggiornaDB::instance()
 {
@@ -11,6 +137,27 @@ FinestraAggiornaDB &FinestraAggiornaDB::instance()
 FinestraAggiornaDB *FinestraAggiornaDB::existing()
 {
     return existingInstance<FinestraAggiornaDB>();
+}
+
+const HandlerTable &FinestraAggiornaDB::handlerTable()
+{
+    static const HandlerTable table = [] {
+        HandlerTable t;
+#define VANTOR_HANDLER(handler)                                                                    \
+    t.add(QStringLiteral(#handler), HandlerTable::bind(&FinestraAggiornaDB::handler))
+        VANTOR_HANDLER(TestoProgressione_Open);
+        VANTOR_HANDLER(BottoneAnnulla_Open);
+        VANTOR_HANDLER(BottoneAnnulla_Action);
+        VANTOR_HANDLER(BottoneOK_Action);
+        VANTOR_HANDLER(Canvas1_Paint);
+        VANTOR_HANDLER(Messaggio_Open);
+        VANTOR_HANDLER(StaticText1_Open);
+        VANTOR_HANDLER(StaticText2_Open);
+        VANTOR_HANDLER(NotaPassword_Open);
+#undef VANTOR_HANDLER
+        return t;
+    }();
+    return table;
 }
 
 void FinestraAggiornaDB::Layout()
@@ -24,8 +171,195 @@ void FinestraAggiornaDB::Layout()
     applyDesign(design);
 }
 
+void FinestraAggiornaDB::CreateControls()
+{
+    createControls(*this, kControls, handlerTable());
+    timer1().setAction([this] { Timer1_Action(); });
+    HTTPSocket &socket = httpSocket();
+    connect(&socket, &HTTPSocket::Connected, this, &FinestraAggiornaDB::HttpSocketUpdate_Connected);
+    connect(&socket, &HTTPSocket::ReceiveProgress, this,
+            &FinestraAggiornaDB::HttpSocketUpdate_ReceiveProgress);
+    connect(&socket, &HTTPSocket::Error, this, &FinestraAggiornaDB::HttpSocketUpdate_Error);
+    connect(&socket, &HTTPSocket::PageReceived, this,
+            &FinestraAggiornaDB::HttpSocketUpdate_PageReceived);
+}
+
 void FinestraAggiornaDB::Event_Open()
 {
-    if (sameText(app().AppLanguage, QStringLiteral("EN")))
+    DownloadIniziato = false;
+    if (english())
         setTitle(QStringLiteral("Online Results Update ..."));
+}
+
+void FinestraAggiornaDB::TestoProgressione_Open(StaticText &label)
+{
+    if (english())
+        label.setText(QStringLiteral("Checking network ..."));
+}
+
+void FinestraAggiornaDB::BottoneAnnulla_Open(PushButton &button)
+{
+    if (english())
+        button.setCaption(QStringLiteral("Cancel"));
+}
+
+// Closing drops a request on its way (RequestWindow): the results stay as they were.
+void FinestraAggiornaDB::BottoneAnnulla_Action(PushButton &)
+{
+    close();
+}
+
+void FinestraAggiornaDB::BottoneOK_Action(PushButton &)
+{
+    enterBusyState();
+}
+
+void FinestraAggiornaDB::Canvas1_Paint(Canvas &, Graphics &g)
+{
+    paintRequestIcon(g);
+}
+
+void FinestraAggiornaDB::Messaggio_Open(StaticText &label)
+{
+    if (english())
+        label.setText(QStringLiteral("Do you want to update the matches results on-line?\r"
+                                     "(an active internet connnection is required)"));
+}
+
+void FinestraAggiornaDB::StaticText1_Open(StaticText &label)
+{
+    if (!app().ProxyServer.isEmpty())
+        label.setVisible(true);
+    if (english())
+        label.setText(QStringLiteral("Using proxy:"));
+}
+
+void FinestraAggiornaDB::StaticText2_Open(StaticText &label)
+{
+    const App &a = app();
+    if (a.ProxyServer.isEmpty())
+        return;
+    label.setVisible(true);
+    QString text = a.ProxyServer;
+    if (!a.ProxyUserName.isEmpty())
+        text += QStringLiteral(" (AUTH)");
+    label.setText(text);
+}
+
+void FinestraAggiornaDB::NotaPassword_Open(StaticText &label)
+{
+    const App &a = app();
+    if (a.ProxyServer.isEmpty() || !a.PasswordOnlyForThisRun)
+        return;
+    label.setVisible(true);
+    if (english())
+        label.setText(QStringLiteral("(password kept for this session only)"));
+}
+
+void FinestraAggiornaDB::Timer1_Action()
+{
+    startRequest(app().NomeDBOnLine);
+}
+
+void FinestraAggiornaDB::HttpSocketUpdate_Connected()
+{
+    showConnected();
+}
+
+void FinestraAggiornaDB::HttpSocketUpdate_ReceiveProgress(qint64 received, qint64 total,
+                                                          const QByteArray &)
+{
+    showProgress(received, total);
+}
+
+void FinestraAggiornaDB::HttpSocketUpdate_Error(int code)
+{
+    showFailure(code);
+}
+
+void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString &, int status,
+                                                       const HttpHeaders &,
+                                                       const QByteArray &content)
+{
+    const OnlineResultsReading reading = readOnlineResults(status, content, fileRules());
+    DownloadValido = reading.accepted;
+    if (!reading.accepted) {
+        showFailure(reading.code);
+        return;
+    }
+
+    if (auto *bar = find<ProgressBar>(QStringLiteral("BarraStato"))) {
+        bar->setMaximum(100);
+        bar->setValue(100);
+    }
+    if (Control *cancel = find(QStringLiteral("BottoneAnnulla")))
+        cancel->setEnabled(false);
+
+    applyResults(reading.lines);
+    refreshPageInView();
+    offerNewerVersion();
+    if (Window1 *main = Window1::existing())
+        main->ConvertiOrarioIncontri();
+    close();
+}
+
+// Every line in one pass: no statistics run can copy the group in view back in between.
+void FinestraAggiornaDB::applyResults(const QStringList &lines)
+{
+    StatMT::supersedePending();
+    App &a = app();
+    for (int i = 1; i <= App::kLastLine; ++i)
+        a.Riga[i] = lines.value(i - 1);
+    a.AggiornaRigaImpostazioni();
+
+    a.DatiModificati = true;
+    a.DatiGruppoModificati = true;
+    a.DatiTabelloneModificati = true;
+    a.AlberoTabelloneDaAggiornare = true;
+    a.TabelloneDaAggiornare = true;
+    a.PrimoClickSulTabellone = true;
+    a.PrimoClickSulleStatistiche = true;
+    a.StatisticheDaAggiornare = true;
+
+    if (!Window1::existing())
+        return;
+    a.LeggiDatiGruppo(a.GruppoAttivo);
+    a.SospendiSensibilitaTabellone = true;
+    a.LeggiRisultatiTabellone();
+    a.SospendiSensibilitaTabellone = false;
+}
+
+void FinestraAggiornaDB::refreshPageInView()
+{
+    Window1 *main = Window1::existing();
+    if (!main || !main->tabPanel())
+        return;
+    App &a = app();
+    const int page = main->tabPanel()->value();
+    if (page < 1 || page > 3)
+        return;
+    main->AggiornaTabellone();
+    a.AlberoTabelloneDaAggiornare = false;
+    a.TabelloneDaAggiornare = false;
+    if (page == 1) {
+        a.PrimoClickSulTabellone = false;
+    } else if (page == 2) {
+        main->AggiornaStatistiche();
+    } else if (auto *filter = main->find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"))) {
+        filter->setListIndex(filter->listIndex());
+    }
+}
+
+// The header line just received names the latest version and where to fetch it. An address
+// the browser should not be sent to is not offered at all.
+void FinestraAggiornaDB::offerNewerVersion()
+{
+    const App &a = app();
+    const QString address = lineField(a.Riga[1], 1);
+    const QString version = lineField(a.Riga[1], 2);
+    if (!isNewerVersion(a.AppVersion, version) || !isSafeDownloadAddress(address))
+        return;
+    const QString message = newVersionMessage(a.MsgNewAppVersion, version, address);
+    if (MessageBox::current().askYesNo(frame(), message))
+        Browser::current().openUrl(address);
 }

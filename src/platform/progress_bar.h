@@ -4,7 +4,8 @@
 
 class QProgressBar;
 
-// A bar that fills from 0 to its maximum.
+// A bar that fills from 0 to its maximum; a maximum of -1 shows activity without an amount.
+// What it shows stays within 0 and its maximum, whatever value it is given.
 class ProgressBar : public Control
 {
     Q_OBJECT
@@ -19,6 +20,14 @@ public:
     int value() const;
     void setValue(int value);
 
+    // What the user sees: a busy bar, or the filled part.
+    bool indeterminate() const;
+    int shownValue() const;
+
 private:
+    void updateBar();
+
     QProgressBar *m_bar;
+    int m_maximum = 0;
+    int m_value = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -24,13 +25,18 @@ bool StaticText::supports(Ev event) const
 
 QString StaticText::text() const
 {
-    return m_label->text();
+    return m_text;
 }
 
 void StaticText::setText(const QString &text)
 {
-    const bool changed = text != m_label->text();
-    m_label->setText(text);
+    const bool changed = text != m_text;
+    m_text = text;
+    // The program's texts break lines with a carriage return, which Qt does not draw as one.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_label->setText(shown);
     applyFont();
     if (changed)
         emit textChanged();
@@ -57,7 +63,8 @@ int neededWidth(const QFont &font, const QString &text, bool wraps)
     if (!wraps)
         return metrics.horizontalAdvance(text);
     int widest = 0;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString &word : text.split(blanks, Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.horizontalAdvance(word));
     return widest;
 }

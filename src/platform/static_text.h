@@ -50,6 +50,7 @@ private:
     void placeInBand();
 
     QLabel *m_label = nullptr;
+    QString m_text;
     Align m_align = Align::Left;
     QColor m_textColor = Qt::black;
     int m_bandTop = 0;

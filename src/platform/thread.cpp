@@ -35,6 +35,12 @@ void Thread::Run()
     QMetaObject::invokeMethod(this, &Thread::runIfLatest, Qt::QueuedConnection);
 }
 
+void Thread::supersede(const QString &lane)
+{
+    if (Thread *pending = newestPending().take(lane))
+        pending->finish(false);
+}
+
 void Thread::runIfLatest()
 {
     // A superseded job, or one started twice, has its extra turns come here too.

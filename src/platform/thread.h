@@ -16,6 +16,8 @@ public:
     ~Thread() override;
 
     void Run();
+    // The job of that lane that has not run yet, if any, never runs.
+    static void supersede(const QString &lane);
     // Scheduled and neither run nor superseded yet.
     bool isPending() const { return m_pending; }
     // Free the object (deleteLater) once it has run or been superseded.

@@ -16,11 +16,17 @@ void showBusy(Window1 &w, bool busy)
     }
 }
 
+const QString kLane = QStringLiteral("statistics");
+
 } // namespace
 
-StatMT::StatMT(int kind, QObject *parent)
-    : Thread(QStringLiteral("statistics"), parent), TipoStatistica(kind)
+StatMT::StatMT(int kind, QObject *parent) : Thread(kLane, parent), TipoStatistica(kind)
 {
+}
+
+void StatMT::supersedePending()
+{
+    Thread::supersede(kLane);
 }
 
 void StatMT::Event_Run()

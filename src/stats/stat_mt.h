@@ -15,6 +15,9 @@ public:
 
     int TipoStatistica;
 
+    // A run that has not started yet never will: for a change of all the data under it.
+    static void supersedePending();
+
 protected:
     void Event_Run() override;
 };

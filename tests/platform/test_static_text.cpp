@@ -43,6 +43,23 @@ private slots:
             QVERIFY(QFontMetrics(shown).horizontalAdvance(text) <= width);
         QVERIFY(shown.bold());
     }
+
+    // A carriage return breaks the line on screen; the text reads back as it was given.
+    void carriageReturnBreaksTheLine()
+    {
+        StaticText label(QStringLiteral("Messaggio"));
+        label.setBounds(0, 0, 316, 53);
+        label.setTextSize(12);
+        label.setMultiline(true);
+        const QString text = QStringLiteral("Do you want to update?\r(a connection is required)");
+        label.setText(text);
+        QCOMPARE(label.text(), text);
+        auto *shown = qobject_cast<QLabel *>(label.widget());
+        QVERIFY(shown);
+        QCOMPARE(shown->text(),
+                 QStringLiteral("Do you want to update?\n(a connection is required)"));
+        QCOMPARE(QFontInfo(shown->font()).pixelSize(), 12);
+    }
 };
 
 VANTOR_TEST(TestStaticText)

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The online results file and the version it offers, as values: the update window only calls
+// these and shows the outcome.
+//
+// The file is UTF-8 text; line 1 is "download page<->latest version<->kind tag", lines 2 to
+// 165 are the results file's own lines (line 3, the settings, is never taken), and lines 166
+// to 329 are carried along unread.
+
+struct OnlineFileRules
+{
+    QString docType;                             // the kind tag field 3 of line 1 must hold
+    std::function<int(const QString &)> monthOf; // 1 to 12, or anything else for no month
+};
+
+struct OnlineResultsReading
+{
+    bool accepted = false;
+    // The code a refusal shows: the HTTP status, 200 for a whole reply that is not a results
+    // file of ours.
+    int code = 0;
+    // Lines 1 to 329 of an accepted file, at index 0 to 328; a line the file lacks is empty.
+    QStringList lines;
+};
+
+inline constexpr int kOnlineLines = 329;
+inline constexpr int kOnlineMinimumLines = 165;
+
+// Accepts the body only when the status is 200 and it is a whole results file: the kind tag,
+// at least 165 lines, every match with a kick-off line that reads and two team names, every
+// score empty or digits.
+OnlineResultsReading readOnlineResults(int status, const QByteArray &body,
+                                       const OnlineFileRules &rules);
+
+// The body's lines, with CR LF, LF and CR all taken as line ends; a body that ends with a line
+// end has an empty last line, as every line past the end reads.
+QStringList splitReplyLines(const QString &body);
+
+// How many lines the file holds: a line end after the last line starts no further one.
+int countReplyLines(const QString &body);
+
+// Compares dot-separated versions by their numbers ("1.0.9" < "1.1" < "1.1.1" < "1.2" <
+// "1.10" < "2"), missing parts counting as 0: below zero, zero or above zero as a is older,
+// the same or newer. Nothing when either is not a version (empty, or a part not digits).
+std::optional<int> compareVersions(const QString &a, const QString &b);
+// True when offered is a version and a newer one than current.
+bool isNewerVersion(const QString &current, const QString &offered);
+
+// The new-version prompt: the template with " *VERSIONNUMBER*" and "*UPDATEURL*" replaced,
+// each at its first occurrence.
+QString newVersionMessage(const QString &messageTemplate, const QString &version,
+                          const QString &address);
+
+// An address the browser may be sent to: http or https, with a host, without a user name.
+bool isSafeDownloadAddress(const QString &address);

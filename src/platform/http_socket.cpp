@@ -1,0 +1,194 @@
+#include "http_socket.h"
+
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace {
+
+const QByteArray kProxyAuthorization = QByteArrayLiteral("Proxy-Authorization");
+
+bool sameName(const QByteArray &a, const QByteArray &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+HTTPSocket::HTTPSocket(QObject *parent) : QObject(parent)
+{
+    m_manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { fail(kErrorTimeout); });
+}
+
+HTTPSocket::~HTTPSocket()
+{
+    dropReply();
+}
+
+void HTTPSocket::SetRequestHeader(const QString &name, const QString &value)
+{
+    const QByteArray key = name.toLatin1();
+    m_headers.removeIf([&](const auto &header) { return sameName(header.first, key); });
+    if (!value.isEmpty())
+        m_headers.append({key, value.toLatin1()});
+}
+
+QByteArray HTTPSocket::requestHeader(const QByteArray &name) const
+{
+    for (const auto &header : m_headers) {
+        if (sameName(header.first, name))
+            return header.second;
+    }
+    return {};
+}
+
+void HTTPSocket::setLimits(qint64 maxBytes, int maxMilliseconds)
+{
+    m_maxBytes = maxBytes;
+    m_maxMilliseconds = maxMilliseconds;
+}
+
+void HTTPSocket::Get(const QString &url)
+{
+    abort();
+    m_url = url;
+    m_body.clear();
+    m_announced = -1;
+    m_connectedSent = false;
+    const quint64 generation = m_generation;
+
+    const QByteArray proxyAuthorization = requestHeader(kProxyAuthorization);
+    QNetworkProxy proxy(QNetworkProxy::NoProxy);
+    if (!HTTPProxyAddress.isEmpty()) {
+        const int port = HTTPProxyPort == 0 ? 80 : HTTPProxyPort;
+        if (port < 1 || port > 65535) {
+            // Reported like a proxy that cannot be reached, after Get has returned.
+            m_pendingError = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation] {
+                    if (m_pendingError && generation == m_generation) {
+                        m_pendingError = false;
+                        emit Error(kErrorBadProxyPort);
+                    }
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        proxy = QNetworkProxy(QNetworkProxy::HttpProxy, HTTPProxyAddress, quint16(port));
+    }
+    const QUrl target(url);
+    // Credentials for the proxy travel on the hop to it only. A plain http request is itself
+    // that hop; an https one goes through a tunnel, so they go on the CONNECT (the proxy's own
+    // headers), never inside it.
+    const bool tunnelled = target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0;
+    const bool authoriseProxy =
+        proxy.type() == QNetworkProxy::HttpProxy && !proxyAuthorization.isEmpty();
+    if (authoriseProxy && tunnelled)
+        proxy.setRawHeader(kProxyAuthorization, proxyAuthorization);
+    m_manager.setProxy(proxy);
+
+    QNetworkRequest request{target};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    // The body is read as it comes, byte for byte against its announced length.
+    request.setRawHeader("Accept-Encoding", "identity");
+    for (const auto &[name, value] : std::as_const(m_headers)) {
+        if (!sameName(name, kProxyAuthorization))
+            request.setRawHeader(name, value);
+    }
+    if (authoriseProxy && !tunnelled)
+        request.setRawHeader(kProxyAuthorization, proxyAuthorization);
+
+    QNetworkReply *reply = m_manager.get(request);
+    m_reply = reply;
+    connect(reply, &QNetworkReply::requestSent, this, [this] {
+        if (!m_connectedSent) {
+            m_connectedSent = true;
+            emit Connected();
+        }
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        bool ok = false;
+        const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        m_announced = ok ? length : -1;
+        if (m_announced > m_maxBytes)
+            fail(kErrorTooLarge);
+    });
+    connect(reply, &QNetworkReply::readyRead, this, &HTTPSocket::onReadyRead);
+    connect(reply, &QNetworkReply::finished, this, &HTTPSocket::onFinished);
+    m_deadline.start(m_maxMilliseconds);
+}
+
+void HTTPSocket::onReadyRead()
+{
+    if (!m_reply)
+        return;
+    const QByteArray piece = m_reply->read(m_maxBytes - m_body.size() + 1);
+    if (piece.isEmpty())
+        return;
+    m_body += piece;
+    if (m_body.size() > m_maxBytes) {
+        fail(kErrorTooLarge);
+        return;
+    }
+    emit ReceiveProgress(m_body.size(), m_announced > 0 ? m_announced : 0, piece);
+}
+
+void HTTPSocket::onFinished()
+{
+    if (!m_reply)
+        return;
+    onReadyRead();
+    if (!m_reply)
+        return; // the last piece was one too many
+    QNetworkReply *reply = m_reply;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int error = reply->error();
+    // Errors below 100 are the connection's own: with them a status means a broken transfer.
+    const bool broken = error > 0 && error < 100;
+    if (!status.isValid() || broken) {
+        fail(error ? error : int(QNetworkReply::UnknownNetworkError));
+        return;
+    }
+    if (m_announced >= 0 && m_body.size() < m_announced) {
+        fail(kErrorCutOff);
+        return;
+    }
+    const HttpHeaders headers = reply->rawHeaderPairs();
+    const QByteArray body = m_body;
+    const QString url = m_url;
+    dropReply();
+    emit PageReceived(url, status.toInt(), headers, body);
+}
+
+void HTTPSocket::fail(int code)
+{
+    dropReply();
+    emit Error(code);
+}
+
+void HTTPSocket::abort()
+{
+    ++m_generation;
+    m_pendingError = false;
+    dropReply();
+}
+
+void HTTPSocket::dropReply()
+{
+    m_deadline.stop();
+    m_body.clear();
+    if (QNetworkReply *reply = m_reply) {
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}

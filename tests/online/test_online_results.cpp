@@ -1,0 +1,238 @@
+#include "app/app.h"
+#include "online/online_results.h"
+#include "support/results_2008.h"
+#include "support/test_registry.h"
+
+#include <QTest>
+
+namespace {
+
+OnlineFileRules rules()
+{
+    static App names(QStringLiteral("EN"));
+    return {QStringLiteral("vantor2008onlinedb"),
+            [](const QString &month) { return names.NumeroMese(month); }};
+}
+
+// The 2008 file with some of its lines (1-based) replaced; a line given as nullptr goes.
+QByteArray changedFile(const QList<QPair<int, const char *>> &changes)
+{
+    QStringList lines = results2008Lines();
+    QList<int> dropped;
+    for (const auto &[number, text] : changes) {
+        if (text)
+            lines[number - 1] = QString::fromUtf8(text);
+        else
+            dropped << number;
+    }
+    std::sort(dropped.rbegin(), dropped.rend());
+    for (int number : dropped)
+        lines.removeAt(number - 1);
+    return lines.join(QStringLiteral("\n")).toUtf8() + "\n";
+}
+
+} // namespace
+
+// The online results file as the update reads it: split, counted, judged, and the version it
+// offers.
+class TestOnlineResults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void split_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("CR LF") << "a\r\nb\r\nc" << QStringList{"a", "b", "c"};
+        QTest::newRow("LF") << "a\nb\nc" << QStringList{"a", "b", "c"};
+        QTest::newRow("CR") << "a\rb\rc" << QStringList{"a", "b", "c"};
+        QTest::newRow("CR LF once, LF elsewhere: every end splits")
+            << "a\r\nb\nc" << QStringList{"a", "b", "c"};
+        QTest::newRow("LF CR is two ends") << "a\n\rb" << QStringList{"a", "", "b"};
+        QTest::newRow("ends with a line end") << "a\nb\n" << QStringList{"a", "b", ""};
+        QTest::newRow("no line end") << "abc" << QStringList{"abc"};
+    }
+    void split()
+    {
+        QFETCH(QString, body);
+        QFETCH(QStringList, lines);
+        QCOMPARE(splitReplyLines(body), lines);
+    }
+
+    void count_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("one line without end") << "a" << 1;
+        QTest::newRow("one line with end") << "a\r\n" << 1;
+        QTest::newRow("a blank line at the end counts") << "a\n\n" << 2;
+        QTest::newRow("three") << "a\rb\rc\r" << 3;
+    }
+    void count()
+    {
+        QFETCH(QString, body);
+        QFETCH(int, count);
+        QCOMPARE(countReplyLines(body), count);
+    }
+
+    void acceptance_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("code");
+        const QByteArray whole = results2008File();
+        QTest::newRow("the 2008 file") << 200 << whole << true << 200;
+        QTest::newRow("not found") << 404 << whole << false << 404;
+        QTest::newRow("redirect") << 302 << whole << false << 302;
+        QTest::newRow("empty body") << 200 << QByteArray() << false << 200;
+        QTest::newRow("kind tag in other letter case")
+            << 200 << changedFile({{1, "http://x/<->1.1<->VANTOR2008ONLINEDB"}}) << true << 200;
+        QTest::newRow("a fourth header field")
+            << 200 << changedFile({{1, "http://x/<->1.1<->vantor2008onlinedb<->more"}}) << true
+            << 200;
+        QTest::newRow("other kind tag")
+            << 200 << changedFile({{1, "http://x/<->1.1<->somethingelse"}}) << false << 200;
+        QTest::newRow("two header fields")
+            << 200 << changedFile({{1, "http://x/<->1.1"}}) << false << 200;
+        QTest::newRow("an HTML page")
+            << 200 << QByteArray("<html><body>moved</body></html>") << false << 200;
+        QTest::newRow("cut in the middle") << 200 << whole.left(whole.size() / 2) << false << 200;
+        QTest::newRow("164 lines") << 200 << changedFile({{165, nullptr}}) << false << 200;
+        QTest::newRow("empty home team") << 200 << changedFile({{6, ""}}) << false << 200;
+        QTest::newRow("empty away team of the last match")
+            << 200 << changedFile({{124 + 1, ""}}) << false << 200;
+        QTest::newRow("kick-off line that does not read")
+            << 200 << changedFile({{36, "Sunday June 8 - 18:00 - Vienna"}}) << false << 200;
+        QTest::newRow("kick-off in an unknown month")
+            << 200 << changedFile({{36, "Sunday 8 Juin 2008 - Time 18,00 - Vienna"}}) << false
+            << 200;
+        QTest::newRow("group score with letters")
+            << 200 << changedFile({{8, "2a"}}) << false << 200;
+        QTest::newRow("negative group score") << 200 << changedFile({{9, "-1"}}) << false << 200;
+        QTest::newRow("knock-out score with a blank")
+            << 200 << changedFile({{164, " 1"}}) << false << 200;
+        QTest::newRow("empty scores are matches to come")
+            << 200 << changedFile({{8, ""}, {9, ""}, {164, ""}, {165, ""}}) << true << 200;
+        QTest::newRow("lines past 165 are carried") << 200 << whole + "extra 166\r\nextra 167\r\n"
+                                                    << true << 200;
+    }
+    void acceptance()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, accepted);
+        QFETCH(int, code);
+        const OnlineResultsReading reading = readOnlineResults(status, body, rules());
+        QCOMPARE(reading.accepted, accepted);
+        QCOMPARE(reading.code, code);
+        QCOMPARE(reading.lines.size(), accepted ? kOnlineLines : 0);
+    }
+
+    // What an accepted file gives, line by line.
+    void acceptedLines()
+    {
+        const QByteArray body = results2008File() + "extra 166\r\n";
+        const OnlineResultsReading reading = readOnlineResults(200, body, rules());
+        QVERIFY(reading.accepted);
+        QCOMPARE(reading.lines.size(), 329);
+        QCOMPARE(
+            reading.lines[0],
+            QStringLiteral(
+                "https://www.vantor2008.org/vantor2008/download.html<->1.2<->vantor2008onlinedb"));
+        QCOMPARE(reading.lines[4], QStringLiteral("Saturday 7 June 2008 - Time 18,00 - Basel"));
+        QCOMPARE(reading.lines[164], QStringLiteral("1"));
+        QCOMPARE(reading.lines[165], QStringLiteral("extra 166"));
+        QCOMPARE(reading.lines[166], QString());
+        QCOMPARE(reading.lines[328], QString());
+    }
+
+    void versions_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("same") << "1.1"
+                              << "1.1" << false;
+        QTest::newRow("1.2") << "1.1"
+                             << "1.2" << true;
+        QTest::newRow("1.10 is after 1.2") << "1.2"
+                                           << "1.10" << true;
+        QTest::newRow("1.10 after 1.1") << "1.1"
+                                        << "1.10" << true;
+        QTest::newRow("1.1.1") << "1.1"
+                               << "1.1.1" << true;
+        QTest::newRow("1.0.9 is older") << "1.1"
+                                        << "1.0.9" << false;
+        QTest::newRow("2") << "1.1"
+                           << "2" << true;
+        QTest::newRow("1.10 is not before 1.9") << "1.10"
+                                                << "1.9" << false;
+        QTest::newRow("trailing zero part") << "1.1"
+                                            << "1.1.0" << false;
+        QTest::newRow("empty") << "1.1"
+                               << "" << false;
+        QTest::newRow("letters") << "1.1"
+                                 << "v2" << false;
+        QTest::newRow("beta suffix") << "1.1"
+                                     << "1.2beta" << false;
+        QTest::newRow("empty part") << "1.1"
+                                    << "2..1" << false;
+        QTest::newRow("many digits") << "1.1"
+                                     << "1.99999999999999999999" << true;
+    }
+    void versions()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, offered);
+        QFETCH(bool, newer);
+        QCOMPARE(isNewerVersion(current, offered), newer);
+    }
+
+    void prompt_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("EN") << "EN"
+                            << "A new version (v1.2) of this application in available at: "
+                               "https://example.org/get\r\rDo you want to download it?";
+        QTest::newRow("IT") << "IT"
+                            << "E' disponibile una nuova versione (v1.2) del programma "
+                               "all'indirizzo: https://example.org/get\r\rVuoi scaricarlo ora?";
+    }
+    void prompt()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        App a(language);
+        a.Event_Open();
+        QCOMPARE(newVersionMessage(a.MsgNewAppVersion, QStringLiteral("1.2"),
+                                   QStringLiteral("https://example.org/get")),
+                 expected);
+    }
+
+    void downloadAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("https") << "https://www.vantor2008.org/download.html" << true;
+        QTest::newRow("http") << "http://www.vantor2008.org/" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("no host") << "https:///path" << false;
+        QTest::newRow("user name") << "https://www.bank.example@evil.example/" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("relative") << "download.html" << false;
+    }
+    void downloadAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, safe);
+        QCOMPARE(isSafeDownloadAddress(address), safe);
+    }
+};
+
+VANTOR_TEST(TestOnlineResults)
+#include "test_online_results.moc"

@@ -1,0 +1,696 @@
+#include "app/app.h"
+#include "data/settings_line.h"
+#include "mainwindow/window1.h"
+#include "online/finestra_aggiorna_db.h"
+#include "platform/list_box.h"
+#include "platform/popup_menu.h"
+#include "platform/progress_bar.h"
+#include "platform/push_button.h"
+#include "platform/static_text.h"
+#include "platform/tab_panel.h"
+#include "platform/text_field.h"
+#include "stats/stat_mt.h"
+#include "support/fake_browser.h"
+#include "support/fake_message_box.h"
+#include "support/main_window_fixture.h"
+#include "support/results_2008.h"
+#include "support/scripted_http.h"
+#include "support/test_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+FinestraAggiornaDB &openWindow()
+{
+    FinestraAggiornaDB &w = FinestraAggiornaDB::instance();
+    w.show();
+    return w;
+}
+
+QString statusText(FinestraAggiornaDB &w)
+{
+    return w.find<StaticText>(QStringLiteral("TestoProgressione"))->text();
+}
+
+ProgressBar &bar(FinestraAggiornaDB &w)
+{
+    return *w.find<ProgressBar>(QStringLiteral("BarraStato"));
+}
+
+bool enabled(FinestraAggiornaDB &w, const char *name)
+{
+    return w.find(QString::fromLatin1(name))->enabled();
+}
+
+bool visible(FinestraAggiornaDB &w, const char *name)
+{
+    return w.find(QString::fromLatin1(name))->visible();
+}
+
+// A picture of the window for a person to look at, when the run keeps pictures.
+void saveGrab(FinestraAggiornaDB &w, const QString &fileName)
+{
+    const QString folder = qEnvironmentVariable("VANTOR_ARTEFACTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    w.frame()->grab().save(QDir(folder).filePath(fileName));
+}
+
+void pressOK(FinestraAggiornaDB &w)
+{
+    w.find<PushButton>(QStringLiteral("BottoneOK"))->push();
+}
+
+// The refresh flags as letters, in the order the update raises them: unsaved, group data,
+// knock-out data, tree, pairings, first knock-out visit, first statistics visit, recount.
+QString flags(const App &a)
+{
+    QString s;
+    const std::pair<bool, char> all[] = {{a.DatiModificati, 'M'},
+                                         {a.DatiGruppoModificati, 'G'},
+                                         {a.DatiTabelloneModificati, 'T'},
+                                         {a.AlberoTabelloneDaAggiornare, 'A'},
+                                         {a.TabelloneDaAggiornare, 'P'},
+                                         {a.PrimoClickSulTabellone, 'F'},
+                                         {a.PrimoClickSulleStatistiche, 'K'},
+                                         {a.StatisticheDaAggiornare, 'S'}};
+    for (const auto &[on, letter] : all) {
+        if (on)
+            s += QLatin1Char(letter);
+    }
+    return s;
+}
+
+void clearFlags(App &a)
+{
+    a.DatiModificati = a.DatiGruppoModificati = a.DatiTabelloneModificati = false;
+    a.AlberoTabelloneDaAggiornare = a.TabelloneDaAggiornare = false;
+    a.PrimoClickSulTabellone = a.PrimoClickSulleStatistiche = a.StatisticheDaAggiornare = false;
+}
+
+QString label(Window1 &w, const char *set, int index)
+{
+    return w.find<StaticText>(QString::fromLatin1(set), index)->text();
+}
+
+// A team's cell of a statistics column.
+QString statistic(Window1 &w, const char *column, const char *team)
+{
+    app().DisegnaTabellaSquadreStat();
+    const int row = app().NumeroSquadra(QString::fromLatin1(team));
+    const auto *cell = w.find<StaticText>(QString::fromLatin1(column), row);
+    return cell ? cell->text() : QStringLiteral("no row for ") + QString::fromLatin1(team);
+}
+
+QString field(Window1 &w, const char *set, int index)
+{
+    return w.find<TextField>(QString::fromLatin1(set), index)->text();
+}
+
+// A schedule row that holds all these cells.
+bool scheduleHasRow(Window1 &w, const QStringList &cells)
+{
+    auto *list = w.find<ListBox>(QStringLiteral("ListBoxCalendario"));
+    for (int row = 0; row < list->listCount(); ++row) {
+        QStringList rowCells;
+        for (int column = 0; column < 7; ++column)
+            rowCells << list->cell(row, column);
+        if (std::all_of(cells.cbegin(), cells.cend(),
+                        [&](const QString &c) { return rowCells.contains(c); }))
+            return true;
+    }
+    return false;
+}
+
+// What the update must leave alone when it refuses a reply or is cancelled.
+struct Snapshot
+{
+    std::array<QString, App::kLastLine + 1> lines;
+    QString flagLetters;
+    explicit Snapshot(const App &a) : lines(a.Riga), flagLetters(flags(a)) {}
+    bool same(const App &a) const { return lines == a.Riga && flagLetters == flags(a); }
+};
+
+} // namespace
+
+// The online results update window: its opening, the request it runs through the shared
+// machinery, and what an accepted or refused reply does to the results and the pages.
+class TestUpdateWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindowFixture> fixture;
+    std::unique_ptr<FakeMessageBox> messages;
+    std::unique_ptr<FakeBrowser> browser;
+    std::unique_ptr<ScriptedHttpServer> server;
+
+    App &a() { return fixture->application(); }
+    Window1 &main() { return fixture->window(); }
+
+    // Presses OK and waits for the reply to be handled: the window closes or shows an error.
+    bool runUpdate(FinestraAggiornaDB &w)
+    {
+        QPointer<FinestraAggiornaDB> alive(&w);
+        pressOK(w);
+        return QTest::qWaitFor(
+            [&] { return !alive || alive->isClosed() || !alive->DownloadIniziato; }, 8000);
+    }
+
+private slots:
+    void init()
+    {
+        fixture = std::make_unique<MainWindowFixture>();
+        messages = std::make_unique<FakeMessageBox>();
+        browser = std::make_unique<FakeBrowser>();
+        server = std::make_unique<ScriptedHttpServer>();
+        QVERIFY(server->start());
+        server->reply = ScriptedHttpServer::page(results2008File());
+        a().NomeDBOnLine =
+            server->url(QStringLiteral("/vantor2008/onlineupdate/db_vantor2008_en.txt"));
+        clearFlags(a());
+    }
+    void cleanup()
+    {
+        destroyInstance<FinestraAggiornaDB>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        server.reset();
+        browser.reset();
+        messages.reset();
+        fixture.reset();
+    }
+
+    void opening()
+    {
+        FinestraAggiornaDB &w = openWindow();
+        QCOMPARE(w.title(), QStringLiteral("Online Results Update ..."));
+        QCOMPARE(w.find<StaticText>(QStringLiteral("Messaggio"))->text(),
+                 QStringLiteral("Do you want to update the matches results on-line?\r"
+                                "(an active internet connnection is required)"));
+        QCOMPARE(w.find<PushButton>(QStringLiteral("BottoneAnnulla"))->caption(),
+                 QStringLiteral("Cancel"));
+        QCOMPARE(statusText(w), QStringLiteral("Checking network ..."));
+        QVERIFY(!visible(w, "TestoProgressione"));
+        QVERIFY(!visible(w, "BarraStato"));
+        QVERIFY(visible(w, "Messaggio"));
+        QVERIFY(enabled(w, "BottoneOK") && enabled(w, "BottoneAnnulla"));
+        QVERIFY(!w.DownloadIniziato);
+        QVERIFY(w.find<PushButton>(QStringLiteral("BottoneOK"))->isDefault());
+        // One window: the command while it is open brings the same one forward.
+        QCOMPARE(&FinestraAggiornaDB::instance(), &w);
+    }
+
+    // The Italian build keeps the design's texts.
+    void openingItalian()
+    {
+        fixture.reset();
+        fixture = std::make_unique<MainWindowFixture>(QStringLiteral("IT"));
+        a().ProxyServer = QStringLiteral("proxy:3128");
+        FinestraAggiornaDB &w = openWindow();
+        QCOMPARE(w.title(), QStringLiteral("Aggiornamento risultati ..."));
+        QCOMPARE(w.find<StaticText>(QStringLiteral("Messaggio"))->text(),
+                 QStringLiteral("Vuoi aggiornare i risultati degli incontri via internet ?\r"
+                                "(\u00e8 richiesta una connesione attiva)"));
+        QCOMPARE(w.find<PushButton>(QStringLiteral("BottoneAnnulla"))->caption(),
+                 QStringLiteral("Annulla"));
+        QCOMPARE(statusText(w), QStringLiteral("Verifico la connessione ..."));
+        QCOMPARE(w.find<StaticText>(QStringLiteral("StaticText1"))->text(),
+                 QStringLiteral("Utilizzo il proxy:"));
+        a().ProxyServer.clear();
+        a().NomeDBOnLine = QStringLiteral("http://127.0.0.1:%1/db.txt").arg(unusedPort());
+        QVERIFY(runUpdate(w));
+        QCOMPARE(statusText(w), QStringLiteral("Errore di connessione. Vuoi riprovare? (cod. 1)"));
+    }
+
+    void proxyLines_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("onlyThisRun");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("no proxy") << ""
+                                  << "" << false << false << "-" << false;
+        QTest::newRow("no proxy, user left over") << ""
+                                                  << "joe" << true << false << "-" << false;
+        QTest::newRow("proxy without user") << "proxy:8080"
+                                            << "" << false << true << "proxy:8080" << false;
+        QTest::newRow("proxy with user") << "proxy:8080"
+                                         << "joe" << false << true << "proxy:8080 (AUTH)" << false;
+        QTest::newRow("password only for this run")
+            << "proxy"
+            << "joe" << true << true << "proxy (AUTH)" << true;
+    }
+    void proxyLines()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, user);
+        QFETCH(bool, onlyThisRun);
+        QFETCH(bool, shown);
+        QFETCH(QString, line);
+        QFETCH(bool, note);
+        a().ProxyServer = server;
+        a().ProxyUserName = user;
+        a().PasswordOnlyForThisRun = onlyThisRun;
+        FinestraAggiornaDB &w = openWindow();
+        QCOMPARE(visible(w, "StaticText1"), shown);
+        QCOMPARE(w.find<StaticText>(QStringLiteral("StaticText1"))->text(),
+                 QStringLiteral("Using proxy:"));
+        QCOMPARE(visible(w, "StaticText2"), shown);
+        QCOMPARE(w.find<StaticText>(QStringLiteral("StaticText2"))->text(), line);
+        QCOMPARE(visible(w, "NotaPassword"), note);
+        if (note)
+            saveGrab(w, QStringLiteral("online-update-window-proxy.png"));
+        // Later changes of the settings do not reach the open window's lines.
+        a().ProxyServer = QStringLiteral("other:1");
+        QCOMPARE(w.find<StaticText>(QStringLiteral("StaticText2"))->text(), line);
+    }
+
+    // OK shows the busy state at once; the request leaves on the timer's tick.
+    void requestStartsOnTheTick()
+    {
+        server->reply.silent = true;
+        FinestraAggiornaDB &w = openWindow();
+        pressOK(w);
+        QVERIFY(!enabled(w, "BottoneOK"));
+        QVERIFY(enabled(w, "BottoneAnnulla"));
+        QVERIFY(w.DownloadIniziato);
+        QVERIFY(!visible(w, "Messaggio"));
+        QVERIFY(visible(w, "TestoProgressione"));
+        QCOMPARE(statusText(w), QStringLiteral("Checking network ..."));
+        QVERIFY(visible(w, "BarraStato"));
+        QVERIFY(bar(w).indeterminate());
+        QVERIFY(w.timer1().isArmed());
+        QVERIFY(!w.httpSocket().isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(w.httpSocket().isRunning(), 2000);
+        QVERIFY(!w.timer1().isArmed());
+        QTRY_COMPARE(server->seen.size(), 1);
+        QTRY_COMPARE(statusText(w), QStringLiteral("Host contacted. Waiting for reply ..."));
+        QVERIFY(bar(w).indeterminate());
+    }
+
+    // Pieces of 400 and 600 of 1000 bytes: the bar shows 40, then 100.
+    void progress()
+    {
+        server->reply.pieces = {QByteArray(400, 'x'), QByteArray(600, 'y')};
+        server->reply.pauseMs = 100;
+        FinestraAggiornaDB &w = openWindow();
+        QList<int> values;
+        QStringList texts;
+        // After the window's own handler.
+        connect(&w.httpSocket(), &HTTPSocket::ReceiveProgress, this, [&] {
+            values << (bar(w).indeterminate() ? -1 : bar(w).shownValue());
+            texts << statusText(w);
+        });
+        QVERIFY(runUpdate(w));
+        QCOMPARE(values, QList<int>({40, 100}));
+        QCOMPARE(texts.first(), QStringLiteral("Updating results. Please wait ..."));
+        // Not a results file: refused with the status of the whole reply.
+        QCOMPARE(statusText(w), QStringLiteral("A connection error occurred. Retry ? (cod. 200)"));
+    }
+
+    // A reply without a length keeps the bar busy instead of guessing an amount.
+    void progressWithoutLength()
+    {
+        server->reply.pieces = {QByteArray(400, 'x'), QByteArray(600, 'y')};
+        server->reply.announced = -1;
+        server->reply.pauseMs = 100;
+        FinestraAggiornaDB &w = openWindow();
+        QList<bool> busy;
+        connect(&w.httpSocket(), &HTTPSocket::ReceiveProgress, this,
+                [&] { busy << bar(w).indeterminate(); });
+        QVERIFY(runUpdate(w));
+        QCOMPARE(busy, QList<bool>({true, true}));
+        QCOMPARE(bar(w).maximum(), 100);
+        QCOMPARE(bar(w).shownValue(), 0);
+    }
+
+    // A connection that cannot be made, then a retry with changed settings that succeeds.
+    void refusedThenRetry()
+    {
+        const QString good = a().NomeDBOnLine;
+        a().NomeDBOnLine = QStringLiteral("http://127.0.0.1:%1/db.txt").arg(unusedPort());
+        FinestraAggiornaDB &w = openWindow();
+        QVERIFY(runUpdate(w));
+        QCOMPARE(statusText(w), QStringLiteral("A connection error occurred. Retry ? (cod. 1)"));
+        saveGrab(w, QStringLiteral("online-update-window-failed.png"));
+        QCOMPARE(bar(w).maximum(), 100);
+        QCOMPARE(bar(w).shownValue(), 0);
+        QVERIFY(!w.DownloadIniziato);
+        QVERIFY(enabled(w, "BottoneOK") && enabled(w, "BottoneAnnulla"));
+        QVERIFY(visible(w, "TestoProgressione") && !visible(w, "Messaggio"));
+        QCOMPARE(a().Riga[8], QString());
+
+        a().NomeDBOnLine = good;
+        QPointer<FinestraAggiornaDB> alive(&w);
+        QVERIFY(runUpdate(w));
+        QVERIFY(!alive || alive->isClosed());
+        QCOMPARE(a().Riga[8], QStringLiteral("0"));
+    }
+
+    // A proxy port no connection can use shows the connection error.
+    void proxyPortOutOfRange()
+    {
+        a().ProxyServer = QStringLiteral("127.0.0.1:70000");
+        FinestraAggiornaDB &w = openWindow();
+        QVERIFY(runUpdate(w));
+        QCOMPARE(statusText(w), QStringLiteral("A connection error occurred. Retry ? (cod. %1)")
+                                    .arg(HTTPSocket::kErrorBadProxyPort));
+        QVERIFY(enabled(w, "BottoneOK"));
+    }
+
+    // The header the window builds from the settings, as the proxy sees it.
+    void proxyHeader_data()
+    {
+        QTest::addColumn<bool>("viaProxy");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("user and password") << true << "joe"
+                                           << "s3cret" << QByteArray("Basic am9lOnMzY3JldA==");
+        QTest::newRow("both empty") << true << ""
+                                    << "" << QByteArray("Basic Og==");
+        QTest::newRow("no proxy") << false << "joe"
+                                  << "s3cret" << QByteArray();
+    }
+    void proxyHeader()
+    {
+        QFETCH(bool, viaProxy);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QByteArray, header);
+        ScriptedProxy proxy;
+        QVERIFY(proxy.start());
+        if (viaProxy)
+            a().ProxyServer = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
+        a().ProxyUserName = user;
+        a().ProxyPassword = password;
+        FinestraAggiornaDB &w = openWindow();
+        QVERIFY(runUpdate(w));
+        QCOMPARE(a().Riga[8], QStringLiteral("0"));
+        QCOMPARE(server->seen.size(), 1);
+        QCOMPARE(server->seen[0].count("Proxy-Authorization"), 0);
+        QCOMPARE(proxy.seen.size(), viaProxy ? 1 : 0);
+        if (viaProxy)
+            QCOMPARE(proxy.seen[0].header("Proxy-Authorization"), header);
+    }
+
+    // A reply that is not a whole results file changes nothing and allows a retry.
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("code");
+        const QByteArray whole = results2008File();
+        QTest::newRow("404") << QByteArray("<html>not here</html>") << 404 << "404";
+        QTest::newRow("redirect") << QByteArray() << 302 << "302";
+        QTest::newRow("other kind tag")
+            << QByteArray(whole).replace("vantor2008onlinedb", "somethingelse") << 200 << "200";
+        QTest::newRow("damaged: cut in the middle") << whole.left(whole.size() / 2) << 200 << "200";
+        QTest::newRow("damaged: a score with letters")
+            << QByteArray(whole).replace("\r\n4\r\n1\r\n", "\r\n4\r\nl\r\n") << 200 << "200";
+        QTest::newRow("empty") << QByteArray() << 200 << "200";
+    }
+    void refused()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QString, code);
+        server->reply = ScriptedHttpServer::page(body, status);
+        const Snapshot before(a());
+        FinestraAggiornaDB &w = openWindow();
+        QVERIFY(runUpdate(w));
+        QCOMPARE(statusText(w), "A connection error occurred. Retry ? (cod. " + code + ")");
+        QVERIFY(!w.DownloadValido);
+        QVERIFY(!w.DownloadIniziato);
+        QCOMPARE(bar(w).shownValue(), 0);
+        QVERIFY(enabled(w, "BottoneOK") && enabled(w, "BottoneAnnulla"));
+        QVERIFY(!w.isClosed());
+        QVERIFY(before.same(a()));
+        QCOMPARE(field(main(), "Risultato", 0), QString());
+        QVERIFY(messages->shown.isEmpty());
+    }
+
+    // Closing the window while the reply is on its way leaves everything as it was.
+    void cancelledUpdate()
+    {
+        server->reply.pieces = {results2008File().left(100), results2008File().mid(100)};
+        server->reply.pauseMs = 400;
+        const Snapshot before(a());
+        FinestraAggiornaDB &w = openWindow();
+        pressOK(w);
+        QTRY_COMPARE(server->seen.size(), 1);
+        w.find<PushButton>(QStringLiteral("BottoneAnnulla"))->push();
+        QVERIFY(w.isClosed());
+        QTest::qWait(700);
+        QVERIFY(before.same(a()));
+        QCOMPARE(field(main(), "Risultato", 0), QString());
+        QVERIFY(messages->shown.isEmpty());
+        // The next command makes a fresh window in its first state.
+        FinestraAggiornaDB &fresh = openWindow();
+        QVERIFY(visible(fresh, "Messaggio") && enabled(fresh, "BottoneOK"));
+        QVERIFY(!visible(fresh, "TestoProgressione"));
+    }
+
+    // The 2008 file, taken whole, on each page in view.
+    void applied_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("flagsAfter");
+        QTest::newRow("groups") << 0 << "MGTAPFKS";
+        QTest::newRow("knock-out") << 1 << "MGTKS";
+        QTest::newRow("statistics") << 2 << "MGTFKS";
+        QTest::newRow("schedule") << 3 << "MGTFKS";
+    }
+    void applied()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, flagsAfter);
+        a().GruppoAttivo = 2;
+        a().TimeZoneSecondsDiff = -18000;
+        a().ProxyUserName = QStringLiteral("local");
+        // First visits, as after start-up, fill what those pages show.
+        a().PrimoClickSulTabellone = a().PrimoClickSulleStatistiche = true;
+        main().tabPanel()->choosePage(page);
+        QTest::qWait(20);
+        clearFlags(a());
+        messages->answer = false;
+
+        FinestraAggiornaDB &w = openWindow();
+        QPointer<FinestraAggiornaDB> alive(&w);
+        QVERIFY(runUpdate(w));
+        QVERIFY(!alive || alive->isClosed());
+        QCOMPARE(flags(a()), flagsAfter);
+        QVERIFY(!a().SospendiSensibilitaTabellone);
+
+        const QStringList expected = results2008Lines();
+        for (int i = 1; i <= 165; ++i) {
+            if (i != 3)
+                QCOMPARE(a().Riga[i], expected[i - 1]);
+        }
+        // The local settings stay: group, time zone and proxy user, none of the file's.
+        QCOMPARE(a().Riga[3], buildSettingsLine(2, -18000, QString(), QStringLiteral("local")));
+        QCOMPARE(a().GruppoAttivo, 2);
+        // The active group B and the knock-out scores are in their fields.
+        QCOMPARE(field(main(), "Risultato", 0), QStringLiteral("0")); // Austria 0
+        QCOMPARE(field(main(), "Risultato", 1), QStringLiteral("1")); // Croatia 1
+        QCOMPARE(field(main(), "RisultatoFinale", 0), QStringLiteral("0"));
+        QCOMPARE(field(main(), "RisultatoFinale", 1), QStringLiteral("1"));
+        // The groups page's kick-off labels, reloaded from the new lines, are converted again
+        // when that page is in view: five hours west, 18,00 in Vienna is 13:00.
+        if (page == 0)
+            QVERIFY2(label(main(), "Testo", 0).contains(QStringLiteral("13:00")),
+                     qPrintable(label(main(), "Testo", 0)));
+
+        QCoreApplication::processEvents();
+        if (page == 0) {
+            // Pairings wait for the next page switch.
+            QVERIFY(label(main(), "QuartiSquadra", 0) != QStringLiteral("Portugal"));
+        } else {
+            QCOMPARE(label(main(), "QuartiSquadra", 0), QStringLiteral("Portugal"));
+            QCOMPARE(label(main(), "QuartiSquadra", 1), QStringLiteral("Germany"));
+            QCOMPARE(label(main(), "SemifinaleSquadra", 0), QStringLiteral("Germany"));
+            QCOMPARE(label(main(), "FinaleSquadra", 1), QStringLiteral("Spain"));
+        }
+        if (page == 2) {
+            // A fresh run of the kind the first visit chose, the group stage, on the new data.
+            QTRY_COMPARE(statistic(main(), "TestoGiocateStat", "Spain"), QStringLiteral("3"));
+            QCOMPARE(statistic(main(), "TestoPuntiStat", "Spain"), QStringLiteral("9"));
+        }
+        if (page == 3)
+            QVERIFY(scheduleHasRow(main(), {"Germany", "Spain", "0", "1"}));
+        // The offered version was asked about, and No opened nothing.
+        QCOMPARE(messages->shown.size(), 1);
+        QVERIFY(browser->opened.isEmpty());
+    }
+
+    // After the update every page shows the 2008 results.
+    void shownOnEveryPage()
+    {
+        FinestraAggiornaDB &w = openWindow();
+        QVERIFY(runUpdate(w));
+        Window1 &m = main();
+        QVERIFY(fixture->showActive());
+        QCOMPARE(field(m, "Risultato", 0), QStringLiteral("0")); // Switzerland 0
+        QCOMPARE(field(m, "Risultato", 1), QStringLiteral("1")); // Czech Republic 1
+        fixture->saveGrab(QStringLiteral("online-update-groups.png"));
+
+        m.tabPanel()->choosePage(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(label(m, "QuartiSquadra", 2), QStringLiteral("Croatia"));
+        QCOMPARE(label(m, "QuartiSquadra", 3), QStringLiteral("Turkey"));
+        QCOMPARE(label(m, "SemifinaleSquadra", 1), QStringLiteral("Turkey"));
+        QCOMPARE(label(m, "SemifinaleSquadra", 3), QStringLiteral("Spain"));
+        QCOMPARE(label(m, "FinaleSquadra", 0), QStringLiteral("Germany"));
+        QCOMPARE(label(m, "FinaleSquadra", 1), QStringLiteral("Spain"));
+        fixture->saveGrab(QStringLiteral("online-update-knockout.png"));
+
+        m.tabPanel()->choosePage(2);
+        auto *kind = m.find<PopupMenu>(QStringLiteral("MenuTipoStat"));
+        kind->setListIndex(2);
+        QTRY_COMPARE(statistic(m, "TestoGiocateStat", "Spain"), QStringLiteral("6"));
+        QCOMPARE(statistic(m, "TestoGiocateStat", "Greece"), QStringLiteral("3"));
+        QCOMPARE(statistic(m, "TestoRetiFatteStat", "Spain"), QStringLiteral("16"));
+        fixture->saveGrab(QStringLiteral("online-update-statistics.png"));
+
+        m.tabPanel()->choosePage(3);
+        QCoreApplication::processEvents();
+        QVERIFY(scheduleHasRow(m, {"Netherlands", "Italy", "3", "0"}));
+        QVERIFY(scheduleHasRow(m, {"Germany", "Spain", "0", "1"}));
+        fixture->saveGrab(QStringLiteral("online-update-schedule.png"));
+    }
+
+    void versionPrompt_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QStringList>("opened");
+        const QString address =
+            QStringLiteral("https://www.vantor2008.org/vantor2008/download.html");
+        const QString text =
+            "A new version (v1.2) of this application in available at: " + address +
+            "\r\rDo you want to download it?";
+        QTest::newRow("newer, yes")
+            << address + "<->1.2<->vantor2008onlinedb" << true << text << QStringList{address};
+        QTest::newRow("newer, no")
+            << address + "<->1.2<->vantor2008onlinedb" << false << text << QStringList{};
+        QTest::newRow("same version")
+            << address + "<->1.1<->vantor2008onlinedb" << true << QString() << QStringList{};
+        QTest::newRow("no version")
+            << address + "<-><->vantor2008onlinedb" << true << QString() << QStringList{};
+        QTest::newRow("unsafe address")
+            << "file:///etc/passwd<->9<->vantor2008onlinedb" << true << QString() << QStringList{};
+    }
+    void versionPrompt()
+    {
+        QFETCH(QString, header);
+        QFETCH(bool, answer);
+        QFETCH(QString, prompt);
+        QFETCH(QStringList, opened);
+        QStringList lines = results2008Lines();
+        lines[0] = header;
+        server->reply = ScriptedHttpServer::page(lines.join("\n").toUtf8());
+        messages->answer = answer;
+        FinestraAggiornaDB &w = openWindow();
+        QPointer<FinestraAggiornaDB> alive(&w);
+        QVERIFY(runUpdate(w));
+        QVERIFY(!alive || alive->isClosed());
+        QCOMPARE(messages->shown, prompt.isEmpty() ? QStringList{} : QStringList{prompt});
+        QCOMPARE(browser->opened, opened);
+        QCOMPARE(a().Riga[1], header);
+    }
+
+    // A statistics run that waits when the file arrives never runs on the old controls.
+    void pendingStatisticsSuperseded()
+    {
+        auto *run = new StatMT(0, this);
+        QSignalSpy done(run, &Thread::done);
+        run->Run();
+        FinestraAggiornaDB &w = openWindow();
+        w.HttpSocketUpdate_PageReceived(QString(), 200, {}, results2008File());
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.at(0).at(0).toBool(), false);
+        QCOMPARE(a().Riga[8], QStringLiteral("0"));
+    }
+
+    // Return is OK; Escape does nothing.
+    void keys()
+    {
+        server->reply.silent = true;
+        FinestraAggiornaDB &w = openWindow();
+        QApplication::setActiveWindow(w.frame());
+        QVERIFY(QTest::qWaitForWindowActive(w.frame()));
+        QTest::keyClick(w.frame(), Qt::Key_Escape);
+        QVERIFY(!w.isClosed());
+        QVERIFY(enabled(w, "BottoneOK"));
+        QTest::keyClick(w.frame(), Qt::Key_Return);
+        QVERIFY(!enabled(w, "BottoneOK"));
+        QVERIFY(w.timer1().isArmed());
+    }
+
+    // Through a real proxy with Basic authentication: the right password fetches the file,
+    // a wrong one is refused with nothing changed.
+    void throughTinyproxy_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("right password") << "pass-word" << true;
+        QTest::newRow("wrong password") << "nope" << false;
+    }
+    void throughTinyproxy()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
+        if (!Tinyproxy::available())
+            QSKIP("tinyproxy is not installed: run scripts/install-deps.sh");
+        Tinyproxy proxy(QStringLiteral("vantor"), QStringLiteral("pass-word"));
+        QVERIFY2(proxy.start(), qPrintable(proxy.log()));
+        a().ProxyServer = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
+        a().ProxyUserName = QStringLiteral("vantor");
+        a().ProxyPassword = password;
+        const Snapshot before(a());
+        FinestraAggiornaDB &w = openWindow();
+        QPointer<FinestraAggiornaDB> alive(&w);
+        QVERIFY(runUpdate(w));
+        if (accepted) {
+            QVERIFY(!alive || alive->isClosed());
+            QCOMPARE(a().Riga[130], QStringLiteral("Portugal"));
+            QCOMPARE(server->seen.size(), 1);
+            QCOMPARE(server->seen[0].count("Proxy-Authorization"), 0);
+        } else {
+            // Debian's tinyproxy refuses with 401 where the standard says 407.
+            QVERIFY2(statusText(w).endsWith(QStringLiteral("(cod. 407)")) ||
+                         statusText(w).endsWith(QStringLiteral("(cod. 401)")),
+                     qPrintable(statusText(w)));
+            QVERIFY(before.same(a()));
+            QCOMPARE(server->seen.size(), 0);
+        }
+    }
+
+    // Over https with a certificate the test trusts, the whole update goes through.
+    void overTls()
+    {
+        const TestCertificate certificate = TestCertificate::load();
+        TrustTestCertificate trust(certificate.certificate);
+        ScriptedHttpServer tls;
+        QVERIFY(tls.start(certificate.certificate, certificate.key));
+        tls.reply = ScriptedHttpServer::page(results2008File());
+        a().NomeDBOnLine = tls.url();
+        QVERIFY(a().NomeDBOnLine.startsWith("https://"));
+        FinestraAggiornaDB &w = openWindow();
+        QPointer<FinestraAggiornaDB> alive(&w);
+        QVERIFY(runUpdate(w));
+        QVERIFY(!alive || alive->isClosed());
+        QCOMPARE(a().Riga[164], QStringLiteral("0"));
+    }
+};
+
+VANTOR_TEST(TestUpdateWindow)
+#include "test_update_window.moc"

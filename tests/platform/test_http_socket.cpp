@@ -1,0 +1,326 @@
+#include "platform/http_socket.h"
+#include "support/scripted_http.h"
+#include "support/test_registry.h"
+
+#include <QNetworkProxyFactory>
+#include <QTest>
+
+namespace {
+
+// What a client reported, in order.
+struct Recorder
+{
+    QStringList events;
+    int status = -1;
+    int error = -1;
+    QByteArray body;
+    HttpHeaders headers;
+    bool done = false;
+
+    explicit Recorder(HTTPSocket &socket)
+    {
+        QObject::connect(&socket, &HTTPSocket::Connected, [this] { events << "connected"; });
+        QObject::connect(&socket, &HTTPSocket::ReceiveProgress,
+                         [this](qint64 received, qint64 total, const QByteArray &) {
+                             events << QStringLiteral("progress %1/%2").arg(received).arg(total);
+                         });
+        QObject::connect(&socket, &HTTPSocket::PageReceived,
+                         [this](const QString &, int s, const HttpHeaders &h, const QByteArray &b) {
+                             events << QStringLiteral("page %1").arg(s);
+                             status = s;
+                             headers = h;
+                             body = b;
+                             done = true;
+                         });
+        QObject::connect(&socket, &HTTPSocket::Error, [this](int code) {
+            events << QStringLiteral("error %1").arg(code);
+            error = code;
+            done = true;
+        });
+    }
+    bool wait(int ms = 5000)
+    {
+        return QTest::qWaitFor([this] { return done; }, ms);
+    }
+};
+
+QByteArray bytes(int n, char c = 'x')
+{
+    return QByteArray(n, c);
+}
+
+} // namespace
+
+// The HTTP client against servers and proxies of the test's own on 127.0.0.1.
+class TestHttpSocket : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A body of 1000 bytes announced as 1000, in pieces of 400 and 600.
+    void progressInPieces()
+    {
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        server.reply.pieces = {bytes(400), bytes(600, 'y')};
+        server.reply.pauseMs = 150;
+        HTTPSocket socket;
+        Recorder r(socket);
+        socket.Get(server.url());
+        QVERIFY(r.events.isEmpty()); // nothing before Get has returned
+        QVERIFY(r.wait());
+        QCOMPARE(r.events,
+                 QStringList({"connected", "progress 400/1000", "progress 1000/1000", "page 200"}));
+        QCOMPARE(r.body, bytes(400) + bytes(600, 'y'));
+        QCOMPARE(server.seen.size(), 1);
+        QVERIFY(server.seen[0].line.startsWith("GET /file.txt HTTP/1.1"));
+    }
+
+    // Every status reaches the page event with its body; none is followed.
+    void statuses_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("location");
+        QTest::newRow("404") << 404 << QByteArray();
+        QTest::newRow("500") << 500 << QByteArray();
+        QTest::newRow("302 is not followed") << 302 << QByteArray("/elsewhere.txt");
+        QTest::newRow("301 to https is not followed") << 301 << QByteArray("https://127.0.0.1:1/");
+    }
+    void statuses()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, location);
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        server.reply = ScriptedHttpServer::page("the body", status);
+        if (!location.isEmpty())
+            server.reply.headers = {{"Location", location}};
+        HTTPSocket socket;
+        Recorder r(socket);
+        socket.Get(server.url());
+        QVERIFY(r.wait());
+        QCOMPARE(r.events.last(), QStringLiteral("page %1").arg(status));
+        QCOMPARE(r.body, QByteArray("the body"));
+        QCOMPARE(server.seen.size(), 1);
+    }
+
+    // A reply that is not whole never reaches the page event.
+    void failures_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<int>("code");
+        const qint64 mib = HTTPSocket::kDefaultMaxBytes;
+        QTest::newRow("cut off before its announced length")
+            << QList<QByteArray>{bytes(400)} << qint64(1000) << false << mib
+            << HTTPSocket::kErrorCutOff;
+        QTest::newRow("silence") << QList<QByteArray>{} << qint64(0) << true << mib
+                                 << HTTPSocket::kErrorTimeout;
+        QTest::newRow("more than the limit, announced")
+            << QList<QByteArray>{bytes(1500)} << qint64(1500) << false << qint64(1000)
+            << HTTPSocket::kErrorTooLarge;
+        QTest::newRow("more than the limit, unannounced")
+            << QList<QByteArray>{bytes(600), bytes(600)} << qint64(-1) << false << qint64(1000)
+            << HTTPSocket::kErrorTooLarge;
+    }
+    void failures()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(qint64, announced);
+        QFETCH(bool, silent);
+        QFETCH(qint64, maxBytes);
+        QFETCH(int, code);
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        server.reply.pieces = pieces;
+        server.reply.announced = announced;
+        server.reply.silent = silent;
+        server.reply.pauseMs = 50;
+        HTTPSocket socket;
+        socket.setLimits(maxBytes, 600);
+        Recorder r(socket);
+        socket.Get(server.url());
+        QVERIFY(r.wait());
+        QCOMPARE(r.events.last(), QStringLiteral("error %1").arg(code));
+        QVERIFY(!r.events.join(' ').contains("page"));
+    }
+
+    // Without a length the body ends with the connection: whole, with a total of 0.
+    void noAnnouncedLength()
+    {
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        server.reply.pieces = {bytes(300), bytes(200)};
+        server.reply.announced = -1;
+        server.reply.pauseMs = 50;
+        HTTPSocket socket;
+        Recorder r(socket);
+        socket.Get(server.url());
+        QVERIFY(r.wait());
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.body.size(), 500);
+        QVERIFY(r.events.contains("progress 300/0"));
+    }
+
+    void refusedConnection()
+    {
+        HTTPSocket socket;
+        Recorder r(socket);
+        socket.Get(QStringLiteral("http://127.0.0.1:%1/file.txt").arg(unusedPort()));
+        QVERIFY(r.wait());
+        QCOMPARE(r.events, QStringList{"error 1"}); // QNetworkReply::ConnectionRefusedError
+    }
+
+    // A proxy port no connection can use ends the request after Get has returned.
+    void proxyPortOutOfRange_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::newRow("65536") << 65536;
+        QTest::newRow("-1") << -1;
+    }
+    void proxyPortOutOfRange()
+    {
+        QFETCH(int, port);
+        HTTPSocket socket;
+        Recorder r(socket);
+        socket.HTTPProxyAddress = QStringLiteral("127.0.0.1");
+        socket.HTTPProxyPort = port;
+        socket.Get(QStringLiteral("http://127.0.0.1:1/file.txt"));
+        QVERIFY(r.events.isEmpty());
+        QVERIFY(r.wait());
+        QCOMPARE(r.events,
+                 QStringList{QStringLiteral("error %1").arg(HTTPSocket::kErrorBadProxyPort)});
+    }
+
+    // Dropped requests report nothing more; a second Get replaces the first.
+    void abortAndReplace()
+    {
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        server.reply.pieces = {bytes(10), bytes(10)};
+        server.reply.pauseMs = 100;
+        HTTPSocket socket;
+        Recorder r(socket);
+        socket.Get(server.url());
+        QTRY_COMPARE(server.seen.size(), 1);
+        socket.abort();
+        const QStringList before = r.events;
+        QTest::qWait(300);
+        QCOMPARE(r.events, before);
+        QVERIFY(!r.done);
+
+        socket.Get(server.url(QStringLiteral("/first")));
+        socket.Get(server.url(QStringLiteral("/second")));
+        QVERIFY(r.wait());
+        QCOMPARE(r.status, 200);
+        QVERIFY(server.seen.last().line.startsWith("GET /second"));
+        QCOMPARE(r.events.count("page 200"), 1);
+    }
+
+    // The proxy comes from the client only: not from the environment.
+    void environmentProxyIgnored()
+    {
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        server.reply = ScriptedHttpServer::page("direct");
+        ScriptedProxy proxy;
+        QVERIFY(proxy.start());
+        const QByteArray address = "http://127.0.0.1:" + QByteArray::number(proxy.port());
+        qputenv("http_proxy", address);
+        qputenv("HTTP_PROXY", address);
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        HTTPSocket socket;
+        Recorder r(socket);
+        socket.Get(server.url());
+        const bool done = r.wait();
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
+        qunsetenv("http_proxy");
+        qunsetenv("HTTP_PROXY");
+        QVERIFY(done);
+        QCOMPARE(r.body, QByteArray("direct"));
+        QCOMPARE(proxy.seen.size(), 0);
+    }
+
+    // Proxy-Authorization reaches the proxy once and never the origin, for http and https.
+    void proxyAuthorization_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<bool>("viaProxy");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("http, user and password") << false << true << QByteArray("Basic dTpw");
+        QTest::newRow("http, both empty") << false << true << QByteArray("Basic Og==");
+        QTest::newRow("http, no proxy") << false << false << QByteArray("Basic dTpw");
+        QTest::newRow("https, user and password") << true << true << QByteArray("Basic dTpw");
+        QTest::newRow("https, both empty") << true << true << QByteArray("Basic Og==");
+        QTest::newRow("https, no proxy") << true << false << QByteArray("Basic dTpw");
+    }
+    void proxyAuthorization()
+    {
+        QFETCH(bool, tls);
+        QFETCH(bool, viaProxy);
+        QFETCH(QByteArray, header);
+        const TestCertificate certificate = TestCertificate::load();
+        QVERIFY(!certificate.certificate.isNull() && !certificate.key.isNull());
+        TrustTestCertificate trust(certificate.certificate);
+        ScriptedHttpServer server;
+        QVERIFY(tls ? server.start(certificate.certificate, certificate.key) : server.start());
+        server.reply = ScriptedHttpServer::page("results");
+        ScriptedProxy proxy;
+        QVERIFY(proxy.start());
+
+        HTTPSocket socket;
+        Recorder r(socket);
+        if (viaProxy) {
+            socket.HTTPProxyAddress = QStringLiteral("127.0.0.1");
+            socket.HTTPProxyPort = proxy.port();
+        }
+        socket.SetRequestHeader(QStringLiteral("Proxy-Authorization"), QString::fromLatin1(header));
+        socket.Get(server.url());
+        QVERIFY(r.wait());
+        QCOMPARE(r.events.last(), QStringLiteral("page 200"));
+        QCOMPARE(r.body, QByteArray("results"));
+
+        QCOMPARE(server.seen.size(), 1);
+        QCOMPARE(server.seen[0].count("Proxy-Authorization"), 0);
+        if (!viaProxy) {
+            QCOMPARE(proxy.seen.size(), 0);
+            return;
+        }
+        QCOMPARE(proxy.seen.size(), 1);
+        const SeenRequest &hop = proxy.seen[0];
+        const QByteArray expectedLine =
+            tls ? "CONNECT 127.0.0.1:" + QByteArray::number(server.port())
+                : "GET " + server.url().toLatin1();
+        QVERIFY2(hop.line.startsWith(expectedLine), hop.line.constData());
+        QCOMPARE(hop.count("Proxy-Authorization"), 1);
+        QCOMPARE(hop.header("Proxy-Authorization"), header);
+    }
+
+    // The certificate is checked: the same server is refused until its certificate is trusted.
+    void certificateChecked()
+    {
+        const TestCertificate certificate = TestCertificate::load();
+        ScriptedHttpServer server;
+        QVERIFY(server.start(certificate.certificate, certificate.key));
+        server.reply = ScriptedHttpServer::page("secret");
+        {
+            HTTPSocket socket;
+            Recorder r(socket);
+            socket.Get(server.url());
+            QVERIFY(r.wait());
+            QCOMPARE(r.events, QStringList{"error 6"}); // QNetworkReply::SslHandshakeFailedError
+        }
+        TrustTestCertificate trust(certificate.certificate);
+        HTTPSocket socket;
+        Recorder r(socket);
+        socket.Get(server.url());
+        QVERIFY(r.wait());
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.body, QByteArray("secret"));
+    }
+};
+
+VANTOR_TEST(TestHttpSocket)
+#include "test_http_socket.moc"

@@ -1,0 +1,357 @@
+#include "scripted_http.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QPointer>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+QByteArray SeenRequest::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+int SeenRequest::count(const QByteArray &name) const
+{
+    int n = 0;
+    for (const auto &header : headers)
+        n += header.first.compare(name, Qt::CaseInsensitive) == 0 ? 1 : 0;
+    return n;
+}
+
+bool takeRequestHead(QByteArray &buffer, SeenRequest &request)
+{
+    const qsizetype end = buffer.indexOf("\r\n\r\n");
+    if (end < 0)
+        return false;
+    const QList<QByteArray> lines = buffer.left(end).split('\n');
+    buffer.remove(0, end + 4);
+    request.line = lines.value(0).trimmed();
+    request.headers.clear();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0)
+            request.headers.append(
+                {lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
+    }
+    return true;
+}
+
+// --- server ---------------------------------------------------------------------------------
+
+ScriptedHttpServer::ScriptedHttpServer(QObject *parent) : QObject(parent)
+{
+}
+
+ScriptedHttpServer::~ScriptedHttpServer() = default;
+
+ScriptedHttpServer::Reply ScriptedHttpServer::page(const QByteArray &body, int status)
+{
+    Reply r;
+    r.status = status;
+    r.reason = status == 200 ? "OK" : "Status";
+    r.pieces = {body};
+    return r;
+}
+
+bool ScriptedHttpServer::start(const QSslCertificate &certificate, const QSslKey &key)
+{
+    if (!certificate.isNull()) {
+        auto server = std::make_unique<QSslServer>();
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(certificate);
+        tls.setPrivateKey(key);
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server->setSslConfiguration(tls);
+        m_server = std::move(server);
+        m_tls = true;
+    } else {
+        m_server = std::make_unique<QTcpServer>();
+    }
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket *socket = m_server->nextPendingConnection())
+            serve(socket);
+    });
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+quint16 ScriptedHttpServer::port() const
+{
+    return m_server ? m_server->serverPort() : 0;
+}
+
+QString ScriptedHttpServer::url(const QString &path) const
+{
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(port())
+        .arg(path);
+}
+
+void ScriptedHttpServer::serve(QTcpSocket *socket)
+{
+    socket->setParent(this);
+    auto buffer = std::make_shared<QByteArray>();
+    auto answer = [this, socket, buffer] {
+        *buffer += socket->readAll();
+        SeenRequest request;
+        if (!takeRequestHead(*buffer, request))
+            return;
+        seen << request;
+        const Reply r = reply;
+        if (r.silent)
+            return;
+        QByteArray body;
+        for (const QByteArray &piece : r.pieces)
+            body += piece;
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + r.reason + "\r\n";
+        const qint64 announced = r.announced == -2 ? body.size() : r.announced;
+        if (announced >= 0)
+            head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
+        for (const auto &[name, value] : r.headers)
+            head += name + ": " + value + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        socket->write(head);
+        // Each piece after a pause of its own, then the end of the connection.
+        QPointer<QTcpSocket> guarded(socket);
+        int delay = 0;
+        for (const QByteArray &piece : r.pieces) {
+            QTimer::singleShot(delay, this, [guarded, piece] {
+                if (guarded) {
+                    guarded->write(piece);
+                    guarded->flush();
+                }
+            });
+            delay += r.pauseMs;
+        }
+        QTimer::singleShot(delay, this, [guarded] {
+            if (guarded)
+                guarded->disconnectFromHost();
+        });
+    };
+    connect(socket, &QTcpSocket::readyRead, this, answer);
+    // A TLS connection comes after its handshake, maybe with the request already read.
+    if (socket->bytesAvailable() > 0)
+        answer();
+}
+
+// --- proxy ----------------------------------------------------------------------------------
+
+ScriptedProxy::ScriptedProxy(QObject *parent) : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *client = m_server.nextPendingConnection())
+            serve(client);
+    });
+}
+
+bool ScriptedProxy::start()
+{
+    return m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+namespace {
+
+// Both ways, byte for byte, until either side ends.
+void pipe(QTcpSocket *a, QTcpSocket *b)
+{
+    QObject::connect(a, &QTcpSocket::readyRead, b, [a, b] { b->write(a->readAll()); });
+    QObject::connect(b, &QTcpSocket::readyRead, a, [a, b] { a->write(b->readAll()); });
+    QObject::connect(a, &QTcpSocket::disconnected, b, [b] { b->disconnectFromHost(); });
+    QObject::connect(b, &QTcpSocket::disconnected, a, [a] { a->disconnectFromHost(); });
+}
+
+} // namespace
+
+void ScriptedProxy::serve(QTcpSocket *client)
+{
+    client->setParent(this);
+    auto buffer = std::make_shared<QByteArray>();
+    auto started = std::make_shared<bool>(false);
+    connect(client, &QTcpSocket::readyRead, this, [this, client, buffer, started] {
+        if (*started)
+            return;
+        *buffer += client->readAll();
+        SeenRequest request;
+        if (!takeRequestHead(*buffer, request))
+            return;
+        *started = true;
+        seen << request;
+        if (!required.isEmpty() && request.header("Proxy-Authorization") != required) {
+            client->write("HTTP/1.1 407 Proxy Authentication Required\r\n"
+                          "Proxy-Authenticate: Basic realm=\"test\"\r\n"
+                          "Content-Length: 0\r\nConnection: close\r\n\r\n");
+            client->disconnectFromHost();
+            return;
+        }
+        const QList<QByteArray> parts = request.line.split(' ');
+        const bool tunnel = parts.value(0) == "CONNECT";
+        QUrl target = tunnel ? QUrl(QStringLiteral("//") + QString::fromLatin1(parts.value(1)))
+                             : QUrl(QString::fromLatin1(parts.value(1)));
+        // Loopback only: a test never reaches out.
+        if (target.host() != QLatin1String("127.0.0.1") || target.port() <= 0) {
+            client->write("HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n");
+            client->disconnectFromHost();
+            return;
+        }
+        auto *origin = new QTcpSocket(client);
+        const QByteArray rest = *buffer;
+        buffer->clear();
+        connect(origin, &QTcpSocket::connected, this,
+                [client, origin, request, tunnel, target, rest] {
+                    if (tunnel) {
+                        client->write("HTTP/1.1 200 Connection established\r\n\r\n");
+                    } else {
+                        QByteArray head =
+                            request.line.split(' ').value(0) + ' ' +
+                            target.path(QUrl::FullyEncoded).toLatin1() +
+                            (target.hasQuery() ? "?" + target.query(QUrl::FullyEncoded).toLatin1()
+                                               : QByteArray()) +
+                            " HTTP/1.1\r\n";
+                        for (const auto &[name, value] : request.headers) {
+                            if (name.compare("Proxy-Authorization", Qt::CaseInsensitive) != 0 &&
+                                name.compare("Proxy-Connection", Qt::CaseInsensitive) != 0)
+                                head += name + ": " + value + "\r\n";
+                        }
+                        origin->write(head + "\r\n");
+                    }
+                    if (!rest.isEmpty())
+                        origin->write(rest);
+                    pipe(client, origin);
+                });
+        // The origin's ordinary close is an "error" too: that one ends the client gracefully.
+        connect(origin, &QTcpSocket::errorOccurred, client,
+                [client](QAbstractSocket::SocketError e) {
+                    if (e != QAbstractSocket::RemoteHostClosedError)
+                        client->abort();
+                });
+        origin->connectToHost(QHostAddress::LocalHost, quint16(target.port()));
+    });
+}
+
+// --- tinyproxy ------------------------------------------------------------------------------
+
+struct Tinyproxy::Private
+{
+    QString user;
+    QString password;
+    QTemporaryDir folder;
+    QProcess process;
+};
+
+Tinyproxy::Tinyproxy(const QString &user, const QString &password) : d(std::make_unique<Private>())
+{
+    d->user = user;
+    d->password = password;
+}
+
+Tinyproxy::~Tinyproxy()
+{
+    if (d->process.state() != QProcess::NotRunning) {
+        d->process.terminate();
+        if (!d->process.waitForFinished(2000))
+            d->process.kill();
+        d->process.waitForFinished(2000);
+    }
+}
+
+bool Tinyproxy::available()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("tinyproxy")).isEmpty();
+}
+
+bool Tinyproxy::start()
+{
+    m_port = unusedPort();
+    const QString config = d->folder.filePath(QStringLiteral("tinyproxy.conf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral("Port %1\n"
+                              "Listen 127.0.0.1\n"
+                              "Timeout 10\n"
+                              "MaxClients 20\n"
+                              "Allow 127.0.0.1\n"
+                              "BasicAuth %2 %3\n"
+                              "DisableViaHeader Yes\n"
+                              "LogLevel Info\n"
+                              "LogFile \"%4\"\n")
+                   .arg(m_port)
+                   .arg(d->user, d->password, d->folder.filePath(QStringLiteral("tinyproxy.log")))
+                   .toUtf8());
+    file.close();
+    d->process.setProcessChannelMode(QProcess::MergedChannels);
+    d->process.start(QStandardPaths::findExecutable(QStringLiteral("tinyproxy")),
+                     {QStringLiteral("-d"), QStringLiteral("-c"), config});
+    if (!d->process.waitForStarted(3000))
+        return false;
+    // Ready once it accepts a connection.
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, m_port);
+        if (probe.waitForConnected(200))
+            return true;
+        if (d->process.state() == QProcess::NotRunning)
+            return false;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+QString Tinyproxy::log() const
+{
+    QFile file(d->folder.filePath(QStringLiteral("tinyproxy.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                          : QString::fromUtf8(d->process.readAll());
+}
+
+// --- certificate ----------------------------------------------------------------------------
+
+TestCertificate TestCertificate::load()
+{
+    const QDir data(QStringLiteral(VANTOR_TEST_SUPPORT_DIR "/data"));
+    TestCertificate result;
+    QFile cert(data.filePath(QStringLiteral("test_cert.pem")));
+    QFile key(data.filePath(QStringLiteral("test_key.pem")));
+    if (cert.open(QIODevice::ReadOnly))
+        result.certificate = QSslCertificate(&cert, QSsl::Pem);
+    if (key.open(QIODevice::ReadOnly))
+        result.key = QSslKey(&key, QSsl::Ec, QSsl::Pem);
+    return result;
+}
+
+TrustTestCertificate::TrustTestCertificate(const QSslCertificate &certificate)
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    m_before = tls.caCertificates();
+    tls.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(tls);
+}
+
+TrustTestCertificate::~TrustTestCertificate()
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(m_before);
+    QSslConfiguration::setDefaultConfiguration(tls);
+}
+
+quint16 unusedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QTcpServer>
+#include <memory>
+
+class QTcpSocket;
+
+// One request as a server or proxy saw it: its request line and its headers.
+struct SeenRequest
+{
+    QByteArray line;
+    QList<QPair<QByteArray, QByteArray>> headers;
+
+    QByteArray header(const QByteArray &name) const;
+    int count(const QByteArray &name) const;
+};
+
+// Reads one request head (up to the blank line) from a socket's buffer; false until whole.
+bool takeRequestHead(QByteArray &buffer, SeenRequest &request);
+
+// A web server on 127.0.0.1 and a port of its own that answers every request with one scripted
+// reply: a head, then the body in pieces with a pause between them; it can also stay silent,
+// or close the connection after the pieces. Plain http, or https with a test certificate.
+class ScriptedHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Reply
+    {
+        int status = 200;
+        QByteArray reason = "OK";
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QList<QByteArray> pieces;
+        int pauseMs = 0;
+        // Content-Length: the body's size, -1 for none (the body then ends with the
+        // connection), or a number of the script's own.
+        qint64 announced = -2;
+        bool silent = false; // reads the request and never answers
+    };
+
+    explicit ScriptedHttpServer(QObject *parent = nullptr);
+    ~ScriptedHttpServer() override;
+
+    // False when it cannot listen; with a certificate and key it speaks TLS only.
+    bool start(const QSslCertificate &certificate = QSslCertificate(),
+               const QSslKey &key = QSslKey());
+    quint16 port() const;
+    QString url(const QString &path = QStringLiteral("/file.txt")) const;
+
+    Reply reply;
+    QList<SeenRequest> seen;
+
+    // A whole body in one piece, with its length announced.
+    static Reply page(const QByteArray &body, int status = 200);
+
+private:
+    void serve(QTcpSocket *socket);
+
+    std::unique_ptr<QTcpServer> m_server;
+    bool m_tls = false;
+};
+
+// A forwarding HTTP proxy on 127.0.0.1 that records what reaches it: proxied requests and
+// CONNECTs, with their Proxy-Authorization. It forwards only to 127.0.0.1, drops
+// Proxy-Authorization as a proxy must, and tunnels a CONNECT byte for byte. With required set,
+// a request without exactly that Proxy-Authorization gets 407.
+class ScriptedProxy : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScriptedProxy(QObject *parent = nullptr);
+    bool start();
+    quint16 port() const { return m_server.serverPort(); }
+
+    QByteArray required;
+    QList<SeenRequest> seen;
+
+private:
+    void serve(QTcpSocket *client);
+
+    QTcpServer m_server;
+};
+
+// A Debian tinyproxy with Basic authentication, on 127.0.0.1 and a free port, for as long as
+// this lives. available() is false when tinyproxy is not installed.
+class Tinyproxy
+{
+public:
+    Tinyproxy(const QString &user, const QString &password);
+    ~Tinyproxy();
+    Tinyproxy(const Tinyproxy &) = delete;
+    Tinyproxy &operator=(const Tinyproxy &) = delete;
+
+    static bool available();
+    bool start();
+    quint16 port() const { return m_port; }
+    QString log() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+    quint16 m_port = 0;
+};
+
+// A self-signed certificate for 127.0.0.1 and its key, made for the tests, and trusted by the
+// process's default TLS configuration while a TrustTestCertificate lives.
+struct TestCertificate
+{
+    QSslCertificate certificate;
+    QSslKey key;
+    static TestCertificate load();
+};
+
+class TrustTestCertificate
+{
+public:
+    explicit TrustTestCertificate(const QSslCertificate &certificate);
+    ~TrustTestCertificate();
+
+private:
+    QList<QSslCertificate> m_before;
+};
+
+// An unused loopback port: nothing listens on it when this returns.
+quint16 unusedPort();
