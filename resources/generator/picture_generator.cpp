@@ -157,7 +157,14 @@ int main(int argc, char **argv)
         }
         const QString file = out.filePath(
             QStringLiteral("%1_%2.png").arg(static_cast<int>(a.id)).arg(QLatin1String(a.name)));
-        if (!image.save(file, "PNG")) {
+        // Few colours are stored indexed, which the program decodes faster; only when that
+        // keeps every pixel.
+        QImage stored = image;
+        const QImage indexed =
+            image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        if (indexed.colorCount() > 0 && indexed.convertToFormat(image.format()) == image)
+            stored = indexed;
+        if (!stored.save(file, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             ++failures;
         }

@@ -81,7 +81,7 @@ void AboutWindow::Layout()
 {
     WindowDesign design;
     design.title = QStringLiteral("Informazioni...");
-    design.backdrop = pictures::Splash2008();
+    design.backdrop = [] { return pictures::Splash2008(); };
     design.width = 286;
     design.height = 199;
     design.frame = WindowFrame::MovableModal;

@@ -79,7 +79,7 @@ const HandlerTable &Dialog1::handlerTable()
 void Dialog1::Layout()
 {
     WindowDesign design;
-    design.backdrop = pictures::Splash2008();
+    design.backdrop = [] { return pictures::Splash2008(); };
     design.width = 286;
     design.height = 199;
     design.frame = WindowFrame::Modal;

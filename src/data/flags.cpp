@@ -2,6 +2,8 @@
 #include "data/pictures.h"
 #include "platform/text.h"
 
+#include <QHash>
+
 namespace {
 
 struct FlagName
@@ -68,18 +70,28 @@ constexpr FlagName kFlagNames[] = {
 // no picture. Only the build language's column is searched, with whole-text equality.
 QImage App::AssegnaBandiera(const QString &team) const
 {
-    if (sameText(AppLanguage, QStringLiteral("IT"))) {
+    // Flags are looked up for every cell the schedule paints: by the case-folded name, once
+    // folded, rather than by comparing with each of the names.
+    static const auto byName = [](const char *FlagName::*column) {
+        QHash<QString, PictureId> names;
         for (const FlagName &row : kFlagNames)
-            if (sameText(team, QLatin1String(row.italian)))
-                return pictures::picture(row.picture);
+            names.insert(QString::fromLatin1(row.*column).toCaseFolded(), row.picture);
+        return names;
+    };
+    static const QHash<QString, PictureId> italian = byName(&FlagName::italian);
+    static const QHash<QString, PictureId> english = byName(&FlagName::english);
+    const QString folded = team.toCaseFolded();
+
+    if (sameText(AppLanguage, QStringLiteral("IT"))) {
+        if (const auto found = italian.constFind(folded); found != italian.cend())
+            return pictures::picture(*found);
         // The marker is empty only before the texts are set; an empty name must not match it.
         if (!MsgPareggioImpossibile.isEmpty() && sameText(team, MsgPareggioImpossibile))
             return pictures::BandieraAlert();
     }
     if (sameText(AppLanguage, QStringLiteral("EN"))) {
-        for (const FlagName &row : kFlagNames)
-            if (sameText(team, QLatin1String(row.english)))
-                return pictures::picture(row.picture);
+        if (const auto found = english.constFind(folded); found != english.cend())
+            return pictures::picture(*found);
         if (sameText(team, QStringLiteral("draws ?!!!")))
             return pictures::BandieraAlert();
     }

@@ -137,7 +137,12 @@ QImage picture(int id)
     QImage &slot = registry().cache[id - kFirstId];
     if (slot.isNull()) {
         // A picture that is not there leaves the slot empty, so the next call looks again.
-        const QImage loaded(sourceOf(id));
+        QImage loaded(sourceOf(id));
+        // Pictures of few colours are stored indexed, which decodes in half the time; they are
+        // drawn in the format of a full-colour picture.
+        if (loaded.format() == QImage::Format_Indexed8)
+            loaded = loaded.convertToFormat(loaded.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                      : QImage::Format_RGB32);
         if (!loaded.isNull())
             slot = entry->transparent ? withWhiteSeeThrough(loaded) : loaded;
     }

@@ -89,8 +89,9 @@ void giveControlPicture(Control &control, const ControlDesign &row)
 {
     if (row.picture == 0)
         return;
+    // A canvas decodes its picture when it first shows: most lie on pages out of view.
     if (auto *canvas = dynamic_cast<Canvas *>(&control))
-        canvas->setBackdrop(pictureForId(row.picture));
+        canvas->setBackdrop([id = row.picture] { return pictureForId(id); });
     else if (auto *button = dynamic_cast<BevelButton *>(&control))
         button->setIcon(pictureForId(row.picture));
 }
@@ -237,9 +238,14 @@ QStringList createControls(Window &window, std::span<const ControlDesign> rows,
 {
     QStringList faults;
     for (const ControlDesign &row : rows) {
-        Control &control = window.add(makeControl(row));
+        // Held from its making: its constructor's colours and font are set once, with the design.
+        Control &control = window.add([&row] {
+            const Control::BornHeld held;
+            return makeControl(row);
+        }());
         giveControlPicture(control, row);
         applyControlDesign(control, row);
+        control.releaseDesign();
         faults << wireControlEvents(window, control, row, handlers);
     }
     return faults;

@@ -236,18 +236,26 @@ void Window1::describeControls()
         describeFlag(said, find(QStringLiteral("BandieraClassifica"), i),
                      labelText(*this, "ClassificaSquadra", i));
 
+    // Each column's legend and name, read once for the sixteen rows.
+    QString legends[7];
+    QString columns[7];
+    QString columnSets[7];
+    for (int c = 0; c < 7; ++c) {
+        legends[c] = labelText(*this, "Legenda", c);
+        const qsizetype equals = legends[c].indexOf(QLatin1Char('='));
+        columns[c] = equals < 0 ? legends[c] : legends[c].mid(equals + 1).trimmed();
+        columnSets[c] = QString::fromUtf8(kStatisticsColumns[c]);
+    }
     for (int r = 0; r <= 15; ++r) {
         const QString team = labelText(*this, "TestoSquadraStat", r);
         describeFlag(said, find(QStringLiteral("BandieraStat"), r), team);
         for (int c = 0; c < 7; ++c) {
-            const QString legend = labelText(*this, "Legenda", c);
-            const qsizetype equals = legend.indexOf(QLatin1Char('='));
-            const QString column = equals < 0 ? legend : legend.mid(equals + 1).trimmed();
-            const QString value = labelText(*this, kStatisticsColumns[c], r);
-            QString name = team.isEmpty() ? column : team + QStringLiteral(", ") + column;
+            auto *cell = find<StaticText>(columnSets[c], r);
+            const QString value = cell ? cell->text().trimmed() : QString();
+            QString name = team.isEmpty() ? columns[c] : team + QStringLiteral(", ") + columns[c];
             if (!value.isEmpty())
                 name += QStringLiteral(": ") + value;
-            describe(said, find(QString::fromUtf8(kStatisticsColumns[c]), r), name, legend);
+            describe(said, cell, name, legends[c]);
         }
     }
     describe(said, find(QStringLiteral("MenuTipoStat")),

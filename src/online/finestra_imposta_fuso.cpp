@@ -1,7 +1,165 @@
 #include "finestra_imposta_fuso.h"
 
 #include "app/app.h"
+#include "converter_page.h"
+#include "data/settings_line.h"
+#include "mainwindow/control_creation.h"
+#include "mainwindow/window1.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+#include "platform/group_box.h"
+#include "platform/handler_table.h"
+#include "platform/popup_menu.h"
+#include "platform/progress_bar.h"
+#include "platform/push_button.h"
+#include "platform/static_text.h"
 #include "platform/text.h"
+#include "platform/text_field.h"
+#include "time_zone_rows.h"
+
+#include <QUrl>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr ControlDesign kControls[] = {
+    {.place = 1,
+     .kind = Kind::GroupBox,
+     .name = "GroupBox1",
+     .rect = {16, 67, 255, 52},
+     .parent = "",
+     .text = "Fuso locale:",
+     .textSize = 10,
+     .events = {Ev::Open}},
+    {.place = 2,
+     .kind = Kind::ProgressBar,
+     .name = "BarraStato",
+     .rect = {71, 40, 330, 12},
+     .parent = "",
+     .visible = false,
+     .events = {}},
+    {.place = 3,
+     .kind = Kind::StaticText,
+     .name = "TestoProgressione",
+     .rect = {70, 19, 316, 16},
+     .parent = "",
+     .visible = false,
+     .text = "Verifico la connessione ...",
+     .textSize = 12,
+     .bold = true,
+     .events = {Ev::Open}},
+    {.place = 5,
+     .kind = Kind::PushButton,
+     .name = "BottoneAnnulla",
+     .rect = {239, 137, 70, 20},
+     .parent = "",
+     .text = "Annulla",
+     .textSize = 12,
+     .events = {Ev::Open, Ev::Action}},
+    {.place = 6,
+     .kind = Kind::PushButton,
+     .name = "BottoneCalcola",
+     .rect = {197, 88, 66, 20},
+     .parent = "GroupBox1",
+     .enabled = false,
+     .text = "Calcola",
+     .textSize = 10,
+     .events = {Ev::Open, Ev::Action}},
+    {.place = 7,
+     .kind = Kind::Canvas,
+     .name = "Canvas1",
+     .rect = {16, 20, 32, 32},
+     .parent = "",
+     .eraseBackground = true,
+     .events = {Ev::Paint}},
+    {.place = 8,
+     .kind = Kind::StaticText,
+     .name = "Messaggio",
+     .rect = {66, 13, 340, 53},
+     .parent = "",
+     .text = "Inserisci la differenza di Fuso con la Austria-Svizzera.\rCon una connessione "
+             "attiva, puoi anche scegliere la tua Zona e cliccare su \"Calcola\".",
+     .textSize = 12,
+     .bold = true,
+     .multiline = true,
+     .events = {Ev::Open}},
+    {.place = 9,
+     .kind = Kind::PopupMenu,
+     .name = "MenuTimeZones",
+     .rect = {23, 88, 166, 20},
+     .parent = "GroupBox1",
+     .text = "", // the zone list, from the resources
+     .textSize = 12,
+     .value = 0,
+     .events = {Ev::Open, Ev::Change}},
+    {.place = 10,
+     .kind = Kind::StaticText,
+     .name = "StaticText1",
+     .rect = {279, 68, 120, 18},
+     .parent = "",
+     .text = "Differenza (ore):",
+     .textSize = 12,
+     .bold = true,
+     .align = Align::Right,
+     .events = {Ev::Open}},
+    {.place = 11,
+     .kind = Kind::TextField,
+     .name = "EditFieldDiff",
+     .rect = {289, 87, 112, 22},
+     .parent = "",
+     .text = "",
+     .textSize = 12,
+     .events = {Ev::Open, Ev::TextChange}},
+    {.place = 12,
+     .kind = Kind::PushButton,
+     .name = "BottoneOK",
+     .rect = {333, 136, 70, 20},
+     .parent = "",
+     .text = "Ok",
+     .textSize = 12,
+     .isDefault = true,
+     .events = {Ev::Action}},
+    {.place = 13,
+     .kind = Kind::StaticText,
+     .name = "StaticText2",
+     .rect = {17, 126, 100, 20},
+     .parent = "",
+     .visible = false,
+     .text = "Utilizzo il proxy:",
+     .textSize = 10,
+     .events = {Ev::Open}},
+    {.place = 14,
+     .kind = Kind::StaticText,
+     .name = "StaticText3",
+     .rect = {17, 141, 200, 20},
+     .parent = "",
+     .visible = false,
+     .text = "-",
+     .textSize = 10,
+     .events = {Ev::Open}},
+};
+
+bool english()
+{
+    return sameText(app().AppLanguage, QStringLiteral("EN"));
+}
+
+RequestWindow::RequestSetup timeZoneSetup()
+{
+    RequestWindow::RequestSetup setup;
+    setup.disabledWhenBusy = {QStringLiteral("BottoneCalcola"), QStringLiteral("BottoneOK")};
+    setup.enabledOnFailure = {QStringLiteral("BottoneAnnulla"), QStringLiteral("BottoneCalcola")};
+    setup.idlePicture = PictureId::WorldTimer;
+    setup.progressText = app().MsgCalcoloTimezoneInCorso;
+    return setup;
+}
+
+} // namespace
+
+FinestraImpostaFuso::FinestraImpostaFuso() : RequestWindow(timeZoneSetup())
+{
+}
 
 FinestraImpostaFuso &FinestraImpostaFuso::instance()
 {
@@ -11,6 +169,54 @@ FinestraImpostaFuso &FinestraImpostaFuso::instance()
 FinestraImpostaFuso *FinestraImpostaFuso::existing()
 {
     return existingInstance<FinestraImpostaFuso>();
+}
+
+const HandlerTable &FinestraImpostaFuso::handlerTable()
+{
+    static const HandlerTable table = [] {
+        HandlerTable t;
+#define VANTOR_HANDLER(handler)                                                                    \
+    t.add(QStringLiteral(#handler), HandlerTable::bind(&FinestraImpostaFuso::handler))
+        VANTOR_HANDLER(GroupBox1_Open);
+        VANTOR_HANDLER(TestoProgressione_Open);
+        VANTOR_HANDLER(BottoneAnnulla_Open);
+        VANTOR_HANDLER(BottoneAnnulla_Action);
+        VANTOR_HANDLER(BottoneCalcola_Open);
+        VANTOR_HANDLER(BottoneCalcola_Action);
+        VANTOR_HANDLER(Canvas1_Paint);
+        VANTOR_HANDLER(Messaggio_Open);
+        VANTOR_HANDLER(MenuTimeZones_Open);
+        VANTOR_HANDLER(MenuTimeZones_Change);
+        VANTOR_HANDLER(StaticText1_Open);
+        VANTOR_HANDLER(EditFieldDiff_TextChange);
+        VANTOR_HANDLER(EditFieldDiff_Open);
+        VANTOR_HANDLER(BottoneOK_Action);
+        VANTOR_HANDLER(StaticText2_Open);
+        VANTOR_HANDLER(StaticText3_Open);
+#undef VANTOR_HANDLER
+        return t;
+    }();
+    return table;
+}
+
+QString FinestraImpostaFuso::converterRequestUrl(const QString &address, const QString &zone)
+{
+    QString url = address;
+    return url.replace(QStringLiteral("*TIMEZONEAREANAME*"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(zone, "/")));
+}
+
+QString FinestraImpostaFuso::hoursText(double seconds)
+{
+    return decimalText(seconds / 3600);
+}
+
+bool FinestraImpostaFuso::acceptsDifference(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const double hours = leadingNumber(text);
+    return decimalText(hours) == text && std::abs(hours) * 3600 <= kMostZoneSeconds;
 }
 
 void FinestraImpostaFuso::Layout()
@@ -24,8 +230,221 @@ void FinestraImpostaFuso::Layout()
     applyDesign(design);
 }
 
+void FinestraImpostaFuso::CreateControls()
+{
+    // The zone list is part of the menu's design, kept as a resource of its own.
+    static const QByteArray zoneRows = timeZoneRows().join(QLatin1Char('\r')).toUtf8();
+    std::vector<ControlDesign> rows(std::begin(kControls), std::end(kControls));
+    for (ControlDesign &row : rows) {
+        if (QLatin1String(row.name) == QLatin1String("MenuTimeZones"))
+            row.text = zoneRows.constData();
+    }
+    createControls(*this, rows, handlerTable());
+    timer1().setAction([this] { Timer1_Action(); });
+    HTTPSocket &socket = httpSocket();
+    connect(&socket, &HTTPSocket::Connected, this, &FinestraImpostaFuso::HttpSocketFuso_Connected);
+    connect(&socket, &HTTPSocket::ReceiveProgress, this,
+            &FinestraImpostaFuso::HttpSocketFuso_ReceiveProgress);
+    connect(&socket, &HTTPSocket::Error, this, &FinestraImpostaFuso::HttpSocketFuso_Error);
+    connect(&socket, &HTTPSocket::PageReceived, this,
+            &FinestraImpostaFuso::HttpSocketFuso_PageReceived);
+}
+
+void FinestraImpostaFuso::GroupBox1_Open(GroupBox &box)
+{
+    if (english())
+        box.setCaption(QStringLiteral("Your Timezone:"));
+}
+
+void FinestraImpostaFuso::TestoProgressione_Open(StaticText &label)
+{
+    if (english())
+        label.setText(QStringLiteral("Checking network ..."));
+}
+
+void FinestraImpostaFuso::BottoneAnnulla_Open(PushButton &button)
+{
+    if (english())
+        button.setCaption(QStringLiteral("Cancel"));
+}
+
+void FinestraImpostaFuso::BottoneAnnulla_Action(PushButton &)
+{
+    close();
+}
+
+void FinestraImpostaFuso::BottoneCalcola_Open(PushButton &button)
+{
+    if (english())
+        button.setCaption(QStringLiteral("Compute"));
+}
+
+// The venue's own zone needs no lookup: its difference is nothing.
+void FinestraImpostaFuso::BottoneCalcola_Action(PushButton &)
+{
+    const auto *menu = find<PopupMenu>(QStringLiteral("MenuTimeZones"));
+    if (sameText(menu->text(), app().DefaultTimeZoneArea)) {
+        find<TextField>(QStringLiteral("EditFieldDiff"))->setText(QStringLiteral("0"));
+        return;
+    }
+    enterBusyState();
+}
+
+// The zone chosen at the tick is the one asked for, also when it changed since Compute.
+void FinestraImpostaFuso::Timer1_Action()
+{
+    const QString zone = find<PopupMenu>(QStringLiteral("MenuTimeZones"))->text();
+    startRequest(converterRequestUrl(app().UrlTimeZoneConverter, zone));
+}
+
+void FinestraImpostaFuso::HttpSocketFuso_ReceiveProgress(qint64 received, qint64 total,
+                                                         const QByteArray &)
+{
+    showProgress(received, total);
+}
+
+void FinestraImpostaFuso::HttpSocketFuso_Error(int code)
+{
+    showFailure(code);
+}
+
+void FinestraImpostaFuso::HttpSocketFuso_Connected()
+{
+    showConnected();
+}
+
+void FinestraImpostaFuso::HttpSocketFuso_PageReceived(const QString &, int status,
+                                                      const HttpHeaders &,
+                                                      const QByteArray &content)
+{
+    showConverterReply(status, content);
+}
+
+void FinestraImpostaFuso::Canvas1_Paint(Canvas &, Graphics &g)
+{
+    paintRequestIcon(g);
+}
+
+void FinestraImpostaFuso::Messaggio_Open(StaticText &label)
+{
+    if (english())
+        label.setText(QStringLiteral("Insert the Timezone difference with the "
+                                     "Austria-Switzerland. With an active connection you can "
+                                     "also select your Timezone and click \"Compute\"."));
+}
+
+// With no difference stored the user is presumably at the venue: its zone stands chosen.
+void FinestraImpostaFuso::MenuTimeZones_Open(PopupMenu &menu)
+{
+    const App &a = app();
+    if (a.TimeZoneSecondsDiff != 0)
+        return;
+    for (int row = 0; row < menu.listCount(); ++row) {
+        if (sameText(menu.list(row), a.DefaultTimeZoneArea)) {
+            menu.setListIndex(row);
+            return;
+        }
+    }
+}
+
+// Row 0 "-" is no zone; any other row can be looked up.
+void FinestraImpostaFuso::MenuTimeZones_Change(PopupMenu &menu)
+{
+    find<PushButton>(QStringLiteral("BottoneCalcola"))->setEnabled(menu.listIndex() > 0);
+}
+
+void FinestraImpostaFuso::StaticText1_Open(StaticText &label)
+{
+    if (english())
+        label.setText(QStringLiteral("Difference(hours):"));
+}
+
+void FinestraImpostaFuso::EditFieldDiff_TextChange(TextField &field)
+{
+    find<PushButton>(QStringLiteral("BottoneOK"))->setEnabled(acceptsDifference(field.text()));
+}
+
+void FinestraImpostaFuso::EditFieldDiff_Open(TextField &field)
+{
+    field.setText(hoursText(app().TimeZoneSecondsDiff));
+}
+
+// Stores the difference and shows it everywhere at once: both main-window fields (without
+// their own change handling), the kick-off labels of the page in view and the schedule.
+void FinestraImpostaFuso::BottoneOK_Action(PushButton &)
+{
+    const QString text = find<TextField>(QStringLiteral("EditFieldDiff"))->text();
+    if (!acceptsDifference(text))
+        return;
+    App &a = app();
+    a.TimeZoneSecondsDiff = leadingNumber(text) * 3600;
+    a.AggiornaRigaImpostazioni();
+    a.DatiModificati = true;
+    if (Window1 *main = Window1::existing()) {
+        a.SospendiSensibilitaCampoFuso = true;
+        const QString hours = hoursText(a.TimeZoneSecondsDiff);
+        for (int member = 0; member <= 1; ++member) {
+            if (auto *field = main->find<TextField>(QStringLiteral("CampoDiffFuso"), member))
+                field->setText(hours);
+        }
+        a.SospendiSensibilitaCampoFuso = false;
+        main->ConvertiOrarioIncontri();
+        if (auto *filter = main->find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
+            filter->setListIndex(filter->listIndex());
+    }
+    close();
+}
+
+void FinestraImpostaFuso::StaticText2_Open(StaticText &label)
+{
+    if (!app().ProxyServer.isEmpty())
+        label.setVisible(true);
+    if (english())
+        label.setText(QStringLiteral("Using proxy:"));
+}
+
+void FinestraImpostaFuso::StaticText3_Open(StaticText &label)
+{
+    const App &a = app();
+    if (a.ProxyServer.isEmpty())
+        return;
+    label.setVisible(true);
+    label.setText(a.ProxyUserName.isEmpty() ? a.ProxyServer
+                                            : a.ProxyServer + QStringLiteral(" (AUTH)"));
+}
+
+void FinestraImpostaFuso::showConverterReply(int status, const QByteArray &body)
+{
+    App &a = app();
+    const ConverterReading reading =
+        status == 200
+            ? readConverterPage(body, a.DefaultTimeZoneArea,
+                                [&a](const QString &month) { return a.NumeroMese(month); })
+            : ConverterReading{};
+    DownloadValido = reading.seconds.has_value();
+    if (!DownloadValido) {
+        // A page that is no converter answer counts as a failed request: the field keeps its
+        // value and OK its state.
+        showFailure(status);
+        return;
+    }
+    auto *bar = find<ProgressBar>(QStringLiteral("BarraStato"));
+    bar->setMaximum(100);
+    bar->setValue(100);
+    auto *field = find<TextField>(QStringLiteral("EditFieldDiff"));
+    field->setText(hoursText(double(*reading.seconds)));
+    field->setSelStart(0);
+    field->setSelLength(int(field->text().size()));
+    find<PushButton>(QStringLiteral("BottoneCalcola"))->setEnabled(true);
+    bar->setVisible(false);
+    find<StaticText>(QStringLiteral("TestoProgressione"))->setVisible(false);
+    find<StaticText>(QStringLiteral("Messaggio"))->setVisible(true);
+    setDownloadIniziato(false);
+}
+
 void FinestraImpostaFuso::Event_Open()
 {
-    if (sameText(app().AppLanguage, QStringLiteral("EN")))
+    if (english())
         setTitle(QStringLiteral("Timezone Setting..."));
+    DownloadIniziato = false;
 }

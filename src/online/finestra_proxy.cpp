@@ -1,7 +1,151 @@
 #include "finestra_proxy.h"
 
 #include "app/app.h"
+#include "data/pictures.h"
+#include "mainwindow/control_creation.h"
+#include "platform/canvas.h"
+#include "platform/check_box.h"
+#include "platform/credential_store.h"
+#include "platform/graphics.h"
+#include "platform/handler_table.h"
+#include "platform/push_button.h"
+#include "platform/static_text.h"
 #include "platform/text.h"
+#include "platform/text_field.h"
+
+namespace {
+
+constexpr ControlDesign kControls[] = {
+    {.place = 1,
+     .kind = Kind::GroupBox,
+     .name = "GroupBox1",
+     .rect = {62, 65, 324, 135},
+     .parent = "",
+     .text = " ",
+     .textSize = 12,
+     .events = {}},
+    {.place = 2,
+     .kind = Kind::StaticText,
+     .name = "Messaggio",
+     .rect = {62, 9, 324, 57},
+     .parent = "",
+     .text = "Se ti connetti ad Internet tramite un server proxy inserisci qui il suo indirizzo "
+             "ed il nome e la password per l'autenticazione.",
+     .textSize = 12,
+     .bold = true,
+     .multiline = true,
+     .events = {Ev::Open}},
+    {.place = 3,
+     .kind = Kind::PushButton,
+     .name = "BottoneAnnulla",
+     .rect = {224, 217, 70, 20},
+     .parent = "",
+     .text = "Annulla",
+     .textSize = 12,
+     .events = {Ev::Open, Ev::Action}},
+    {.place = 4,
+     .kind = Kind::PushButton,
+     .name = "BottoneSi",
+     .rect = {309, 217, 70, 20},
+     .parent = "",
+     .text = "OK",
+     .textSize = 12,
+     .isDefault = true,
+     .events = {Ev::Action}},
+    {.place = 5,
+     .kind = Kind::Canvas,
+     .name = "Canvas1",
+     .rect = {14, 16, 32, 32},
+     .parent = "",
+     .picture = pictureOf(PictureId::InternetBig),
+     .events = {Ev::Paint}},
+    {.place = 6,
+     .kind = Kind::TextField,
+     .name = "ProxyField",
+     .rect = {137, 91, 240, 21},
+     .parent = "GroupBox1",
+     .enabled = false,
+     .textSize = 12,
+     .events = {Ev::Open, Ev::TextChange}},
+    {.place = 7,
+     .kind = Kind::StaticText,
+     .name = "StaticText1",
+     .rect = {137, 110, 220, 20},
+     .parent = "GroupBox1",
+     .text = "Esempio: proxy.example.org:7045",
+     .textSize = 10,
+     .events = {Ev::Open}},
+    {.place = 8,
+     .kind = Kind::TextField,
+     .name = "UsernameField",
+     .rect = {206, 135, 170, 21},
+     .parent = "GroupBox1",
+     .enabled = false,
+     .textSize = 12,
+     .events = {Ev::Open, Ev::TextChange}},
+    {.place = 9,
+     .kind = Kind::TextField,
+     .name = "PasswordField",
+     .rect = {206, 166, 170, 21},
+     .parent = "GroupBox1",
+     .enabled = false,
+     .textSize = 12,
+     .password = true,
+     .events = {Ev::Open}},
+    {.place = 10,
+     .kind = Kind::StaticText,
+     .name = "StaticText2",
+     .rect = {103, 136, 100, 20},
+     .parent = "GroupBox1",
+     .text = "Utente:",
+     .textSize = 12,
+     .align = Align::Right,
+     .events = {Ev::Open}},
+    {.place = 11,
+     .kind = Kind::StaticText,
+     .name = "StaticText3",
+     .rect = {103, 167, 100, 20},
+     .parent = "GroupBox1",
+     .text = "Password:",
+     .textSize = 12,
+     .align = Align::Right,
+     .events = {}},
+    {.place = 12,
+     .kind = Kind::CheckBox,
+     .name = "ProxyChk",
+     .rect = {72, 64, 87, 20},
+     .parent = "",
+     .text = "Usa Proxy:",
+     .textSize = 12,
+     .events = {Ev::Open, Ev::Action}},
+    {.place = 13,
+     .kind = Kind::StaticText,
+     .name = "StaticText4",
+     .rect = {33, 92, 100, 20},
+     .parent = "",
+     .text = "Indirizzo:",
+     .textSize = 12,
+     .align = Align::Right,
+     .events = {Ev::Open}},
+    // Our own: why OK is disabled, or that the password lasts for this run only.
+    {.place = 14,
+     .kind = Kind::StaticText,
+     .name = "NoticeText",
+     .rect = {14, 203, 204, 40},
+     .parent = "",
+     .visible = false,
+     .textSize = 10,
+     .textColor = 0xA00000,
+     .multiline = true,
+     .events = {}},
+};
+
+bool english()
+{
+    return sameText(app().AppLanguage, QStringLiteral("EN"));
+}
+
+} // namespace
 
 FinestraProxy &FinestraProxy::instance()
 {
@@ -13,6 +157,39 @@ FinestraProxy *FinestraProxy::existing()
     return existingInstance<FinestraProxy>();
 }
 
+const HandlerTable &FinestraProxy::handlerTable()
+{
+    static const HandlerTable table = [] {
+        HandlerTable t;
+#define VANTOR_HANDLER(handler)                                                                    \
+    t.add(QStringLiteral(#handler), HandlerTable::bind(&FinestraProxy::handler))
+        VANTOR_HANDLER(Messaggio_Open);
+        VANTOR_HANDLER(BottoneAnnulla_Open);
+        VANTOR_HANDLER(BottoneAnnulla_Action);
+        VANTOR_HANDLER(BottoneSi_Action);
+        VANTOR_HANDLER(Canvas1_Paint);
+        VANTOR_HANDLER(ProxyField_Open);
+        VANTOR_HANDLER(StaticText1_Open);
+        VANTOR_HANDLER(UsernameField_Open);
+        VANTOR_HANDLER(PasswordField_Open);
+        VANTOR_HANDLER(StaticText2_Open);
+        VANTOR_HANDLER(ProxyChk_Open);
+        VANTOR_HANDLER(ProxyChk_Action);
+        VANTOR_HANDLER(StaticText4_Open);
+        VANTOR_HANDLER(ProxyField_TextChange);
+        VANTOR_HANDLER(UsernameField_TextChange);
+#undef VANTOR_HANDLER
+        return t;
+    }();
+    return table;
+}
+
+bool FinestraProxy::breaksSettingsLine(const QString &text)
+{
+    return text.contains(QLatin1String(App::kSeparator)) || text.contains(QLatin1Char('\r')) ||
+           text.contains(QLatin1Char('\n'));
+}
+
 void FinestraProxy::Layout()
 {
     WindowDesign design;
@@ -20,13 +197,162 @@ void FinestraProxy::Layout()
     design.width = 399;
     design.height = 246;
     design.frame = WindowFrame::MovableModal;
-    // Its own buttons close it once they are built; until then the close box does.
-    design.closeButton = true;
+    design.closeButton = false;
     applyDesign(design);
+}
+
+void FinestraProxy::CreateControls()
+{
+    createControls(*this, kControls, handlerTable());
+}
+
+void FinestraProxy::Messaggio_Open(StaticText &label)
+{
+    if (english())
+        label.setText(QStringLiteral("If you connect to the internet using a proxy server, insert "
+                                     "its address, port and if required, your username ad "
+                                     "password."));
+}
+
+void FinestraProxy::BottoneAnnulla_Open(PushButton &button)
+{
+    if (english())
+        button.setCaption(QStringLiteral("Cancel"));
+}
+
+void FinestraProxy::BottoneAnnulla_Action(PushButton &)
+{
+    close();
+}
+
+// Whatever the fields hold is stored, the box unticked or not: an empty server means no proxy.
+void FinestraProxy::BottoneSi_Action(PushButton &)
+{
+    const QString server = find<TextField>(QStringLiteral("ProxyField"))->text();
+    const QString user = find<TextField>(QStringLiteral("UsernameField"))->text();
+    if (breaksSettingsLine(server) || breaksSettingsLine(user))
+        return;
+    App &a = app();
+    a.ProxyServer = server;
+    a.ProxyUserName = user;
+    a.ProxyPassword = find<TextField>(QStringLiteral("PasswordField"))->text();
+    a.DatiModificati = true;
+    close();
+}
+
+void FinestraProxy::Canvas1_Paint(Canvas &, Graphics &g)
+{
+    g.drawPicture(pictures::InternetBig(), 0, 0);
+}
+
+// Only a stored server ticks the box, and ticking it enables all three fields.
+void FinestraProxy::ProxyField_Open(TextField &field)
+{
+    const QString &server = app().ProxyServer;
+    if (server.isEmpty())
+        return;
+    field.setText(server);
+    field.setEnabled(true);
+    find<CheckBox>(QStringLiteral("ProxyChk"))->setValue(true);
+}
+
+void FinestraProxy::StaticText1_Open(StaticText &label)
+{
+    if (english())
+        label.setText(QStringLiteral("Example: proxy.example.org:7045"));
+}
+
+void FinestraProxy::UsernameField_Open(TextField &field)
+{
+    const QString &user = app().ProxyUserName;
+    if (user.isEmpty())
+        return;
+    field.setText(user);
+    field.setEnabled(true);
+}
+
+void FinestraProxy::PasswordField_Open(TextField &field)
+{
+    const QString &password = app().ProxyPassword;
+    if (password.isEmpty())
+        return;
+    field.setText(password);
+    field.setEnabled(true);
+}
+
+void FinestraProxy::StaticText2_Open(StaticText &label)
+{
+    if (english())
+        label.setText(QStringLiteral("Username:"));
+}
+
+void FinestraProxy::ProxyChk_Open(CheckBox &box)
+{
+    if (english())
+        box.setCaption(QStringLiteral("Use Proxy:"));
+}
+
+// Unticking empties the fields only; App keeps its values until OK.
+void FinestraProxy::ProxyChk_Action(CheckBox &box)
+{
+    static const char *const kFields[] = {"ProxyField", "UsernameField", "PasswordField"};
+    for (const char *name : kFields)
+        find<TextField>(QLatin1String(name))->setEnabled(box.value());
+    if (!box.value()) {
+        for (const char *name : kFields)
+            find<TextField>(QLatin1String(name))->setText(QString());
+    }
+}
+
+void FinestraProxy::StaticText4_Open(StaticText &label)
+{
+    if (english())
+        label.setText(QStringLiteral("Address:"));
+}
+
+void FinestraProxy::ProxyField_TextChange(TextField &)
+{
+    updateNotice();
+}
+
+void FinestraProxy::UsernameField_TextChange(TextField &)
+{
+    updateNotice();
 }
 
 void FinestraProxy::Event_Open()
 {
-    if (sameText(app().AppLanguage, QStringLiteral("EN")))
+    if (english())
         setTitle(QStringLiteral("Proxy Settings...:"));
+    updateNotice();
+}
+
+// A refused server or user name matters now, so its line comes before the one about the store.
+void FinestraProxy::updateNotice()
+{
+    auto *ok = find<PushButton>(QStringLiteral("BottoneSi"));
+    auto *notice = find<StaticText>(QStringLiteral("NoticeText"));
+    auto *server = find<TextField>(QStringLiteral("ProxyField"));
+    auto *user = find<TextField>(QStringLiteral("UsernameField"));
+    if (!ok || !notice || !server || !user)
+        return;
+    App &a = app();
+    const bool refused = breaksSettingsLine(server->text()) || breaksSettingsLine(user->text());
+    ok->setEnabled(!refused);
+    if (refused) {
+        notice->setText(a.inLanguage(
+            QStringLiteral("The address and the user name cannot hold \"<->\" or a line break."),
+            QStringLiteral("L'indirizzo e il nome utente non possono contenere \"<->\" o un "
+                           "a capo.")));
+        notice->setVisible(true);
+    } else if (a.PasswordOnlyForThisRun || !a.credentials().reachable()) {
+        notice->setText(a.inLanguage(
+            QStringLiteral("The desktop's password store cannot be reached: the password is "
+                           "kept for this run only."),
+            QStringLiteral("L'archivio delle password del desktop non risponde: la password "
+                           "vale solo per questa sessione.")));
+        notice->setVisible(true);
+    } else {
+        notice->setVisible(false);
+    }
 }

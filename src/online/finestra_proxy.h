@@ -2,8 +2,18 @@
 
 #include "platform/window.h"
 
-// The proxy settings window: so far its frame and its title only; its requests and
-// controls are still to come.
+class Canvas;
+class CheckBox;
+class Graphics;
+class HandlerTable;
+class PushButton;
+class StaticText;
+class TextField;
+
+// The proxy settings window: server, user name and password behind a "Use Proxy:" box. It
+// loads them from App on opening and OK stores them back; Cancel stores nothing. The password
+// is shown masked and cannot be copied out; it reaches the credential store, never the file,
+// with the next save.
 class FinestraProxy : public Window
 {
     Q_OBJECT
@@ -12,9 +22,35 @@ public:
     // The open instance, or a new one when none is open.
     static FinestraProxy &instance();
     static FinestraProxy *existing();
+    static const HandlerTable &handlerTable();
+
+    // The settings line joins its fields with "<->" on one line, so a server or user name
+    // holding either would split or break it.
+    static bool breaksSettingsLine(const QString &text);
+
+    void Messaggio_Open(StaticText &label);
+    void BottoneAnnulla_Open(PushButton &button);
+    void BottoneAnnulla_Action(PushButton &button);
+    void BottoneSi_Action(PushButton &button);
+    void Canvas1_Paint(Canvas &canvas, Graphics &g);
+    void ProxyField_Open(TextField &field);
+    void StaticText1_Open(StaticText &label);
+    void UsernameField_Open(TextField &field);
+    void PasswordField_Open(TextField &field);
+    void StaticText2_Open(StaticText &label);
+    void ProxyChk_Open(CheckBox &box);
+    void ProxyChk_Action(CheckBox &box);
+    void StaticText4_Open(StaticText &label);
+    // Our own: a server or user name that the settings line cannot hold keeps OK disabled.
+    void ProxyField_TextChange(TextField &field);
+    void UsernameField_TextChange(TextField &field);
 
     void Event_Open() override;
 
 protected:
     void Layout() override;
+    void CreateControls() override;
+
+private:
+    void updateNotice();
 };

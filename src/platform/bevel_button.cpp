@@ -80,6 +80,8 @@ void BevelButton::setIconOffset(int dx, int dy)
 
 void BevelButton::updateIcon()
 {
+    if (designHeld())
+        return;
     if (m_icon.isNull()) {
         m_button->setIcon(QIcon());
         m_button->setToolButtonStyle(Qt::ToolButtonTextOnly);

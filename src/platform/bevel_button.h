@@ -39,6 +39,9 @@ public:
     // Stands for the user's click.
     void push();
 
+protected:
+    void designReleased() override { updateIcon(); }
+
 private:
     void updateIcon();
 

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <utility>
 
 namespace {
 
@@ -110,9 +111,24 @@ bool Canvas::supports(Ev event) const
            event == Ev::MouseUp || event == Ev::GotFocus || event == Ev::KeyDown;
 }
 
+QImage Canvas::backdrop() const
+{
+    if (m_loadBackdrop)
+        m_backdrop = std::exchange(m_loadBackdrop, nullptr)();
+    return m_backdrop;
+}
+
 void Canvas::setBackdrop(const QImage &picture)
 {
+    m_loadBackdrop = nullptr;
     m_backdrop = picture;
+    refresh();
+}
+
+void Canvas::setBackdrop(std::function<QImage()> load)
+{
+    m_loadBackdrop = std::move(load);
+    m_backdrop = QImage();
     refresh();
 }
 
@@ -128,8 +144,9 @@ void Canvas::setAcceptFocus(bool accept)
 
 void Canvas::paint(QPainter &painter)
 {
-    if (!m_backdrop.isNull())
-        painter.drawImage(0, 0, m_backdrop);
+    const QImage picture = backdrop();
+    if (!picture.isNull())
+        painter.drawImage(0, 0, picture);
     if (handlers().paint) {
         Graphics g(painter, width(), height(), designFont());
         handlers().paint(g);

@@ -3,6 +3,7 @@
 #include "control.h"
 
 #include <QImage>
+#include <functional>
 
 // A drawing area: its backdrop picture at its top left, then what its Paint handler draws.
 class Canvas : public Control
@@ -15,8 +16,10 @@ public:
     Kind kind() const override { return Kind::Canvas; }
     bool supports(Ev event) const override;
 
-    QImage backdrop() const { return m_backdrop; }
+    QImage backdrop() const;
     void setBackdrop(const QImage &picture);
+    // A backdrop made by `load` when it is first needed: painted or read.
+    void setBackdrop(std::function<QImage()> load);
     bool acceptFocus() const;
     void setAcceptFocus(bool accept);
     bool eraseBackground() const { return m_erase; }
@@ -31,7 +34,8 @@ public:
     void paint(QPainter &painter);
 
 private:
-    QImage m_backdrop;
+    mutable QImage m_backdrop;
+    mutable std::function<QImage()> m_loadBackdrop;
     bool m_erase = true;
     bool m_pressable = false;
 };

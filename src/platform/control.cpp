@@ -5,7 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-Control::Control(QString name, int index) : m_name(std::move(name)), m_index(index)
+Control::Control(QString name, int index)
+    : m_name(std::move(name)), m_index(index), m_designHeld(s_bornHeld)
 {
 }
 
@@ -97,19 +98,19 @@ void Control::setTabPanelIndex(int page)
 void Control::setTextFont(const QString &family)
 {
     m_textFont = family;
-    applyFont();
+    fontChanged();
 }
 
 void Control::setTextSize(int size)
 {
     m_textSize = size;
-    applyFont();
+    fontChanged();
 }
 
 void Control::setBold(bool bold)
 {
     m_bold = bold;
-    applyFont();
+    fontChanged();
 }
 
 QFont Control::designFont() const
@@ -121,6 +122,19 @@ QFont Control::designFont() const
         font.setPixelSize(m_textSize);
     font.setBold(m_bold);
     return font;
+}
+
+void Control::releaseDesign()
+{
+    m_designHeld = false;
+    applyFont();
+    designReleased();
+}
+
+void Control::fontChanged()
+{
+    if (!m_designHeld)
+        applyFont();
 }
 
 void Control::applyFont()
@@ -202,8 +216,8 @@ void Control::updateShown()
 
 void Control::setWidget(QWidget *widget)
 {
+    // A new widget already shows the application's font, which is the design's default.
     m_widget = widget;
-    applyFont();
 }
 
 QString Control::keyText(const QKeyEvent &event)

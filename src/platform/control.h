@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 class QKeyEvent;
 class Window;
@@ -71,6 +72,24 @@ public:
     bool bold() const { return m_bold; }
     void setBold(bool bold);
     QFont designFont() const;
+    // While a design is applied it is held: the changes of the font (and of what a kind builds
+    // from several properties, as a button's icon) are gathered and made once, on release.
+    void holdDesign() { m_designHeld = true; }
+    void releaseDesign();
+    bool designHeld() const { return m_designHeld; }
+    // While one lives, controls are held from their making, so that what their constructors
+    // set up is also made once, with their design.
+    class BornHeld
+    {
+    public:
+        BornHeld() : m_before(std::exchange(s_bornHeld, true)) {}
+        ~BornHeld() { s_bornHeld = m_before; }
+        BornHeld(const BornHeld &) = delete;
+        BornHeld &operator=(const BornHeld &) = delete;
+
+    private:
+        bool m_before;
+    };
 
     // Redraws the control, its background erased.
     void refresh();
@@ -100,6 +119,10 @@ public:
 protected:
     void setWidget(QWidget *widget);
     virtual void applyFont();
+    // The font's design changed: applied now, or on release while the design is held.
+    void fontChanged();
+    // What a kind builds once the held design is released; the font is applied before it.
+    virtual void designReleased() {}
     void updateShown();
 
 private:
@@ -114,6 +137,8 @@ private:
     QString m_textFont = QStringLiteral("System");
     int m_textSize = 0;
     bool m_bold = false;
+    bool m_designHeld;
+    static inline bool s_bornHeld = false;
     ControlHandlers m_handlers;
 };
 

@@ -22,13 +22,17 @@ void Graphics::fillRect(int x, int y, int width, int height)
     m_painter.fillRect(x, y, width, height, m_foreColor);
 }
 
+// Only the pen and the hint are put back, not the whole state (clip, transform, font...):
+// a list draws hundreds of cell lines.
 void Graphics::drawLine(int x1, int y1, int x2, int y2)
 {
-    m_painter.save();
+    const QPen pen = m_painter.pen();
+    const bool smooth = m_painter.testRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setPen(QPen(m_foreColor, 0));
     m_painter.drawLine(x1, y1, x2, y2);
-    m_painter.restore();
+    m_painter.setPen(pen);
+    m_painter.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 void Graphics::drawPicture(const QImage &picture, int x, int y)
@@ -39,9 +43,11 @@ void Graphics::drawPicture(const QImage &picture, int x, int y)
 
 void Graphics::drawString(const QString &text, int x, int y)
 {
-    m_painter.save();
+    const QPen pen = m_painter.pen();
+    const QFont before = m_painter.font();
     m_painter.setPen(m_foreColor);
     m_painter.setFont(font());
     m_painter.drawText(x, y, text);
-    m_painter.restore();
+    m_painter.setFont(before);
+    m_painter.setPen(pen);
 }

@@ -38,6 +38,23 @@ class ListTable : public EventWidget<QTableWidget>
 public:
     explicit ListTable(ListBox &list) : EventWidget<QTableWidget>(list), m_list(list) {}
 
+    // The view lays its rows out from a timer, which runs after the paint that the change of
+    // rows asked for, and then paints them all again. A queued call runs before that paint
+    // (which Qt posts at low priority), so the rows are laid out once and painted once.
+    void layOutBeforePaint()
+    {
+        if (m_layoutQueued)
+            return;
+        m_layoutQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_layoutQueued = false;
+                executeDelayedItemsLayout();
+            },
+            Qt::QueuedConnection);
+    }
+
 protected:
     void paintEvent(QPaintEvent *event) override
     {
@@ -74,7 +91,13 @@ protected:
 
 private:
     ListBox &m_list;
+    bool m_layoutQueued = false;
 };
+
+ListTable &tableOf(QTableWidget *table)
+{
+    return *static_cast<ListTable *>(table);
+}
 
 } // namespace
 
@@ -212,6 +235,7 @@ void ListBox::setColumnAlignmentOffset(int column, int offset)
 void ListBox::deleteAllRows()
 {
     m_table->setRowCount(0);
+    tableOf(m_table).layOutBeforePaint();
 }
 
 void ListBox::addRow(const QString &firstCell)
@@ -225,6 +249,7 @@ void ListBox::addRow(const QStringList &cells)
     m_table->insertRow(row);
     for (int column = 0; column < columnCount(); ++column)
         m_table->setItem(row, column, new QTableWidgetItem(cells.value(column)));
+    tableOf(m_table).layOutBeforePaint();
 }
 
 int ListBox::lastIndex() const
@@ -349,8 +374,16 @@ void ListBox::paintCell(QPainter &painter, const QRect &rect, int row, int colum
         const int baseline = (rect.height() + before.ascent() - before.descent()) / 2;
         const int x = 2 + columnAlignmentOffset(column);
         if (!(handlers().cellTextPaint && handlers().cellTextPaint(g, row, column, x, baseline))) {
-            const QFontMetrics metrics(g.font());
-            const int textWidth = metrics.horizontalAdvance(text);
+            const QFont font = g.font();
+            const QFontMetrics metrics(font);
+            const QString widthKey = font.key() + QLatin1Char('\n') + text;
+            auto known = m_textWidths.constFind(widthKey);
+            if (known == m_textWidths.cend()) {
+                if (m_textWidths.size() > 4096)
+                    m_textWidths.clear();
+                known = m_textWidths.insert(widthKey, metrics.horizontalAdvance(text));
+            }
+            const int textWidth = *known;
             int left = 2;
             switch (columnAlignment(column)) {
             case AlignCentre:

@@ -2,6 +2,7 @@
 
 #include "control.h"
 
+#include <QHash>
 #include <QStringList>
 
 class QTableWidget;
@@ -72,6 +73,8 @@ private:
     QTableWidget *m_table;
     int m_rowHeight = -1;
     int m_sortColumn = -1;
+    // Widths of cell texts by font and text: a list repaints the same texts again and again.
+    mutable QHash<QString, int> m_textWidths;
     QList<int> m_alignments;
     QList<int> m_offsets;
     QList<int> m_directions;

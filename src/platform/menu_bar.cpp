@@ -8,6 +8,25 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+namespace {
+
+// Ctrl or Shift held down on its own is no command key yet.
+bool isModifierOnly(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 MenuBar::MenuBar(QObject *parent) : QObject(parent)
 {
     m_defaultQuit = [] { QApplication::closeAllWindows(); };
@@ -98,8 +117,17 @@ void MenuBar::update()
     m_updateScheduled = false;
     for (const auto &menu : m_menus) {
         for (const auto &entry : menu->entries())
-            entry->setEnabled(entry->autoEnable());
+            entry->stageEnabled(entry->autoEnable());
     }
+    runEnabling();
+    for (const auto &menu : m_menus) {
+        for (const auto &entry : menu->entries())
+            entry->commitEnabled();
+    }
+}
+
+void MenuBar::runEnabling()
+{
     if (m_appEnabling)
         m_appEnabling();
     QWidget *front = frontWindow();
@@ -199,13 +227,26 @@ void MenuBar::scheduleUpdate()
 bool MenuBar::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
+    case QEvent::ShortcutOverride: {
         // Before a command key is looked up among the enabled entries. An enabled entry's key
         // goes to the menu even where a text field has a use of its own for it; the keys of
-        // entries that are off stay the text field's.
-        update();
-        if (enabledEntryFor(*static_cast<QKeyEvent *>(event)))
+        // entries that are off stay the text field's. The event passes on to each parent of
+        // the focus widget in turn: the update and the look-up are made once for it.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isModifierOnly(*key))
+            break;
+        const OverrideSeen seen{true, key->timestamp(), key->keyCombination()};
+        if (!(seen == m_overrideSeen)) {
+            update();
+            m_overrideSeen = seen;
+            m_overrideTaken = enabledEntryFor(*key) != nullptr;
+        }
+        if (m_overrideTaken)
             return true;
+        break;
+    }
+    case QEvent::KeyPress:
+        m_overrideSeen = {};
         break;
     case QEvent::WindowActivate:
         if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->isWindow()) {
@@ -214,8 +255,11 @@ bool MenuBar::eventFilter(QObject *watched, QEvent *event)
             scheduleUpdate();
         }
         break;
-    case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
+        m_overrideSeen = {};
+        scheduleUpdate();
+        break;
+    case QEvent::MouseButtonRelease:
     case QEvent::Close:
         scheduleUpdate();
         break;

@@ -3,6 +3,7 @@
 #include "menu_bar_item.h"
 
 #include <QHash>
+#include <QKeyCombination>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -67,6 +68,17 @@ private:
         Command handler;
     };
 
+    // One key press on its way through the focus widget's parents; Qt may ask about it again
+    // in a fresh event of the same time and key before the press itself arrives.
+    struct OverrideSeen
+    {
+        bool seen = false;
+        quint64 timestamp = 0;
+        QKeyCombination key;
+        bool operator==(const OverrideSeen &) const = default;
+    };
+
+    void runEnabling();
     void triggered(MenuBarItem &item);
     MenuBarItem *enabledEntryFor(const QKeyEvent &key) const;
     bool runHandlers(MenuBarItem &item);
@@ -81,4 +93,6 @@ private:
     std::function<void()> m_defaultQuit;
     QPointer<QWidget> m_lastFront;
     bool m_updateScheduled = false;
+    OverrideSeen m_overrideSeen;
+    bool m_overrideTaken = false;
 };

@@ -3,10 +3,22 @@
 #include <QAction>
 #include <QMenu>
 
+namespace {
+
+QKeySequence parseCommandKey(QString key)
+{
+    if (key.isEmpty())
+        return {};
+    key.replace(QLatin1String("Cmd"), QLatin1String("Ctrl"));
+    return QKeySequence::fromString(key, QKeySequence::PortableText);
+}
+
+} // namespace
+
 MenuBarItem::MenuBarItem(Kind kind, QString name, const QString &text, QString commandKey,
                          bool autoEnable)
     : m_kind(kind), m_name(std::move(name)), m_commandKey(std::move(commandKey)),
-      m_autoEnable(autoEnable)
+      m_keySequence(parseCommandKey(m_commandKey)), m_autoEnable(autoEnable)
 {
     if (m_kind == Kind::Menu) {
         m_menu = std::make_unique<QMenu>();
@@ -54,23 +66,32 @@ void MenuBarItem::setText(const QString &text)
         m_action->setText(text);
 }
 
-QKeySequence MenuBarItem::keySequence() const
-{
-    if (m_commandKey.isEmpty())
-        return {};
-    QString key = m_commandKey;
-    key.replace(QLatin1String("Cmd"), QLatin1String("Ctrl"));
-    return QKeySequence::fromString(key, QKeySequence::PortableText);
-}
-
 bool MenuBarItem::enabled() const
 {
-    return m_action->isEnabled();
+    return m_staged ? m_stagedEnabled : m_action->isEnabled();
 }
 
 void MenuBarItem::setEnabled(bool on)
 {
-    m_action->setEnabled(on);
+    if (m_staged)
+        m_stagedEnabled = on;
+    else
+        m_action->setEnabled(on);
+}
+
+void MenuBarItem::stageEnabled(bool on)
+{
+    m_staged = true;
+    m_stagedEnabled = on;
+}
+
+void MenuBarItem::commitEnabled()
+{
+    if (!m_staged)
+        return;
+    m_staged = false;
+    if (m_action->isEnabled() != m_stagedEnabled)
+        m_action->setEnabled(m_stagedEnabled);
 }
 
 MenuBarItem &MenuBarItem::append(std::unique_ptr<MenuBarItem> entry)

@@ -34,11 +34,15 @@ public:
     void setText(const QString &text);
 
     const QString &commandKey() const { return m_commandKey; }
-    QKeySequence keySequence() const;
+    const QKeySequence &keySequence() const { return m_keySequence; }
 
     bool autoEnable() const { return m_autoEnable; }
     bool enabled() const;
     void setEnabled(bool on);
+    // While staged, enabling is recorded only; the commit hands the action the final state,
+    // so a menu update that ends where it began changes nothing the menus would redraw.
+    void stageEnabled(bool on);
+    void commitEnabled();
 
     QAction *action() const { return m_action; }
     // A menu's Qt menu and entries; none for an entry.
@@ -50,7 +54,10 @@ private:
     Kind m_kind;
     QString m_name;
     QString m_commandKey;
+    QKeySequence m_keySequence;
     bool m_autoEnable;
+    bool m_staged = false;
+    bool m_stagedEnabled = false;
     std::unique_ptr<QMenu> m_menu;
     QAction *m_action = nullptr;
     std::unique_ptr<QAction> m_ownAction;

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 StaticText::StaticText(QString name, int index) : Control(std::move(name), index)
 {
@@ -30,28 +31,29 @@ QString StaticText::text() const
 
 void StaticText::setText(const QString &text)
 {
-    const bool changed = text != m_text;
+    // The same text again needs no new fit: nothing it depends on changed.
+    if (text == m_text)
+        return;
     m_text = text;
     // The program's texts break lines with a carriage return, which Qt does not draw as one.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_label->setText(shown);
-    applyFont();
-    if (changed)
-        emit textChanged();
+    fontChanged();
+    emit textChanged();
 }
 
 void StaticText::setWidth(int width)
 {
     Control::setWidth(width);
-    applyFont();
+    fontChanged();
 }
 
 void StaticText::setBounds(int left, int top, int width, int height)
 {
     Control::setBounds(left, top, width, height);
-    applyFont();
+    fontChanged();
 }
 
 namespace {
@@ -69,17 +71,41 @@ int neededWidth(const QFont &font, const QString &text, bool wraps)
     return widest;
 }
 
+// An upper bound of the width the text needs: the sum of its characters' own advances, which
+// shaping only narrows (kerning) for the scripts of the designs, plus a pixel of slack. Most
+// labels fit well within it and are never shaped before they are painted.
+bool surelyFits(const QFontMetricsF &metrics, const QString &text, int width)
+{
+    qreal sum = 1;
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x0300) // beyond Latin: leave it to the shaper
+            return false;
+        sum += metrics.horizontalAdvance(ch);
+        if (sum > width)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void StaticText::applyFont()
 {
     QFont font = designFont();
-    if (m_label) {
+    if (m_label && !m_label->text().isEmpty()) {
+        const QString text = m_label->text();
+        const bool wraps = m_label->wordWrap();
+        const int width = m_label->width();
         // At most a few pixels smaller: enough for the designs, never unreadable.
-        const int smallest = std::max(7, QFontInfo(font).pixelSize() - 3);
-        while (QFontInfo(font).pixelSize() > smallest &&
-               neededWidth(font, m_label->text(), m_label->wordWrap()) > m_label->width())
-            font.setPixelSize(QFontInfo(font).pixelSize() - 1);
+        int size = QFontInfo(font).pixelSize();
+        const int smallest = std::max(7, size - 3);
+        // A text that fits on one line fits, words and all, when it wraps.
+        if (!surelyFits(QFontMetricsF(font), text, width)) {
+            while (size > smallest && neededWidth(font, text, wraps) > width) {
+                font.setPixelSize(size - 1);
+                size = QFontInfo(font).pixelSize();
+            }
+        }
     }
     m_label->setFont(font);
     placeInBand();
@@ -94,7 +120,9 @@ void StaticText::setTextBand(int top, int height)
 {
     m_bandTop = top;
     m_bandHeight = height;
-    placeInBand();
+    // A held design places the text when its font is set.
+    if (!designHeld())
+        placeInBand();
 }
 
 // The label draws its first line's baseline one ascent below its top margin: the margin is
@@ -120,11 +148,27 @@ void StaticText::setTextAlign(Align align)
 
 void StaticText::setTextColor(const QColor &colour)
 {
+    // A design repeats the colour the label was made with: nothing to hand down again.
+    if (colour == m_textColor && m_label->testAttribute(Qt::WA_SetPalette))
+        return;
     m_textColor = colour;
+    m_textColorHeld = designHeld();
+    if (!m_textColorHeld)
+        applyTextColor();
+}
+
+void StaticText::applyTextColor()
+{
     QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, colour.lighter(160));
+    palette.setColor(QPalette::WindowText, m_textColor);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, m_textColor.lighter(160));
     m_label->setPalette(palette);
+}
+
+void StaticText::designReleased()
+{
+    if (std::exchange(m_textColorHeld, false))
+        applyTextColor();
 }
 
 bool StaticText::multiline() const
@@ -135,5 +179,5 @@ bool StaticText::multiline() const
 void StaticText::setMultiline(bool multiline)
 {
     m_label->setWordWrap(multiline);
-    applyFont();
+    fontChanged();
 }

@@ -45,14 +45,17 @@ signals:
 
 protected:
     void applyFont() override;
+    void designReleased() override;
 
 private:
+    void applyTextColor();
     void placeInBand();
 
     QLabel *m_label = nullptr;
     QString m_text;
     Align m_align = Align::Left;
     QColor m_textColor = Qt::black;
+    bool m_textColorHeld = false;
     int m_bandTop = 0;
     int m_bandHeight = 0;
 };

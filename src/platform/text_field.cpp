@@ -84,22 +84,36 @@ void TextField::setAlignment(Align align)
 
 void TextField::setTextColor(const QColor &colour)
 {
+    // A design repeats the colours the field was made with: nothing to hand down again.
+    if (colour == m_textColor && m_edit->testAttribute(Qt::WA_SetPalette))
+        return;
     m_textColor = colour;
     updatePalette();
 }
 
 void TextField::setBackColor(const QColor &colour)
 {
+    if (colour == m_backColor && m_edit->testAttribute(Qt::WA_SetPalette))
+        return;
     m_backColor = colour;
     updatePalette();
 }
 
 void TextField::updatePalette()
 {
+    m_paletteHeld = designHeld();
+    if (m_paletteHeld)
+        return;
     QPalette palette = m_edit->palette();
     palette.setColor(QPalette::Text, m_textColor);
     palette.setColor(QPalette::Base, m_backColor);
     m_edit->setPalette(palette);
+}
+
+void TextField::designReleased()
+{
+    if (m_paletteHeld)
+        updatePalette();
 }
 
 bool TextField::border() const

@@ -55,6 +55,9 @@ signals:
     // an assignment from code.
     void userEdited();
 
+protected:
+    void designReleased() override;
+
 private:
     void updateValidator();
     void updatePalette();
@@ -64,6 +67,7 @@ private:
     Align m_align = Align::Default;
     QColor m_textColor = Qt::black;
     QColor m_backColor = Qt::white;
+    bool m_paletteHeld = false;
     int m_limit = 0;
     bool m_digitsOnly = false;
 };

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -30,16 +31,21 @@ private:
 class ContentWidget : public QWidget
 {
 public:
-    QImage backdrop;
+    std::function<QImage()> loadBackdrop;
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (backdrop.isNull())
+        if (loadBackdrop)
+            m_backdrop = std::exchange(loadBackdrop, nullptr)();
+        if (m_backdrop.isNull())
             return;
         QPainter painter(this);
-        painter.drawImage(0, 0, backdrop);
+        painter.drawImage(0, 0, m_backdrop);
     }
+
+private:
+    QImage m_backdrop;
 };
 
 QString lookupKey(const QString &name, int index)
@@ -115,7 +121,7 @@ void Window::applyDesign(const WindowDesign &design)
     } else {
         m_content->setFixedSize(design.width, design.height);
     }
-    static_cast<ContentWidget *>(m_content)->backdrop = design.backdrop;
+    static_cast<ContentWidget *>(m_content)->loadBackdrop = design.backdrop;
     if (design.centred) {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
@@ -144,16 +150,18 @@ Control &Window::add(std::unique_ptr<Control> control)
     Control &added = *control;
     m_controls.push_back(std::move(control));
     m_byName.insert(lookupKey(added.name(), added.index()), &added);
+    m_byExactName.insert({added.name(), added.index()}, &added);
     if (!m_tabPanel && added.kind() == Kind::TabPanel)
         m_tabPanel = static_cast<TabPanel *>(&added);
+    // Creation order is stacking order: a widget given its parent lies above the ones before.
     added.attach(this, m_content);
-    // Creation order is stacking order.
-    added.widget()->raise();
     return added;
 }
 
 Control *Window::find(const QString &name, int index) const
 {
+    if (Control *control = m_byExactName.value({name, index}, nullptr))
+        return control;
     return m_byName.value(lookupKey(name, index), nullptr);
 }
 

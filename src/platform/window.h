@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TabPanel;
@@ -31,7 +33,9 @@ struct WindowDesign
     bool minimizeButton = false;
     bool maximizeButton = false;
     bool centred = false; // on the main screen; else where the platform puts it
-    QImage backdrop;      // drawn at the content's top left, behind every control
+    // Makes the picture drawn at the content's top left, behind every control; called at the
+    // first paint, so a window closed before it shows never decodes it.
+    std::function<QImage()> backdrop;
 };
 
 // A window of the program: a top-level frame whose content area holds the controls at
@@ -122,6 +126,9 @@ private:
     QVBoxLayout *m_layout;
     std::vector<std::unique_ptr<Control>> m_controls;
     QHash<QString, Control *> m_byName;
+    // The same, by the name as written and the index: the handlers ask in the design's spelling,
+    // which needs no case folding.
+    QHash<std::pair<QString, int>, Control *> m_byExactName;
     TabPanel *m_tabPanel = nullptr;
     bool m_closed = false;
     bool m_closing = false;

@@ -5,6 +5,9 @@
 #include "platform/static_text.h"
 #include "platform/text_field.h"
 
+#include <QRect>
+#include <array>
+
 namespace {
 
 QString labelText(const Window1 &w, const QString &set, int index)
@@ -71,8 +74,23 @@ void writeStatisticsTable(Window1 &window, int kind)
     const StatisticsCells cells =
         countStatistics(static_cast<StatisticsKind>(kind), storedGroupMatches(app()),
                         knockOutMatchesOnScreen(window), shownTeamNames(window));
+    std::array<std::array<StaticText *, kStatisticsTeams>, kStatisticsColumns> shown{};
+    QRect table;
+    for (int c = 0; c < kStatisticsColumns; ++c) {
+        for (int r = 0; r < kStatisticsTeams; ++r) {
+            StaticText *cell =
+                window.find<StaticText>(QString::fromLatin1(kStatisticsColumnSets[c]), r);
+            shown[c][r] = cell;
+            if (cell)
+                table |= QRect(cell->left(), cell->top(), cell->width(), cell->height());
+        }
+    }
+    // The table is redrawn as one area: its cells one by one would make a region of as many
+    // pieces, whose drawing costs more than the whole table's.
+    if (!table.isEmpty())
+        window.refreshRect(table.x(), table.y(), table.width(), table.height(), true);
     for (int r = 0; r < kStatisticsTeams; ++r)
         for (int c = 0; c < kStatisticsColumns; ++c)
-            if (auto *cell = window.find<StaticText>(QString::fromLatin1(kStatisticsColumnSets[c]), r))
-                cell->setText(cells[c][r]);
+            if (shown[c][r])
+                shown[c][r]->setText(cells[c][r]);
 }

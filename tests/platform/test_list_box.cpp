@@ -86,6 +86,33 @@ private slots:
         QCOMPARE(sizes, (QList<int>{11, 13}));
     }
 
+    // A list rebuilt while it shows is laid out before it is painted, and painted once.
+    void rebuiltListPaintsOnce()
+    {
+        ListBox list(QStringLiteral("Lista"));
+        list.setBounds(0, 0, 120, 200);
+        list.setDefaultRowHeight(20);
+        int firstRowPaints = 0;
+        list.handlers().cellBackgroundPaint = [&](Graphics &, int row, int) {
+            firstRowPaints += row == 0;
+            return false;
+        };
+        const auto rebuild = [&] {
+            list.deleteAllRows();
+            for (int row = 0; row < 30; ++row)
+                list.addRow(QString::number(row));
+        };
+        rebuild();
+        list.widget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list.widget()));
+        QTest::qWait(20);
+
+        firstRowPaints = 0;
+        rebuild();
+        QTest::qWait(50);
+        QCOMPARE(firstRowPaints, 1);
+    }
+
     void columnWidthsWithAHiddenColumn()
     {
         ListBox list(QStringLiteral("Lista"));

@@ -152,6 +152,49 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("cd"));
     }
 
+    // A key passes through the focus widget's parents in turn; the menu is brought up to date
+    // once for it, not once for each of them.
+    void aKeyInANestedFieldUpdatesOnce()
+    {
+        Fixture f;
+        QMainWindow window;
+        window.setMenuBar(f.bar.createWidget(&window));
+        auto *page = new QWidget;
+        auto *box = new QWidget(page);
+        auto *field = new QLineEdit(box);
+        window.setCentralWidget(page);
+        showActive(window);
+        field->setFocus();
+        QCoreApplication::processEvents();
+
+        // Keys the field does not take for itself travel up to the window.
+        int before = f.enablingRuns;
+        QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(f.enablingRuns - before, 1);
+        f.canSave = true;
+        before = f.enablingRuns;
+        QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.enablingRuns - before, 1);
+        QCOMPARE(f.saves, 1);
+    }
+
+    // An update that ends where the entries stood tells their menus nothing to redraw.
+    void anUnchangedUpdateLeavesTheActionsAlone()
+    {
+        Fixture f;
+        f.canSave = true;
+        f.bar.update();
+        int changes = 0;
+        QObject::connect(f.bar.item(QStringLiteral("Save"))->action(), &QAction::changed,
+                         [&] { ++changes; });
+        f.bar.update();
+        QCOMPARE(changes, 0);
+        f.canSave = false;
+        f.bar.update();
+        QCOMPARE(changes, 1);
+        QVERIFY(!f.bar.item(QStringLiteral("Save"))->enabled());
+    }
+
     void menuShowingRunsTheUpdate()
     {
         Fixture f;

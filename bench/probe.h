@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+// Watches every event of the application: it tells when the event loop has gone quiet and
+// which widgets painted. Each measured action runs, then the loop is drained until quiet, so
+// an action's figure holds everything it set off, its paints included.
+class Probe : public QObject
+{
+public:
+    Probe();
+
+    // Runs the action and drains the loop; counts its instructions under callgrind (one dump
+    // named after the action) and prints its wall time.
+    void measure(const char *name, const std::function<void()> &action);
+    // Drains the loop until a turn delivers no event.
+    void settle();
+
+    // What each widget painted since the last measure() began.
+    const QHash<QWidget *, QRegion> &painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    quint64 m_events = 0;
+    QHash<QWidget *, QRegion> m_painted;
+};
+
+// The texts of every label and line edit under a widget.
+using TextSnapshot = QHash<QWidget *, QString>;
+TextSnapshot snapshotTexts(QWidget *root);
+// Sets the texts under root that differ from `from` to those of `to`, signals blocked, in the
+// order the widgets were made, and repaints the pictures the action painted: the same changes
+// an action made, done directly.
+void applyTexts(QWidget *root, const TextSnapshot &from, const TextSnapshot &to,
+                const QHash<QWidget *, QRegion> &repaint = {});
+
+// Resident memory of this process, in KiB.
+long residentKiB();

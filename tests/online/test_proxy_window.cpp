@@ -1,0 +1,310 @@
+#include "online/finestra_proxy.h"
+#include "platform/check_box.h"
+#include "platform/push_button.h"
+#include "platform/static_text.h"
+#include "platform/text_field.h"
+#include "support/temp_app.h"
+#include "support/test_registry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// An opened application with a proxy stored, and the proxy window made from it; the window
+// goes with the fixture.
+struct ProxyFixture
+{
+    TempApp temp;
+
+    explicit ProxyFixture(const QString &server = {}, const QString &user = {},
+                          const QString &password = {},
+                          const QString &language = QStringLiteral("EN"))
+        : temp(language)
+    {
+        temp.app.ProxyServer = server;
+        temp.app.ProxyUserName = user;
+        temp.app.ProxyPassword = password;
+    }
+    ~ProxyFixture()
+    {
+        destroyInstance<FinestraProxy>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    App &app() { return temp.app; }
+    FinestraProxy &window() { return FinestraProxy::instance(); }
+    TextField &field(const char *name) { return *window().find<TextField>(QLatin1String(name)); }
+    CheckBox &box() { return *window().find<CheckBox>(QStringLiteral("ProxyChk")); }
+    PushButton &button(const char *name) { return *window().find<PushButton>(QLatin1String(name)); }
+    StaticText &label(const char *name) { return *window().find<StaticText>(QLatin1String(name)); }
+    bool closed() const { return FinestraProxy::existing() == nullptr; }
+    bool showActive()
+    {
+        window().show();
+        QApplication::setActiveWindow(window().frame());
+        return QTest::qWaitForWindowActive(window().frame());
+    }
+};
+
+} // namespace
+
+// The proxy settings window: what it shows on opening, what OK and Cancel keep, and what it
+// refuses.
+class TestProxyWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOnTheStoredSettings_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("userEnabled");
+        QTest::addColumn<bool>("passwordEnabled");
+        QTest::newRow("server, user and password") << "proxy.example.org:8080"
+                                                   << "anna"
+                                                   << "s3cret" << true << true << true;
+        QTest::newRow("server only") << "proxy.example.org"
+                                     << ""
+                                     << "" << true << true << true;
+        QTest::newRow("nothing stored") << ""
+                                        << ""
+                                        << "" << false << false << false;
+        QTest::newRow("no server but a user name") << ""
+                                                   << "anna"
+                                                   << "" << false << true << false;
+        QTest::newRow("no server but a password") << ""
+                                                  << ""
+                                                  << "pw" << false << false << true;
+    }
+    void opensOnTheStoredSettings()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(bool, ticked);
+        QFETCH(bool, userEnabled);
+        QFETCH(bool, passwordEnabled);
+        ProxyFixture f(server, user, password);
+        QCOMPARE(f.box().value(), ticked);
+        QCOMPARE(f.field("ProxyField").enabled(), ticked);
+        QCOMPARE(f.field("ProxyField").text(), server);
+        QCOMPARE(f.field("UsernameField").enabled(), userEnabled);
+        QCOMPARE(f.field("UsernameField").text(), user);
+        QCOMPARE(f.field("PasswordField").enabled(), passwordEnabled);
+        QCOMPARE(f.field("PasswordField").text(), password);
+        QVERIFY(f.button("BottoneSi").enabled());
+        QVERIFY(!f.label("NoticeText").visible());
+    }
+
+    // Unticking empties and disables the three fields; App keeps its values until OK.
+    void untickThenCancelKeepsTheSettings()
+    {
+        ProxyFixture f(QStringLiteral("proxy.example.org:8080"), QStringLiteral("anna"),
+                       QStringLiteral("s3cret"));
+        f.box().setValue(false);
+        for (const char *name : {"ProxyField", "UsernameField", "PasswordField"}) {
+            QVERIFY(!f.field(name).enabled());
+            QVERIFY(f.field(name).text().isEmpty());
+        }
+        f.button("BottoneAnnulla").push();
+        QVERIFY(f.closed());
+        QCOMPARE(f.app().ProxyServer, QStringLiteral("proxy.example.org:8080"));
+        QCOMPARE(f.app().ProxyUserName, QStringLiteral("anna"));
+        QCOMPARE(f.app().ProxyPassword, QStringLiteral("s3cret"));
+        QVERIFY(!f.app().DatiModificati);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A fresh window shows them again.
+        QVERIFY(f.box().value());
+        QCOMPARE(f.field("UsernameField").text(), QStringLiteral("anna"));
+    }
+
+    void untickThenOkTurnsTheProxyOff()
+    {
+        ProxyFixture f(QStringLiteral("proxy.example.org:8080"), QStringLiteral("anna"),
+                       QStringLiteral("s3cret"));
+        f.box().setValue(false);
+        f.box().setValue(true);
+        for (const char *name : {"ProxyField", "UsernameField", "PasswordField"}) {
+            QVERIFY(f.field(name).enabled());
+            QVERIFY(f.field(name).text().isEmpty());
+        }
+        f.button("BottoneSi").push();
+        QVERIFY(f.closed());
+        QVERIFY(f.app().ProxyServer.isEmpty());
+        QVERIFY(f.app().ProxyUserName.isEmpty());
+        QVERIFY(f.app().ProxyPassword.isEmpty());
+        QVERIFY(f.app().DatiModificati);
+    }
+
+    void okWithNoChangeStillMarksTheData()
+    {
+        ProxyFixture f(QStringLiteral(" proxy:abc "), QStringLiteral("anna"), QString());
+        f.button("BottoneSi").push();
+        QCOMPARE(f.app().ProxyServer, QStringLiteral(" proxy:abc "));
+        QCOMPARE(f.app().ProxyUserName, QStringLiteral("anna"));
+        QVERIFY(f.app().DatiModificati);
+    }
+
+    // Typed settings reach App exactly as typed; the password never reaches the settings line.
+    void okStoresWhatWasTyped()
+    {
+        ProxyFixture f;
+        f.box().setValue(true);
+        QTest::keyClicks(f.field("ProxyField").lineEdit(),
+                         QStringLiteral("proxy.example.org:3128"));
+        QTest::keyClicks(f.field("UsernameField").lineEdit(), QStringLiteral("anna"));
+        QTest::keyClicks(f.field("PasswordField").lineEdit(), QStringLiteral("p<->w"));
+        f.button("BottoneSi").push();
+        QCOMPARE(f.app().ProxyServer, QStringLiteral("proxy.example.org:3128"));
+        QCOMPARE(f.app().ProxyPassword, QStringLiteral("p<->w"));
+        QVERIFY(f.app().ComandoSalva());
+        QVERIFY(!f.temp.fileBytes().contains("p<->w"));
+        QCOMPARE(f.temp.store->entries.value(
+                     {QStringLiteral("proxy.example.org:3128"), QStringLiteral("anna")}),
+                 QStringLiteral("p<->w"));
+    }
+
+    void englishTexts()
+    {
+        ProxyFixture f;
+        QCOMPARE(f.window().title(), QStringLiteral("Proxy Settings...:"));
+        QCOMPARE(f.label("Messaggio").text(),
+                 QStringLiteral("If you connect to the internet using a proxy server, insert its "
+                                "address, port and if required, your username ad password."));
+        QVERIFY(f.label("StaticText1").text().startsWith(QLatin1String("Example: ")));
+        QVERIFY(f.label("StaticText1").text().endsWith(QLatin1String(":7045")));
+        QCOMPARE(f.label("StaticText2").text(), QStringLiteral("Username:"));
+        QCOMPARE(f.label("StaticText3").text(), QStringLiteral("Password:"));
+        QCOMPARE(f.label("StaticText4").text(), QStringLiteral("Address:"));
+        QCOMPARE(f.box().caption(), QStringLiteral("Use Proxy:"));
+        QCOMPARE(f.button("BottoneAnnulla").caption(), QStringLiteral("Cancel"));
+        QCOMPARE(f.button("BottoneSi").caption(), QStringLiteral("OK"));
+        QVERIFY(f.field("PasswordField").password());
+        QVERIFY(!f.field("UsernameField").password());
+    }
+
+    void italianTexts()
+    {
+        ProxyFixture f({}, {}, {}, QStringLiteral("IT"));
+        QCOMPARE(f.window().title(), QStringLiteral("Impostazioni Proxy..."));
+        QVERIFY(f.label("StaticText1").text().startsWith(QLatin1String("Esempio: ")));
+        QCOMPARE(f.label("StaticText2").text(), QStringLiteral("Utente:"));
+        QCOMPARE(f.label("StaticText4").text(), QStringLiteral("Indirizzo:"));
+        QCOMPARE(f.box().caption(), QStringLiteral("Usa Proxy:"));
+        QCOMPARE(f.button("BottoneAnnulla").caption(), QStringLiteral("Annulla"));
+    }
+
+    // The settings line cannot hold its separator or a line break: OK stays disabled while
+    // the server or the user name holds one, and the window says why.
+    void refusesWhatTheSettingsLineCannotHold_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("separator in the server") << "ProxyField"
+                                                 << "proxy<->8080";
+        QTest::newRow("line feed in the server") << "ProxyField"
+                                                 << "proxy\n:8080";
+        QTest::newRow("carriage return in the server") << "ProxyField"
+                                                       << "proxy\r";
+        QTest::newRow("separator in the user name") << "UsernameField"
+                                                    << "an<->na";
+        QTest::newRow("line feed in the user name") << "UsernameField"
+                                                    << "an\nna";
+        QTest::newRow("carriage return in the user name") << "UsernameField"
+                                                          << "\ranna";
+    }
+    void refusesWhatTheSettingsLineCannotHold()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        ProxyFixture f(QStringLiteral("proxy.example.org"), QStringLiteral("anna"),
+                       QStringLiteral("pw"));
+        auto *edit = f.window().find<TextField>(field);
+        edit->setText(text);
+        QVERIFY(!f.button("BottoneSi").enabled());
+        QVERIFY(f.label("NoticeText").visible());
+        QCOMPARE(f.label("NoticeText").text(),
+                 QStringLiteral("The address and the user name cannot hold \"<->\" or a line "
+                                "break."));
+        f.window().BottoneSi_Action(f.button("BottoneSi"));
+        QVERIFY(!f.closed());
+        QCOMPARE(f.app().ProxyServer, QStringLiteral("proxy.example.org"));
+        QVERIFY(!f.app().DatiModificati);
+
+        edit->setText(QStringLiteral("fine"));
+        QVERIFY(f.button("BottoneSi").enabled());
+        QVERIFY(!f.label("NoticeText").visible());
+    }
+
+    void aPasswordMayHoldAnything()
+    {
+        ProxyFixture f(QStringLiteral("proxy.example.org"), QStringLiteral("anna"), QString());
+        f.field("PasswordField").setText(QStringLiteral("a<->b\nc\r"));
+        QVERIFY(f.button("BottoneSi").enabled());
+        f.button("BottoneSi").push();
+        QCOMPARE(f.app().ProxyPassword, QStringLiteral("a<->b\nc\r"));
+    }
+
+    // The password shows masked, and neither copying nor cutting takes it out of the field.
+    void passwordCannotBeCopied()
+    {
+        ProxyFixture f(QStringLiteral("proxy.example.org"), QStringLiteral("anna"),
+                       QStringLiteral("s3cret"));
+        QVERIFY(f.showActive());
+        QClipboard *clipboard = QApplication::clipboard();
+        const auto copyOut = [&](const char *name) {
+            clipboard->setText(QStringLiteral("before"));
+            QLineEdit *edit = f.field(name).lineEdit();
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keySequence(edit, QKeySequence::Copy);
+            QTest::keySequence(edit, QKeySequence::Cut);
+            return clipboard->text();
+        };
+        QCOMPARE(f.field("PasswordField").lineEdit()->displayText().size(), 6);
+        QCOMPARE(copyOut("UsernameField"), QStringLiteral("anna"));
+        QCOMPARE(copyOut("PasswordField"), QStringLiteral("before"));
+        QVERIFY(!f.field("PasswordField").lineEdit()->displayText().contains(QLatin1String("s3")));
+    }
+
+    void returnPressesOkAndEscapeDoesNothing()
+    {
+        ProxyFixture f(QStringLiteral("proxy.example.org"), QString(), QString());
+        QVERIFY(f.showActive());
+        QTest::keyClick(f.window().frame(), Qt::Key_Escape);
+        QVERIFY(!f.closed());
+        QVERIFY(!f.app().DatiModificati);
+        QTest::keyClick(f.window().frame(), Qt::Key_Return);
+        QVERIFY(f.closed());
+        QVERIFY(f.app().DatiModificati);
+    }
+
+    void hasNoCloseBox()
+    {
+        ProxyFixture f;
+        QVERIFY(!(f.window().frame()->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    // A store that cannot be reached keeps the password for this run only, and the window
+    // says so before the user types one.
+    void saysWhenThePasswordLastsThisRunOnly()
+    {
+        ProxyFixture f(QStringLiteral("proxy.example.org"), QStringLiteral("anna"), QString());
+        f.temp.store->canReach = false;
+        f.app().PasswordOnlyForThisRun = true;
+        QVERIFY(f.label("NoticeText").visible());
+        QCOMPARE(f.label("NoticeText").text(),
+                 QStringLiteral("The desktop's password store cannot be reached: the password is "
+                                "kept for this run only."));
+        QVERIFY(f.button("BottoneSi").enabled());
+    }
+};
+
+VANTOR_TEST(TestProxyWindow)
+#include "test_proxy_window.moc"

@@ -1,0 +1,246 @@
+#include "online/time_zone_rows.h"
+#include "platform/progress_bar.h"
+#include "support/scripted_http.h"
+#include "support/test_registry.h"
+#include "time_zone_fixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const QString kConverterPath =
+    QStringLiteral("/cgi-bin/tzc.tzc?now=1&tozone=Europe/Zurich&zone=*TIMEZONEAREANAME*");
+
+// The converter on a local server, and the time-zone window pointed at it.
+struct LookupFixture : TimeZoneFixture
+{
+    ScriptedHttpServer server;
+    bool listening = false;
+
+    explicit LookupFixture(double seconds = 3600) : TimeZoneFixture(seconds)
+    {
+        listening = server.start();
+        server.reply = ScriptedHttpServer::page(converterPage("12:00:00"));
+        app().UrlTimeZoneConverter = server.url(kConverterPath);
+    }
+
+    void choose(const QString &zone)
+    {
+        const int row = int(timeZoneRows().indexOf(zone));
+        Q_ASSERT(row > 0);
+        zones().chooseRow(row);
+    }
+    // Compute, then the lookup's end, whichever way it ends.
+    bool lookUp(const QString &zone)
+    {
+        choose(zone);
+        button("BottoneCalcola").push();
+        return QTest::qWaitFor([this] { return !window().DownloadIniziato; }, 5000);
+    }
+};
+
+} // namespace
+
+// The time-zone lookup over loopback: what goes on the wire, through a proxy or not, what
+// comes back, and that a lookup ends with its window.
+class TestTimeZoneLookup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The zone goes into the query percent-encoded: a "+" would arrive as a blank.
+    void requestPathCarriesTheZone_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QByteArray>("query");
+        QTest::newRow("plain name") << "America/New_York" << QByteArray("zone=America/New_York");
+        QTest::newRow("plus sign") << "Etc/GMT+5" << QByteArray("zone=Etc/GMT%2B5");
+        QTest::newRow("minus sign") << "Etc/GMT-5" << QByteArray("zone=Etc/GMT-5");
+        QTest::newRow("GMT") << "GMT" << QByteArray("zone=GMT");
+    }
+    void requestPathCarriesTheZone()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QByteArray, query);
+        LookupFixture f;
+        QVERIFY(f.listening);
+        QVERIFY(f.lookUp(zone));
+        QCOMPARE(f.server.seen.size(), 1);
+        QCOMPARE(f.server.seen[0].line,
+                 "GET /cgi-bin/tzc.tzc?now=1&tozone=Europe/Zurich&" + query + " HTTP/1.1");
+        QCOMPARE(f.server.seen[0].count("Proxy-Authorization"), 0);
+    }
+
+    // Compute shows the busy state at once; the request goes out on the timer's tick, and
+    // its answer is proposed, wholly selected.
+    void lookupProposesTheDifference()
+    {
+        LookupFixture f;
+        QVERIFY(f.listening);
+        f.choose(QStringLiteral("America/New_York"));
+        f.button("BottoneCalcola").push();
+        QVERIFY(f.window().DownloadIniziato);
+        QVERIFY(!f.button("BottoneCalcola").enabled());
+        QVERIFY(!f.button("BottoneOK").enabled());
+        QVERIFY(f.button("BottoneAnnulla").enabled());
+        QVERIFY(!f.label("Messaggio").visible());
+        QVERIFY(f.label("TestoProgressione").visible());
+        QVERIFY(f.control<ProgressBar>("BarraStato").visible());
+        QCoreApplication::processEvents();
+        QVERIFY(f.server.seen.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.window().DownloadIniziato, 5000);
+        QCOMPARE(f.field().text(), QStringLiteral("-6"));
+        QCOMPARE(f.field().lineEdit()->selectedText(), QStringLiteral("-6"));
+        QVERIFY(f.button("BottoneOK").enabled());
+        QVERIFY(f.button("BottoneCalcola").enabled());
+        QVERIFY(f.label("Messaggio").visible());
+        QVERIFY(!f.label("TestoProgressione").visible());
+        QCOMPARE(f.app().TimeZoneSecondsDiff, 3600.0);
+    }
+
+    void computeOnTheVenueZoneAsksNothing()
+    {
+        LookupFixture f(0);
+        QVERIFY(f.listening);
+        QCOMPARE(f.zones().text(), QStringLiteral("Europe/Zurich"));
+        f.field().setText(QStringLiteral("3"));
+        f.button("BottoneCalcola").push();
+        QCOMPARE(f.field().text(), QStringLiteral("0"));
+        QTest::qWait(400);
+        QVERIFY(f.server.seen.isEmpty());
+        QVERIFY(!f.window().DownloadIniziato);
+    }
+
+    // Through a proxy: the full address to the proxy, its credentials to it alone.
+    void lookupThroughTheProxy()
+    {
+        LookupFixture f;
+        QVERIFY(f.listening);
+        ScriptedProxy proxy;
+        QVERIFY(proxy.start());
+        f.app().ProxyServer = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
+        f.app().ProxyUserName = QStringLiteral("anna");
+        f.app().ProxyPassword = QStringLiteral("pw");
+        QCOMPARE(f.label("StaticText3").text(), f.app().ProxyServer + QStringLiteral(" (AUTH)"));
+        QVERIFY(f.lookUp(QStringLiteral("Etc/GMT+5")));
+        QCOMPARE(f.field().text(), QStringLiteral("-6"));
+        QCOMPARE(proxy.seen.size(), 1);
+        QCOMPARE(proxy.seen[0].line, "GET " +
+                                         f.server.url(kConverterPath)
+                                             .replace(QStringLiteral("*TIMEZONEAREANAME*"),
+                                                      QStringLiteral("Etc/GMT%2B5"))
+                                             .toLatin1() +
+                                         " HTTP/1.1");
+        QCOMPARE(proxy.seen[0].header("Proxy-Authorization"),
+                 "Basic " + QByteArray("anna:pw").toBase64());
+        QCOMPARE(f.server.seen.size(), 1);
+        QCOMPARE(f.server.seen[0].count("Proxy-Authorization"), 0);
+    }
+
+    // A refused reply is a failed request: its status as the code, the field as it was, and
+    // Compute back for a retry.
+    void refusedReplyOverTheWire_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("not found") << 404 << converterPage("12:00:00");
+        QTest::newRow("another page") << 200 << QByteArray("<html><title>Weather</title></html>");
+    }
+    void refusedReplyOverTheWire()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        LookupFixture f;
+        QVERIFY(f.listening);
+        f.server.reply = ScriptedHttpServer::page(body, status);
+        QVERIFY(f.lookUp(QStringLiteral("America/New_York")));
+        QCOMPARE(f.field().text(), QStringLiteral("1"));
+        QCOMPARE(f.label("TestoProgressione").text(),
+                 QStringLiteral("A connection error occurred. Retry ? (cod. %1)").arg(status));
+        QVERIFY(f.button("BottoneCalcola").enabled());
+        QVERIFY(!f.button("BottoneOK").enabled());
+        f.field().setText(QStringLiteral("2"));
+        QVERIFY(f.button("BottoneOK").enabled());
+    }
+
+    void connectionThatCannotBeMade()
+    {
+        LookupFixture f;
+        QVERIFY(f.listening);
+        f.app().UrlTimeZoneConverter =
+            QStringLiteral("http://127.0.0.1:%1").arg(unusedPort()) + kConverterPath;
+        QVERIFY(f.lookUp(QStringLiteral("GMT")));
+        QVERIFY(f.label("TestoProgressione")
+                    .text()
+                    .startsWith(QLatin1String("A connection error occurred. Retry ? (cod. ")));
+        QCOMPARE(f.control<ProgressBar>("BarraStato").value(), 0);
+        QVERIFY(f.button("BottoneCalcola").enabled());
+        QVERIFY(f.button("BottoneAnnulla").enabled());
+        QVERIFY(!f.label("Messaggio").visible());
+        QCOMPARE(f.field().text(), QStringLiteral("1"));
+    }
+
+    // Choosing another zone during a lookup gives Compute back; the second lookup replaces
+    // the first, whose answer never shows.
+    void secondLookupReplacesTheFirst()
+    {
+        LookupFixture f;
+        QVERIFY(f.listening);
+        const QByteArray slow = converterPage("12:00:00");
+        f.server.reply.pieces = {slow.left(40), slow.mid(40)};
+        f.server.reply.pauseMs = 800;
+        f.choose(QStringLiteral("America/New_York"));
+        f.button("BottoneCalcola").push();
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.seen.size(), 1, 5000);
+        f.server.reply = ScriptedHttpServer::page(converterPage("13:00:00"));
+        f.choose(QStringLiteral("Etc/GMT+5"));
+        QVERIFY(f.button("BottoneCalcola").enabled());
+        f.button("BottoneCalcola").push();
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.seen.size(), 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.window().DownloadIniziato, 5000);
+        QVERIFY(f.server.seen[1].line.contains("zone=Etc/GMT%2B5 "));
+        QCOMPARE(f.field().text(), QStringLiteral("-5"));
+        QTest::qWait(900);
+        QCOMPARE(f.field().text(), QStringLiteral("-5"));
+    }
+
+    // Closing the window while the answer is on its way: nothing of it reaches the window
+    // opened next, nor the stored difference.
+    void lookupDiesWithItsWindow_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+    void lookupDiesWithItsWindow()
+    {
+        QFETCH(bool, closeBox);
+        LookupFixture f;
+        QVERIFY(f.listening);
+        const QByteArray page = converterPage("12:00:00");
+        f.server.reply.pieces = {page.left(40), page.mid(40)};
+        f.server.reply.pauseMs = 800;
+        f.choose(QStringLiteral("America/New_York"));
+        f.button("BottoneCalcola").push();
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.seen.size(), 1, 5000);
+        FinestraImpostaFuso &closing = f.window();
+        QVERIFY(closing.httpSocket().isRunning());
+        if (closeBox)
+            closing.frame()->close();
+        else
+            f.button("BottoneAnnulla").push();
+        QVERIFY(f.closed());
+        QVERIFY(!closing.httpSocket().isRunning());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FinestraImpostaFuso &next = f.window();
+        QTest::qWait(1000);
+        QCOMPARE(next.find<TextField>(QStringLiteral("EditFieldDiff"))->text(),
+                 QStringLiteral("1"));
+        QVERIFY(!next.DownloadIniziato);
+        QCOMPARE(f.app().TimeZoneSecondsDiff, 3600.0);
+    }
+};
+
+VANTOR_TEST(TestTimeZoneLookup)
+#include "test_time_zone_lookup.moc"
