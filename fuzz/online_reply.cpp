@@ -63,13 +63,16 @@ void checkVersions(const QString &offered)
         FUZZ_CHECK(*compareVersions(offered, offered) == 0, offered);
 }
 
-// The browser is only ever sent to an http or https page with a host and no user in it.
+// The browser is only ever sent to an http or https page with a host and no user name or
+// password in it, as the browser itself reads the address.
 void checkDownloadAddress(const QString &address)
 {
     if (!isSafeDownloadAddress(address))
         return;
-    const QUrl url(address);
-    FUZZ_CHECK(url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty(), address);
+    const QUrl url(address, QUrl::StrictMode);
+    FUZZ_CHECK(url.isValid() && !url.host().isEmpty() && url.userName().isEmpty() &&
+                   url.password().isEmpty(),
+               address);
     const QString scheme = url.scheme().toLower();
     FUZZ_CHECK(scheme == QLatin1String("http") || scheme == QLatin1String("https"), address);
 }
