@@ -1,4 +1,4 @@
-// Draws the program's 68 pictures and writes them as PNG files named "<id>_<Name>.png" into
+// Draws the program's 68 pictures and writes them as "<id>_<Name>.png" (or ".bmp") files into
 // the folder given as the first argument. Run it after changing the artwork and commit the
 // files it writes; the program's build only bundles them.
 #include "art.h"
@@ -10,6 +10,9 @@
 #include <cstdio>
 
 namespace {
+
+// From this many pixels an indexed picture is stored as BMP.
+constexpr int kBmpFromPixels = 20000;
 
 enum class Look { Opaque, Flag, Transparent };
 
@@ -155,8 +158,6 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s: pure white would turn see-through\n", a.name);
             ++failures;
         }
-        const QString file = out.filePath(
-            QStringLiteral("%1_%2.png").arg(static_cast<int>(a.id)).arg(QLatin1String(a.name)));
         // Few colours are stored indexed, which the program decodes faster; only when that
         // keeps every pixel.
         QImage stored = image;
@@ -164,7 +165,16 @@ int main(int argc, char **argv)
             image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
         if (indexed.colorCount() > 0 && indexed.convertToFormat(image.format()) == image)
             stored = indexed;
-        if (!stored.save(file, "PNG")) {
+        // A large indexed picture decodes four times faster from an uncompressed BMP, which the
+        // resource compiler compresses in the program anyway.
+        const bool bmp = stored.format() == QImage::Format_Indexed8 &&
+                         stored.width() * stored.height() >= kBmpFromPixels;
+        const QString file =
+            out.filePath(QStringLiteral("%1_%2.%3")
+                             .arg(static_cast<int>(a.id))
+                             .arg(QLatin1String(a.name), bmp ? QStringLiteral("bmp")
+                                                             : QStringLiteral("png")));
+        if (!stored.save(file, bmp ? "BMP" : "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             ++failures;
         }
