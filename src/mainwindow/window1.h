@@ -159,6 +159,7 @@ public:
     void describeControls();
 
 protected:
+    void customEvent(QEvent *event) override;
     void Layout() override;
     void CreateControls() override;
     void AddMenuHandlers() override;

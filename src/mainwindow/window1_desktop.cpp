@@ -15,8 +15,9 @@
 #include "platform/text.h"
 #include "platform/text_field.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
-#include <QTimer>
 #include <utility>
 
 namespace {
@@ -171,15 +172,28 @@ void Window1::prepareForDesktop()
     describeControlsSoon();
 }
 
+namespace {
+
+// Asks for the names once the turn's other queued work is done: a count queued by the same
+// change then lands first, and the names are made once, from what it shows.
+const QEvent::Type kDescribeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
 void Window1::describeControlsSoon()
 {
     if (m_describePending)
         return;
     m_describePending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_describePending = false;
-        describeControls();
-    });
+    QCoreApplication::postEvent(this, new QEvent(kDescribeEvent), Qt::LowEventPriority);
+}
+
+void Window1::customEvent(QEvent *event)
+{
+    if (event->type() != kDescribeEvent)
+        return Window::customEvent(event);
+    m_describePending = false;
+    describeControls();
 }
 
 void Window1::describeControls()
