@@ -4,15 +4,13 @@
 #include "art.h"
 #include "data/picture_ids.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 
 namespace {
-
-// From this many pixels an indexed picture is stored as BMP.
-constexpr int kBmpFromPixels = 20000;
 
 enum class Look { Opaque, Flag, Transparent };
 
@@ -165,10 +163,16 @@ int main(int argc, char **argv)
             image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
         if (indexed.colorCount() > 0 && indexed.convertToFormat(image.format()) == image)
             stored = indexed;
-        // A large indexed picture decodes four times faster from an uncompressed BMP, which the
-        // resource compiler compresses in the program anyway.
-        const bool bmp = stored.format() == QImage::Format_Indexed8 &&
-                         stored.width() * stored.height() >= kBmpFromPixels;
+        // An indexed picture decodes two to five times faster from an uncompressed BMP, which
+        // the resource compiler compresses in the program anyway; only when BMP keeps every
+        // pixel (it has no see-through colours).
+        bool bmp = false;
+        if (stored.format() == QImage::Format_Indexed8) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            bmp = buffer.open(QIODevice::WriteOnly) && stored.save(&buffer, "BMP") &&
+                  QImage::fromData(bytes, "BMP").convertToFormat(image.format()) == image;
+        }
         const QString file =
             out.filePath(QStringLiteral("%1_%2.%3")
                              .arg(static_cast<int>(a.id))

@@ -109,7 +109,7 @@ const Entry *entryFor(int id)
     return nullptr;
 }
 
-// Large pictures of few colours are stored as BMP, which decodes in a fraction of PNG's time;
+// Pictures of few colours are stored as BMP, which decodes in a fraction of PNG's time;
 // the rest as PNG.
 QString sourceOf(int id)
 {
