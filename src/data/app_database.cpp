@@ -98,7 +98,9 @@ bool App::LeggiDatabase()
         return false;
     }
     QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
+    // Any number of byte-order marks may open the file; were one left on line 1, the next
+    // save would write it as the file's own mark and the read after that would drop it.
+    while (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(lineEnd);

@@ -95,8 +95,11 @@ bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QS
         reason = file.errorString();
         return false;
     }
-    // The file may have grown since it was measured: one byte more than allowed tells.
-    content = file.read(maxBytes + 1);
+    // The file may have grown since it was measured: one byte more than measured tells, and
+    // past the limit one byte more than allowed.
+    content = file.read(qMin<qint64>(info.st_size, maxBytes) + 1);
+    if (content.size() > info.st_size && content.size() <= maxBytes)
+        content += file.read(maxBytes + 1 - content.size());
     if (file.error() != QFileDevice::NoError) {
         reason = file.errorString();
         return false;

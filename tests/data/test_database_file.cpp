@@ -91,6 +91,36 @@ private slots:
             QCOMPARE(again.app.Riga[i], t.app.Riga[i]);
     }
 
+    // Byte-order marks at the start of a file are none of line 1's, however many an editor
+    // left there: what is read is what a save writes and the next start reads again.
+    void firstLineSurvivesSaving_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("firstLine");
+        const QByteArray mark("\xEF\xBB\xBF");
+        QTest::newRow("no mark") << QByteArray("line 1\n") << QStringLiteral("line 1");
+        QTest::newRow("one mark") << mark + "line 1\n" << QStringLiteral("line 1");
+        QTest::newRow("two marks") << mark + mark + "line 1\n" << QStringLiteral("line 1");
+        QTest::newRow("three marks") << mark + mark + mark + "line 1\n" << QStringLiteral("line 1");
+        QTest::newRow("a mark inside line 1")
+            << "line" + mark + " 1\n"
+            << QStringLiteral("line") + QChar(0xFEFF) + QStringLiteral(" 1");
+    }
+    void firstLineSurvivesSaving()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, firstLine);
+        TempApp t;
+        t.writeFile(content);
+        QVERIFY(t.app.LeggiDatabase());
+        QCOMPARE(t.app.Riga[1], firstLine);
+        QVERIFY(t.app.ScriviDatabase());
+        TempApp again;
+        again.app.DataFolder = t.app.DataFolder;
+        QVERIFY(again.app.LeggiDatabase());
+        QCOMPARE(again.app.Riga[1], firstLine);
+    }
+
     void shortAndLongFiles_data()
     {
         QTest::addColumn<int>("count");

@@ -83,6 +83,31 @@ private slots:
         QTEST(buildSettingsLine(group, seconds, server, user), "line");
     }
 
+    // What a save writes from a settings line, the next start reads as the same settings.
+    void savedAndReadAgain_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("half hour west") << "3<->-5.5<->proxy.lan:8080<->anna<->";
+        QTest::newRow("old password dropped") << "2<->5.75<->proxy:3128<->anna<->c2VjcmV0<->";
+        // Found by fuzzing: 67 digits of difference once came back as uninitialised memory.
+        QTest::newRow("sixty-seven digits, no group") << "<->2" + QString(66, QLatin1Char('5'));
+        QTest::newRow("a difference too small for 64 characters")
+            << "1<->0." + QString(70, QLatin1Char('0')) + "1<->";
+    }
+    void savedAndReadAgain()
+    {
+        QFETCH(QString, line);
+        const SettingsLine read = parseSettingsLine(line);
+        const QString written = buildSettingsLine(read.group, read.timeZoneSeconds,
+                                                  read.proxyServer, read.proxyUserName);
+        const SettingsLine again = parseSettingsLine(written);
+        QCOMPARE(again.group, read.group);
+        QCOMPARE(again.timeZoneSeconds, read.timeZoneSeconds);
+        QCOMPARE(again.proxyServer, read.proxyServer);
+        QCOMPARE(again.proxyUserName, read.proxyUserName);
+        QVERIFY(again.legacyPassword.isEmpty());
+    }
+
     void decimalText_data()
     {
         QTest::addColumn<double>("value");

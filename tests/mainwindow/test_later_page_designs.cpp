@@ -178,7 +178,7 @@ private slots:
         int total = 0;
         for (const auto &[event, count] : expected) {
             const int wired = int(std::count_if(
-                rows.begin(), rows.end(), [event](const auto &r) { return r.events.has(event); }));
+                rows.begin(), rows.end(), [e = event](const auto &r) { return r.events.has(e); }));
             QCOMPARE(wired, count);
             total += wired;
         }

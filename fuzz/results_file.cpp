@@ -1,0 +1,173 @@
+// The results file as start-up finds it: any bytes at the file's path, read by the App, then
+// its settings line taken in, then saved and read again as the next start would.
+#include "fuzz_support.h"
+
+#include "app/app.h"
+#include "data/settings_line.h"
+#include "memory_credential_store.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// No read ever yields a line with a line end in it: what a line holds when nothing read it.
+const QString &unread(int i)
+{
+    static const auto lines = [] {
+        std::array<QString, App::kLastLine + 1> made;
+        for (int n = 0; n <= App::kLastLine; ++n)
+            made[n] = QStringLiteral("unread\n%1").arg(n);
+        return made;
+    }();
+    return lines[i];
+}
+
+struct Settings
+{
+    int group;
+    double seconds;
+    QString server;
+    QString user;
+};
+
+Settings settingsOf(const App &a)
+{
+    return {a.GruppoAttivo, a.TimeZoneSecondsDiff, a.ProxyServer, a.ProxyUserName};
+}
+
+QByteArray fileBytes(const App &a)
+{
+    QFile file(a.databasePath());
+    FUZZ_CHECK(file.open(QIODevice::ReadOnly), a.databasePath());
+    return file.readAll();
+}
+
+// The file's lines as they are on disk now, line ends of any kind.
+QStringList fileLines(const App &a)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return QString::fromUtf8(fileBytes(a)).split(lineEnd);
+}
+
+void checkSettings(const App &a)
+{
+    FUZZ_CHECK(a.GruppoAttivo >= 1 && a.GruppoAttivo <= 4, QString::number(a.GruppoAttivo));
+    FUZZ_CHECK(std::isfinite(a.TimeZoneSecondsDiff), QString::number(a.TimeZoneSecondsDiff));
+    for (const QString &field : {a.ProxyServer, a.ProxyUserName})
+        FUZZ_CHECK(!field.contains(QLatin1String("<->")) && !field.contains(QLatin1Char('\n')) &&
+                       !field.contains(QLatin1Char('\r')),
+                   field);
+}
+
+// An accepted read fills exactly the file's 165 lines, each one line; a refused one changes
+// no line and says why.
+bool readChecked(App &a)
+{
+    for (int i = 1; i <= App::kLastLine; ++i)
+        a.Riga[i] = unread(i);
+    const QByteArray before = fileBytes(a);
+    if (!a.LeggiDatabase()) {
+        FUZZ_CHECK(!a.lastFileError().isEmpty(), QStringLiteral("refused without a reason"));
+        for (int i = 1; i <= App::kLastLine; ++i)
+            FUZZ_CHECK(a.Riga[i] == unread(i),
+                       QStringLiteral("a refused read changed line %1").arg(i));
+        FUZZ_CHECK(fileBytes(a) == before, QStringLiteral("a refused read changed the file"));
+        return false;
+    }
+    FUZZ_CHECK(a.lastFileError().isEmpty(), a.lastFileError());
+    for (int i = 1; i <= App::kFileLines; ++i)
+        FUZZ_CHECK(!a.Riga[i].contains(QLatin1Char('\n')) && !a.Riga[i].contains(QLatin1Char('\r')),
+                   QStringLiteral("line %1 is %2").arg(i).arg(a.Riga[i]));
+    for (int i = App::kFileLines + 1; i <= App::kLastLine; ++i)
+        FUZZ_CHECK(a.Riga[i] == unread(i), QStringLiteral("the read changed line %1").arg(i));
+    FUZZ_CHECK(fileBytes(a) == before, QStringLiteral("a read changed the file"));
+    return true;
+}
+
+struct Fixture
+{
+    App app{QStringLiteral("EN")};
+    MemoryCredentialStore *store = nullptr;
+
+    Fixture()
+    {
+        app.Event_Open();
+        app.DataFolder = fuzzsupport::scratchFolder();
+        auto memory = std::make_unique<MemoryCredentialStore>();
+        store = memory.get();
+        app.setCredentialStore(std::move(memory));
+    }
+};
+
+// One start on the file, with a credential store that answers or one that cannot be reached.
+void startOn(Fixture &fixture, const QByteArray &bytes, bool storeReachable)
+{
+    App &a = fixture.app;
+    fixture.store->entries.clear();
+    fixture.store->canReach = storeReachable;
+    a.startUpNotices.clear();
+    {
+        QFile file(a.databasePath());
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                       file.write(bytes) == bytes.size(),
+                   a.databasePath());
+    }
+    if (!readChecked(a))
+        return;
+
+    const QString oldField = lineField(a.Riga[3], 5);
+    const QString decoded = parseSettingsLine(a.Riga[3]).legacyPassword;
+    a.LeggiRigaImpostazioni();
+    checkSettings(a);
+    // An old password moves into the store, which only a proxy needs; until the store takes
+    // it the file keeps it as it was, and this run has it either way.
+    const bool keptInFile = !oldField.isEmpty() && !storeReachable && !a.ProxyServer.isEmpty();
+    if (!oldField.isEmpty()) {
+        FUZZ_CHECK(a.ProxyPassword == decoded, a.ProxyPassword);
+        FUZZ_CHECK(a.PasswordOnlyForThisRun == keptInFile, a.Riga[3]);
+        FUZZ_CHECK(lineField(a.Riga[3], 5) == (keptInFile ? oldField : QString()), a.Riga[3]);
+        FUZZ_CHECK(lineField(fileLines(a).value(2), 5) == (keptInFile ? oldField : QString()),
+                   fileLines(a).value(2));
+    }
+
+    // What a save writes, the next start reads back unchanged.
+    std::array<QString, App::kFileLines + 1> saved;
+    a.AggiornaRigaImpostazioni();
+    for (int i = 1; i <= App::kFileLines; ++i)
+        saved[i] = a.Riga[i];
+    const Settings before = settingsOf(a);
+    FUZZ_CHECK(a.ScriviDatabase(), a.lastFileError());
+    FUZZ_CHECK(readChecked(a), a.lastFileError());
+    for (int i = 1; i <= App::kFileLines; ++i)
+        FUZZ_CHECK(a.Riga[i] == saved[i],
+                   QStringLiteral("line %1 was saved as \"%2\" and read back as \"%3\"")
+                       .arg(i)
+                       .arg(saved[i], a.Riga[i]));
+    a.LeggiRigaImpostazioni();
+    checkSettings(a);
+    const Settings after = settingsOf(a);
+    FUZZ_CHECK(after.group == before.group && after.server == before.server &&
+                   after.user == before.user,
+               a.Riga[3]);
+    FUZZ_CHECK(std::abs(after.seconds - before.seconds) <= 1e-9 * std::abs(before.seconds),
+               QStringLiteral("the difference %1 s was read back as %2 s")
+                   .arg(before.seconds, 0, 'g', 17)
+                   .arg(after.seconds, 0, 'g', 17));
+    if (keptInFile)
+        FUZZ_CHECK(a.ProxyPassword == decoded && lineField(a.Riga[3], 5) == oldField, a.Riga[3]);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static Fixture fixture;
+    const QByteArray bytes = fuzzsupport::bytes(data, size);
+    startOn(fixture, bytes, true);
+    startOn(fixture, bytes, false);
+    return 0;
+}
