@@ -1,9 +1,10 @@
-// Draws the program's 68 pictures and writes them as PNG files named "<id>_<Name>.png" into
+// Draws the program's 68 pictures and writes them as "<id>_<Name>.png" (or ".bmp") files into
 // the folder given as the first argument. Run it after changing the artwork and commit the
 // files it writes; the program's build only bundles them.
 #include "art.h"
 #include "data/picture_ids.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -82,8 +83,6 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s: pure white would turn see-through\n", a.name);
             ++failures;
         }
-        const QString file = out.filePath(
-            QStringLiteral("%1_%2.png").arg(static_cast<int>(a.id)).arg(QLatin1String(a.name)));
         // Few colours are stored indexed, which the program decodes faster; only when that
         // keeps every pixel.
         QImage stored = image;
@@ -91,7 +90,22 @@ int main(int argc, char **argv)
             image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
         if (indexed.colorCount() > 0 && indexed.convertToFormat(image.format()) == image)
             stored = indexed;
-        if (!stored.save(file, "PNG")) {
+        // An indexed picture decodes two to five times faster from an uncompressed BMP, which
+        // the resource compiler compresses in the program anyway; only when BMP keeps every
+        // pixel (it has no see-through colours).
+        bool bmp = false;
+        if (stored.format() == QImage::Format_Indexed8) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            bmp = buffer.open(QIODevice::WriteOnly) && stored.save(&buffer, "BMP") &&
+                  QImage::fromData(bytes, "BMP").convertToFormat(image.format()) == image;
+        }
+        const QString file =
+            out.filePath(QStringLiteral("%1_%2.%3")
+                             .arg(static_cast<int>(a.id))
+                             .arg(QLatin1String(a.name), bmp ? QStringLiteral("bmp")
+                                                             : QStringLiteral("png")));
+        if (!stored.save(file, bmp ? "BMP" : "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             ++failures;
         }

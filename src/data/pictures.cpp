@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include <QFile>
+
 #include <array>
 #include <string_view>
 
@@ -44,11 +46,15 @@ const Entry *entryFor(int id)
     return nullptr;
 }
 
+// Pictures of few colours are stored as BMP, which decodes in a fraction of PNG's time;
+// the rest as PNG.
 QString sourceOf(int id)
 {
     const QString &folder = registry().folder;
-    const QString name = QString::number(id) + QStringLiteral(".png");
-    return folder.isEmpty() ? QStringLiteral(":/pictures/") + name : folder + u'/' + name;
+    const QString stem =
+        (folder.isEmpty() ? QStringLiteral(":/pictures") : folder) + u'/' + QString::number(id);
+    const QString bmp = stem + QStringLiteral(".bmp");
+    return QFile::exists(bmp) ? bmp : stem + QStringLiteral(".png");
 }
 
 // Pure white turns see-through; every other pixel keeps the alpha it has.

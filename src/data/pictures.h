@@ -21,7 +21,7 @@ bool isTransparent(PictureId id);
 void releaseAll();
 
 // Where the pictures are read from: the program's resources unless a test points it at a
-// folder of "<identifier>.png" files. An empty folder restores the resources.
+// folder of "<identifier>.png" (or ".bmp") files. An empty folder restores the resources.
 void setSourceFolder(const QString &folder);
 
 // One accessor a picture, named after it: pictures::Splash2008().

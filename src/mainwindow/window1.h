@@ -159,6 +159,7 @@ public:
     void describeControls();
 
 protected:
+    void customEvent(QEvent *event) override;
     void Layout() override;
     void CreateControls() override;
     void AddMenuHandlers() override;
@@ -166,9 +167,12 @@ protected:
 private:
     // Keyboard reach and caption placement that the designs leave to the desktop.
     void prepareForDesktop();
-    void describeControlsSoon();
+    // The names of the window's parts given (Section bits in the source), at once or at the
+    // end of the turn.
+    void describeSections(unsigned sections);
+    void describeControlsSoon(unsigned sections);
 
     Window1Controls m_ui;
     QStringList m_wiringFaults;
-    bool m_describePending = false;
+    unsigned m_staleSections = 0;
 };

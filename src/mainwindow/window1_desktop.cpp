@@ -18,8 +18,9 @@
 #include "platform/text_field.h"
 #include "stats/statistics_table.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
-#include <QTimer>
 #include <utility>
 
 namespace {
@@ -82,6 +83,38 @@ constexpr CaptionOfControl kCaptionsOfControls[] = {
     {"StaticText22", kNoIndex, "MenuTipoStat", kNoIndex},
     {"StaticText4", kNoIndex, "PopupMenuFiltroCalendario", kNoIndex},
 };
+
+// The parts of the window whose names are made together, each from the labels it reads.
+enum Section : unsigned {
+    GroupsSection = 1,
+    KnockOutSection = 2,
+    StatisticsSection = 4,
+    OtherSection = 8,
+    AllSections = 15,
+};
+
+// The parts whose names read a label; any label not listed, all of them.
+unsigned sectionsReading(const QString &label)
+{
+    static const QHash<QString, unsigned> kReaders = [] {
+        QHash<QString, unsigned> readers;
+        for (const char *name :
+             {"Testo", "TestoPrimo", "TestoSecondo", "TestoTerzo", "TestoQuarto"})
+            readers.insert(QString::fromUtf8(name), GroupsSection);
+        for (const results::KnockOutStage &stage : results::kKnockOutStages)
+            readers.insert(QString::fromUtf8(stage.names), KnockOutSection);
+        for (const char *name : {"TestoDatatabellone", results::kRankingNames})
+            readers.insert(QString::fromUtf8(name), KnockOutSection);
+        for (const char *name : kStatisticsColumnSets)
+            readers.insert(QString::fromUtf8(name), StatisticsSection);
+        for (const char *name : {"TestoSquadraStat", "Legenda", "StaticText22"})
+            readers.insert(QString::fromUtf8(name), StatisticsSection);
+        for (const char *name : {"TestoDifferenzaFuso", "StaticText4"})
+            readers.insert(QString::fromUtf8(name), OtherSection);
+        return readers;
+    }();
+    return kReaders.value(label, AllSections);
+}
 
 // What a screen reader is to hear of each control, gathered before any is told, so that a
 // control whose name stays the same raises no change for the reader.
@@ -147,122 +180,155 @@ void Window1::prepareForDesktop()
             static_cast<Canvas &>(*control).setPressable(true);
         // A name or a number that changes changes what the controls around it are called.
         if (auto *label = dynamic_cast<StaticText *>(control.get()))
-            connect(label, &StaticText::textChanged, this, &Window1::describeControlsSoon);
+            connect(label, &StaticText::textChanged, this,
+                    [this, sections = sectionsReading(label->name())] {
+                        describeControlsSoon(sections);
+                    });
     }
-    describeControlsSoon();
+    describeControlsSoon(AllSections);
 }
 
-void Window1::describeControlsSoon()
+namespace {
+
+// Asks for the names once the turn's other queued work is done: a count queued by the same
+// change then lands first, and the names are made once, from what it shows.
+const QEvent::Type kDescribeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
+void Window1::describeControlsSoon(unsigned sections)
 {
-    if (m_describePending)
-        return;
-    m_describePending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_describePending = false;
-        describeControls();
-    });
+    const bool pending = m_staleSections != 0;
+    m_staleSections |= sections;
+    if (!pending)
+        QCoreApplication::postEvent(this, new QEvent(kDescribeEvent), Qt::LowEventPriority);
+}
+
+void Window1::customEvent(QEvent *event)
+{
+    if (event->type() != kDescribeEvent)
+        return Window::customEvent(event);
+    describeSections(std::exchange(m_staleSections, 0u));
 }
 
 void Window1::describeControls()
 {
+    m_staleSections = 0;
+    describeSections(AllSections);
+}
+
+void Window1::describeSections(unsigned sections)
+{
     Descriptions said;
     const QString group = groupLetter(app().GruppoAttivo);
     const QString groupName = inBuildLanguage("Group %1", "Gruppo %1");
-    for (int i = 0; i <= 3; ++i) {
-        const QString letter = groupLetter(i + 1);
-        describe(
-            said, m_ui.groupButtons[i], groupName.arg(letter),
-            inBuildLanguage("Shows the matches of group %1", "Mostra gli incontri del gruppo %1")
-                .arg(letter));
-    }
-    for (int i = 0; i <= 11; ++i) {
-        const int match = i / 2;
-        const QString shownTeam = shownText(m_ui.matchLabels[3 * match + 1 + i % 2]);
-        QString team = shownTeam;
-        if (team.isEmpty())
-            team = i % 2 == 0 ? inBuildLanguage("Home team", "Squadra di casa")
-                              : inBuildLanguage("Away team", "Squadra ospite");
-        describe(
-            said, m_ui.groupScores[i],
-            inBuildLanguage("%1 goals, match %2 of group %3", "Gol %1, incontro %2 del gruppo %3")
-                .arg(team)
-                .arg(match + 1)
-                .arg(group),
-            shownText(m_ui.matchLabels[3 * match]));
-        describeFlag(said, m_ui.groupFlags[i], shownTeam);
-    }
-    const char *placeCaptions[] = {"TestoPrimo", "TestoSecondo", "TestoTerzo", "TestoQuarto"};
-    for (int p = 0; p <= 3; ++p)
-        describe(said, m_ui.places[p], captionName(labelText(*this, placeCaptions[p])),
-                 groupName.arg(group));
-
-    for (std::size_t s = 0; s < m_ui.stages.size(); ++s) {
-        const results::KnockOutStage &round = results::kKnockOutStages[s];
-        const Window1Controls::Stage &shown = m_ui.stages[s];
-        for (int i = 0; i < round.members(); ++i) {
+    if (sections & GroupsSection) {
+        for (int i = 0; i <= 3; ++i) {
+            const QString letter = groupLetter(i + 1);
+            describe(said, m_ui.groupButtons[i], groupName.arg(letter),
+                     inBuildLanguage("Shows the matches of group %1",
+                                     "Mostra gli incontri del gruppo %1")
+                         .arg(letter));
+        }
+        for (int i = 0; i <= 11; ++i) {
             const int match = i / 2;
-            const QString shownTeam = shownText(shown.names[i]);
+            const QString shownTeam = shownText(m_ui.matchLabels[3 * match + 1 + i % 2]);
             QString team = shownTeam;
             if (team.isEmpty())
-                team = i % 2 == 0 ? inBuildLanguage("First team", "Prima squadra")
-                                  : inBuildLanguage("Second team", "Seconda squadra");
-            QString matchName = inBuildLanguage(round.englishMatch, round.italianMatch);
-            if (round.matches > 1)
-                matchName = matchName.arg(match + 1);
-            describe(said, shown.scores[i],
-                     inBuildLanguage("%1 goals, %2", "Gol %1, %2").arg(team, matchName),
-                     shownText(m_ui.dateLabels[round.firstDateLabel + match]));
-            describeFlag(said, shown.flags[i], shownTeam);
+                team = i % 2 == 0 ? inBuildLanguage("Home team", "Squadra di casa")
+                                  : inBuildLanguage("Away team", "Squadra ospite");
+            describe(said, m_ui.groupScores[i],
+                     inBuildLanguage("%1 goals, match %2 of group %3",
+                                     "Gol %1, incontro %2 del gruppo %3")
+                         .arg(team)
+                         .arg(match + 1)
+                         .arg(group),
+                     shownText(m_ui.matchLabels[3 * match]));
+            describeFlag(said, m_ui.groupFlags[i], shownTeam);
         }
+        const char *placeCaptions[] = {"TestoPrimo", "TestoSecondo", "TestoTerzo", "TestoQuarto"};
+        for (int p = 0; p <= 3; ++p)
+            describe(said, m_ui.places[p], captionName(labelText(*this, placeCaptions[p])),
+                     groupName.arg(group));
     }
-    for (int i = 0; i <= 1; ++i)
-        describeFlag(said, find(QString::fromLatin1(results::kRankingFlags), i),
-                     shownText(m_ui.ranking[i]));
 
-    // Each column's legend and name, read once for the sixteen rows.
-    QString legends[7];
-    QString columns[7];
-    QString columnSets[7];
-    for (int c = 0; c < 7; ++c) {
-        legends[c] = labelText(*this, "Legenda", c);
-        const qsizetype equals = legends[c].indexOf(QLatin1Char('='));
-        columns[c] = equals < 0 ? legends[c] : legends[c].mid(equals + 1).trimmed();
-        columnSets[c] = QString::fromUtf8(kStatisticsColumnSets[c]);
+    if (sections & KnockOutSection) {
+        for (std::size_t s = 0; s < m_ui.stages.size(); ++s) {
+            const results::KnockOutStage &round = results::kKnockOutStages[s];
+            const Window1Controls::Stage &shown = m_ui.stages[s];
+            for (int i = 0; i < round.members(); ++i) {
+                const int match = i / 2;
+                const QString shownTeam = shownText(shown.names[i]);
+                QString team = shownTeam;
+                if (team.isEmpty())
+                    team = i % 2 == 0 ? inBuildLanguage("First team", "Prima squadra")
+                                      : inBuildLanguage("Second team", "Seconda squadra");
+                QString matchName = inBuildLanguage(round.englishMatch, round.italianMatch);
+                if (round.matches > 1)
+                    matchName = matchName.arg(match + 1);
+                describe(said, shown.scores[i],
+                         inBuildLanguage("%1 goals, %2", "Gol %1, %2").arg(team, matchName),
+                         shownText(m_ui.dateLabels[round.firstDateLabel + match]));
+                describeFlag(said, shown.flags[i], shownTeam);
+            }
+        }
+        for (int i = 0; i <= 1; ++i)
+            describeFlag(said, find(QString::fromLatin1(results::kRankingFlags), i),
+                         shownText(m_ui.ranking[i]));
     }
-    for (int r = 0; r <= 15; ++r) {
-        const QString team = shownText(m_ui.statisticsTeams[r]);
-        describeFlag(said, m_ui.statisticsFlags[r], team);
+
+    if (sections & StatisticsSection) {
+        // Each column's legend and name, read once for the sixteen rows.
+        QString legends[7];
+        QString columns[7];
+        QString columnSets[7];
         for (int c = 0; c < 7; ++c) {
-            auto *cell = find<StaticText>(columnSets[c], r);
-            const QString value = cell ? cell->text().trimmed() : QString();
-            QString name = team.isEmpty() ? columns[c] : team + QStringLiteral(", ") + columns[c];
-            if (!value.isEmpty())
-                name += QStringLiteral(": ") + value;
-            describe(said, cell, name, legends[c]);
+            legends[c] = labelText(*this, "Legenda", c);
+            const qsizetype equals = legends[c].indexOf(QLatin1Char('='));
+            columns[c] = equals < 0 ? legends[c] : legends[c].mid(equals + 1).trimmed();
+            columnSets[c] = QString::fromUtf8(kStatisticsColumnSets[c]);
         }
+        for (int r = 0; r <= 15; ++r) {
+            const QString team = shownText(m_ui.statisticsTeams[r]);
+            describeFlag(said, m_ui.statisticsFlags[r], team);
+            for (int c = 0; c < 7; ++c) {
+                auto *cell = find<StaticText>(columnSets[c], r);
+                const QString value = cell ? cell->text().trimmed() : QString();
+                QString name =
+                    team.isEmpty() ? columns[c] : team + QStringLiteral(", ") + columns[c];
+                if (!value.isEmpty())
+                    name += QStringLiteral(": ") + value;
+                describe(said, cell, name, legends[c]);
+            }
+        }
+        describe(said, m_ui.statisticsKind, captionName(labelText(*this, "StaticText22")));
+        describe(said, m_ui.busyArrows,
+                 inBuildLanguage("Counting the statistics", "Calcolo delle statistiche"));
+        const QString exportName = captionName(m_ui.exportBox->caption());
+        for (BevelButton *button : m_ui.exportButtons)
+            describe(said, button, exportName + QStringLiteral(": ") + button->caption());
     }
-    describe(said, m_ui.statisticsKind, captionName(labelText(*this, "StaticText22")));
-    describe(said, m_ui.busyArrows,
-             inBuildLanguage("Counting the statistics", "Calcolo delle statistiche"));
-    const QString exportName = captionName(m_ui.exportBox->caption());
-    for (BevelButton *button : m_ui.exportButtons)
-        describe(said, button, exportName + QStringLiteral(": ") + button->caption());
 
-    for (int i = 0; i <= 1; ++i) {
-        describe(said, m_ui.timeZoneFields[i],
-                 captionName(labelText(*this, "TestoDifferenzaFuso", i)));
-        describe(said, m_ui.timeZoneButtons[i],
-                 inBuildLanguage("Set Timezone...", "Imposta Fuso Orario..."));
+    if (sections & OtherSection) {
+        for (int i = 0; i <= 1; ++i) {
+            describe(said, m_ui.timeZoneFields[i],
+                     captionName(labelText(*this, "TestoDifferenzaFuso", i)));
+            describe(said, m_ui.timeZoneButtons[i],
+                     inBuildLanguage("Set Timezone...", "Imposta Fuso Orario..."));
+        }
+        describe(said, m_ui.scheduleFilter, captionName(labelText(*this, "StaticText4")));
+        if (TabPanel *panel = tabPanel())
+            describe(said, m_ui.schedule, panel->caption(3));
     }
-    describe(said, m_ui.scheduleFilter, captionName(labelText(*this, "StaticText4")));
-    if (TabPanel *panel = tabPanel())
-        describe(said, m_ui.schedule, panel->caption(3));
 
-    // What only decorates says nothing; the rest keep what their own texts say.
+    // What only decorates says nothing, which it learns once; the rest keep what their own
+    // texts say.
     for (const auto &control : controls()) {
         const auto it = said.constFind(control.get());
         if (it != said.cend())
             tell(*control, it->first, it->second);
+        else if (sections != AllSections)
+            continue;
         else if (control->kind() == Kind::Line || control->kind() == Kind::Rectangle ||
                  control->kind() == Kind::Separator || control->kind() == Kind::Canvas)
             tell(*control, QString(), QString());

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <map>
+#include <tuple>
+
 Control::Control(QString name, int index)
     : m_name(std::move(name)), m_index(index), m_designHeld(s_bornHeld)
 {
@@ -115,13 +118,30 @@ void Control::setBold(bool bold)
 
 QFont Control::designFont() const
 {
-    QFont font = QApplication::font();
-    if (!m_textFont.isEmpty() && m_textFont.compare(QLatin1String("System"), Qt::CaseInsensitive))
-        font.setFamily(m_textFont);
-    if (m_textSize > 0)
-        font.setPixelSize(m_textSize);
-    font.setBold(m_bold);
-    return font;
+    // One font for each design, shared by every control that uses it: the font engine found
+    // for it once then serves every label measured with it. A new application font starts
+    // the fonts afresh.
+    static QFont base;
+    static std::map<std::tuple<QString, int, bool>, QFont> made;
+    const QFont application = QApplication::font();
+    if (!(application == base) || application.resolveMask() != base.resolveMask()) {
+        base = application;
+        made.clear();
+    }
+    const bool system =
+        m_textFont.isEmpty() || !m_textFont.compare(QLatin1String("System"), Qt::CaseInsensitive);
+    const auto key = std::make_tuple(system ? QString() : m_textFont, m_textSize, m_bold);
+    auto it = made.find(key);
+    if (it == made.end()) {
+        QFont font = application;
+        if (!system)
+            font.setFamily(m_textFont);
+        if (m_textSize > 0)
+            font.setPixelSize(m_textSize);
+        font.setBold(m_bold);
+        it = made.emplace(key, font).first;
+    }
+    return it->second;
 }
 
 void Control::releaseDesign()

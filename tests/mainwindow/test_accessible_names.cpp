@@ -169,6 +169,29 @@ private slots:
         QCOMPARE(heard(w, QStringLiteral("BandieraStat"), 4), QStringLiteral("Flag of Spain"));
     }
 
+    // Each caption or legend renames the controls it explains, whichever part it lies in.
+    void namesFollowCaptionsAndLegends()
+    {
+        MainWindowFixture fixture;
+        Window1 &w = fixture.window();
+        settle();
+        w.find<StaticText>(QStringLiteral("Legenda"), 0)->setText(QStringLiteral("P = score"));
+        w.find<StaticText>(QStringLiteral("TestoDifferenzaFuso"), 1)
+            ->setText(QStringLiteral("Offset:"));
+        settle();
+        const QString team = w.find<StaticText>(QStringLiteral("TestoSquadraStat"), 0)->text();
+        // Before the first count the rows have no team yet.
+        const QString column = team.isEmpty() ? QStringLiteral("score") : team + ", score";
+        QVERIFY(heard(w, QStringLiteral("TestoPuntiStat"), 0).startsWith(column));
+        QCOMPARE(described(w, QStringLiteral("TestoPuntiStat"), 15), QStringLiteral("P = score"));
+        QCOMPARE(heard(w, QStringLiteral("CampoDiffFuso"), 1), QStringLiteral("Offset"));
+        // A later change in another part still renames its controls.
+        w.find<StaticText>(QStringLiteral("Testo"), 2)->setText(QStringLiteral("Italy"));
+        settle();
+        QCOMPARE(heard(w, QStringLiteral("Bandiera"), 1), QStringLiteral("Flag of Italy"));
+        QCOMPARE(heard(w, QStringLiteral("CampoDiffFuso"), 1), QStringLiteral("Offset"));
+    }
+
     // The schedule is a table whose columns carry the list's headings.
     void scheduleIsATableWithHeadings()
     {

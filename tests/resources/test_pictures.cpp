@@ -81,7 +81,8 @@ private slots:
         QFETCH(int, id);
         QFETCH(QSize, size);
         QFETCH(bool, transparent);
-        QVERIFY2(QFile::exists(QStringLiteral(":/pictures/%1.png").arg(id)),
+        QVERIFY2(QFile::exists(QStringLiteral(":/pictures/%1.png").arg(id)) !=
+                     QFile::exists(QStringLiteral(":/pictures/%1.bmp").arg(id)),
                  "the picture is not bundled into the executable");
         const QImage image = accessor();
         QVERIFY(!image.isNull());
