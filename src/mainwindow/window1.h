@@ -33,8 +33,7 @@ public:
 
     // The handlers by name, as the creation engine wires them.
     static const HandlerTable &handlerTable();
-    // Events of the design tables that found no fitting handler, and controls the code works
-    // with that the designs lack; empty when all is well.
+    // Events of the design tables that found no fitting handler; empty when all is well.
     const QStringList &wiringFaults() const { return m_wiringFaults; }
     // The controls the code works with, resolved when the window was created.
     const Window1Controls &ui() const { return m_ui; }
