@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/picture_list.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,76 +38,9 @@ void football(QPainter &p, QPointF centre, double radius, const QColor &light, c
 // A globe with meridians and parallels.
 void globe(QPainter &p, QPointF centre, double radius, const QColor &sea, const QColor &grid);
 
-// Flags.
-void Argentina(QPainter &, QSize);
-void BandieraAlert(QPainter &, QSize);
-void Belgium(QPainter &, QSize);
-void Brazil(QPainter &, QSize);
-void Cameroon(QPainter &, QSize);
-void China(QPainter &, QSize);
-void CostaRica(QPainter &, QSize);
-void Croatia(QPainter &, QSize);
-void CzechRepublic(QPainter &, QSize);
-void Denmark(QPainter &, QSize);
-void Ecuador(QPainter &, QSize);
-void England(QPainter &, QSize);
-void Germany(QPainter &, QSize);
-void Greece(QPainter &, QSize);
-void Ireland(QPainter &, QSize);
-void Italy(QPainter &, QSize);
-void Japan(QPainter &, QSize);
-void Mexico(QPainter &, QSize);
-void Nigeria(QPainter &, QSize);
-void Paraguay(QPainter &, QSize);
-void Poland(QPainter &, QSize);
-void Portugal(QPainter &, QSize);
-void Russia(QPainter &, QSize);
-void SaudiArabia(QPainter &, QSize);
-void Senegal(QPainter &, QSize);
-void Slovenia(QPainter &, QSize);
-void SouthAfrica(QPainter &, QSize);
-void SouthKorea(QPainter &, QSize);
-void Spain(QPainter &, QSize);
-void Sweden(QPainter &, QSize);
-void Switzerland(QPainter &, QSize);
-void Tunisia(QPainter &, QSize);
-void Turkey(QPainter &, QSize);
-void UnitedStates(QPainter &, QSize);
-void Uruguay(QPainter &, QSize);
-void Trinidadtobago(QPainter &, QSize);
-void CotedIvoire(QPainter &, QSize);
-void SerbiaMontenegro(QPainter &, QSize);
-void Iran(QPainter &, QSize);
-void Angola(QPainter &, QSize);
-void Togo(QPainter &, QSize);
-void Australia(QPainter &, QSize);
-void Ghana(QPainter &, QSize);
-void Ukraine(QPainter &, QSize);
-void France(QPainter &, QSize);
-void Austria(QPainter &, QSize);
-void Romania(QPainter &, QSize);
-void Netherlands(QPainter &, QSize);
-
-// Buttons, icons, backgrounds and the splash.
-void Gralvetto(QPainter &, QSize);
-void GrigliaStatistiche(QPainter &, QSize);
-void InternetBig(QPainter &, QSize);
-void Pallone(QPainter &, QSize);
-void SystemAlert(QPainter &, QSize);
-void TimeZoneWIN(QPainter &, QSize);
-void WorldTimer(QPainter &, QSize);
-void logopaypalcombo(QPainter &, QSize);
-void GironiABCD(QPainter &, QSize);
-void LineeQuartiSemiFinali(QPainter &, QSize);
-void LineeSemiFinaliFinale(QPainter &, QSize);
-void Splash2008(QPainter &, QSize);
-void AP(QPainter &, QSize);
-void BP(QPainter &, QSize);
-void CP(QPainter &, QSize);
-void DP(QPainter &, QSize);
-void AN(QPainter &, QSize);
-void BN(QPainter &, QSize);
-void CN(QPainter &, QSize);
-void DN(QPainter &, QSize);
+// The artwork of each picture, named after it.
+#define VANTOR_ARTWORK_DRAW(Name, id, width, height, look) void Name(QPainter &, QSize);
+VANTOR_FOR_EACH_PICTURE(VANTOR_ARTWORK_DRAW)
+#undef VANTOR_ARTWORK_DRAW
 
 } // namespace art

@@ -23,85 +23,12 @@ struct Artwork
     art::Draw draw;
 };
 
-#define PICTURE(Name, w, h, look)                                                                  \
-    {                                                                                              \
-        PictureId::Name, #Name, QSize(w, h), Look::look, art::Name                                 \
-    }
-#define FLAG(Name) PICTURE(Name, 25, 16, Flag)
-
 const Artwork kArtwork[] = {
-    PICTURE(Gralvetto, 42, 83, Opaque),
-    PICTURE(GrigliaStatistiche, 160, 321, Opaque),
-    PICTURE(InternetBig, 32, 32, Transparent),
-    PICTURE(Pallone, 15, 15, Transparent),
-    PICTURE(SystemAlert, 32, 32, Transparent),
-    PICTURE(TimeZoneWIN, 16, 16, Transparent),
-    PICTURE(WorldTimer, 32, 32, Transparent),
-    FLAG(Argentina),
-    FLAG(BandieraAlert),
-    FLAG(Belgium),
-    FLAG(Brazil),
-    FLAG(Cameroon),
-    FLAG(China),
-    FLAG(CostaRica),
-    FLAG(Croatia),
-    FLAG(CzechRepublic),
-    FLAG(Denmark),
-    FLAG(Ecuador),
-    FLAG(England),
-    FLAG(Germany),
-    FLAG(Greece),
-    FLAG(Ireland),
-    FLAG(Italy),
-    FLAG(Japan),
-    FLAG(Mexico),
-    FLAG(Nigeria),
-    FLAG(Paraguay),
-    FLAG(Poland),
-    FLAG(Portugal),
-    FLAG(Russia),
-    FLAG(SaudiArabia),
-    FLAG(Senegal),
-    FLAG(Slovenia),
-    FLAG(SouthAfrica),
-    FLAG(SouthKorea),
-    FLAG(Spain),
-    FLAG(Sweden),
-    FLAG(Switzerland),
-    FLAG(Tunisia),
-    FLAG(Turkey),
-    FLAG(UnitedStates),
-    FLAG(Uruguay),
-    FLAG(Trinidadtobago),
-    FLAG(CotedIvoire),
-    FLAG(SerbiaMontenegro),
-    FLAG(Iran),
-    FLAG(Angola),
-    FLAG(Togo),
-    FLAG(Australia),
-    FLAG(Ghana),
-    FLAG(Ukraine),
-    PICTURE(logopaypalcombo, 40, 30, Opaque),
-    PICTURE(GironiABCD, 175, 321, Opaque),
-    PICTURE(LineeQuartiSemiFinali, 19, 364, Transparent),
-    PICTURE(LineeSemiFinaliFinale, 19, 284, Transparent),
-    FLAG(France),
-    FLAG(Austria),
-    FLAG(Romania),
-    PICTURE(Splash2008, 286, 199, Opaque),
-    PICTURE(DP, 48, 48, Opaque),
-    PICTURE(CP, 48, 48, Opaque),
-    PICTURE(BP, 48, 48, Opaque),
-    PICTURE(AP, 48, 48, Opaque),
-    PICTURE(AN, 48, 48, Opaque),
-    PICTURE(BN, 48, 48, Opaque),
-    PICTURE(CN, 48, 48, Opaque),
-    PICTURE(DN, 48, 48, Opaque),
-    FLAG(Netherlands),
+#define VANTOR_ARTWORK(Name, id, width, height, look)                                              \
+    {PictureId::Name, #Name, QSize(width, height), Look::look, art::Name},
+    VANTOR_FOR_EACH_PICTURE(VANTOR_ARTWORK)
+#undef VANTOR_ARTWORK
 };
-
-#undef FLAG
-#undef PICTURE
 
 QImage render(const Artwork &a)
 {

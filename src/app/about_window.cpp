@@ -3,7 +3,7 @@
 #include "app.h"
 #include "build_constants.h"
 #include "data/pictures.h"
-#include "mainwindow/control_creation.h"
+#include "platform/control_creation.h"
 #include "platform/handler_table.h"
 #include "platform/static_text.h"
 #include "platform/text.h"
@@ -52,28 +52,13 @@ constexpr ControlDesign kControls[] = {
 
 } // namespace
 
-AboutWindow &AboutWindow::instance()
-{
-    return instanceOf<AboutWindow>();
-}
-
-AboutWindow *AboutWindow::existing()
-{
-    return existingInstance<AboutWindow>();
-}
-
 const HandlerTable &AboutWindow::handlerTable()
 {
-    static const HandlerTable table = [] {
-        HandlerTable t;
-        t.add(QStringLiteral("StaticText1_Open"),
-              HandlerTable::bind(&AboutWindow::StaticText1_Open));
-        t.add(QStringLiteral("StaticText2_Open"),
-              HandlerTable::bind(&AboutWindow::StaticText2_Open));
-        t.add(QStringLiteral("StaticText3_Open"),
-              HandlerTable::bind(&AboutWindow::StaticText3_Open));
-        return t;
-    }();
+    static const HandlerTable table{
+        VANTOR_HANDLER(AboutWindow, StaticText1_Open),
+        VANTOR_HANDLER(AboutWindow, StaticText2_Open),
+        VANTOR_HANDLER(AboutWindow, StaticText3_Open),
+    };
     return table;
 }
 

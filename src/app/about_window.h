@@ -7,13 +7,11 @@ class StaticText;
 
 // The About window: the splash picture with the credit line, the version and a slogan drawn
 // afresh each time it opens. A click anywhere in it closes it.
-class AboutWindow : public Window
+class AboutWindow : public Window, public OneInstance<AboutWindow>
 {
     Q_OBJECT
 
 public:
-    static AboutWindow &instance();
-    static AboutWindow *existing();
     static const HandlerTable &handlerTable();
 
     void StaticText1_Open(StaticText &label);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/results_layout.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,7 @@
 
 class CredentialStore;
 class MenuBar;
+class Window;
 
 // The one application object: the results database in memory, the build's constants and
 // texts, the user's settings and the flags through which the main window's pages coordinate.
@@ -17,7 +20,7 @@ class App
 {
 public:
     static constexpr int kLastLine = 329;
-    static constexpr int kFileLines = 165;
+    static constexpr int kFileLines = results::kFileLines;
     static constexpr const char *kSeparator = "<->";
 
     // language: "EN" or "IT"; the build's own unless a test asks for the other.
@@ -142,6 +145,11 @@ public:
 
     // Our own: the one menu bar, built on first use (Menu()).
     MenuBar &menuBar();
+
+    // The main window as the platform's window: the open one, or nullptr; and the one that
+    // opening the program shows, made on first reference.
+    Window *mainWindow() const;
+    Window &openMainWindow();
 
     // Quits the application with an exit code: ends the event loop. Tests put a handler of
     // their own in place, as the event loop of a test must go on.

@@ -3,8 +3,7 @@
 #include "app.h"
 #include "build_constants.h"
 #include "data/pictures.h"
-#include "mainwindow/control_creation.h"
-#include "mainwindow/window1.h"
+#include "platform/control_creation.h"
 #include "platform/handler_table.h"
 #include "platform/message_box.h"
 #include "platform/static_text.h"
@@ -54,25 +53,13 @@ constexpr ControlDesign kAfterTimer[] = {
 
 } // namespace
 
-Dialog1 &Dialog1::instance()
-{
-    return instanceOf<Dialog1>();
-}
-
-Dialog1 *Dialog1::existing()
-{
-    return existingInstance<Dialog1>();
-}
-
 const HandlerTable &Dialog1::handlerTable()
 {
-    static const HandlerTable table = [] {
-        HandlerTable t;
-        t.add(QStringLiteral("StaticText1_Open"), HandlerTable::bind(&Dialog1::StaticText1_Open));
-        t.add(QStringLiteral("StaticText2_Open"), HandlerTable::bind(&Dialog1::StaticText2_Open));
-        t.add(QStringLiteral("StaticText3_Open"), HandlerTable::bind(&Dialog1::StaticText3_Open));
-        return t;
-    }();
+    static const HandlerTable table{
+        VANTOR_HANDLER(Dialog1, StaticText1_Open),
+        VANTOR_HANDLER(Dialog1, StaticText2_Open),
+        VANTOR_HANDLER(Dialog1, StaticText3_Open),
+    };
     return table;
 }
 
@@ -141,7 +128,7 @@ bool Dialog1::Inizializzazione()
 
     a.LeggiRigaImpostazioni();
 
-    Window1 &main = Window1::instance();
+    Window &main = a.openMainWindow();
     main.setLeft(3);
     main.setTop(48);
     main.show();

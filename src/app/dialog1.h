@@ -9,15 +9,13 @@ class StaticText;
 // The splash window: the splash picture with a credit line, the version and a slogan. Its
 // timer fires once, 2500 ms after the window was made, and runs the initialisation, which
 // makes and shows the main window; the main window's opening closes the splash.
-class Dialog1 : public Window
+class Dialog1 : public Window, public OneInstance<Dialog1>
 {
     Q_OBJECT
 
 public:
     static constexpr int kTimerPeriod = 2500;
 
-    static Dialog1 &instance();
-    static Dialog1 *existing();
     static const HandlerTable &handlerTable();
 
     void StaticText1_Open(StaticText &label);

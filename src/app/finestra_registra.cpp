@@ -2,8 +2,8 @@
 
 #include "app.h"
 #include "data/pictures.h"
-#include "mainwindow/control_creation.h"
 #include "platform/canvas.h"
+#include "platform/control_creation.h"
 #include "platform/graphics.h"
 #include "platform/handler_table.h"
 #include "platform/push_button.h"
@@ -53,7 +53,7 @@ constexpr ControlDesign kControls[] = {
      .name = "Canvas1",
      .rect = {32, 17, 32, 32},
      .parent = "",
-     .picture = pictureOf(PictureId::SystemAlert),
+     .picture = pictures::SystemAlert,
      .events = {Ev::Paint}},
 };
 
@@ -64,33 +64,18 @@ bool english()
 
 } // namespace
 
-FinestraRegistra &FinestraRegistra::instance()
-{
-    return instanceOf<FinestraRegistra>();
-}
-
-FinestraRegistra *FinestraRegistra::existing()
-{
-    return existingInstance<FinestraRegistra>();
-}
-
 const HandlerTable &FinestraRegistra::handlerTable()
 {
-    static const HandlerTable table = [] {
-        HandlerTable t;
-#define VANTOR_HANDLER(handler)                                                                    \
-    t.add(QStringLiteral(#handler), HandlerTable::bind(&FinestraRegistra::handler))
-        VANTOR_HANDLER(Messaggio_Open);
-        VANTOR_HANDLER(BottoneNo_Open);
-        VANTOR_HANDLER(BottoneNo_Action);
-        VANTOR_HANDLER(BottoneAnnulla_Open);
-        VANTOR_HANDLER(BottoneAnnulla_Action);
-        VANTOR_HANDLER(BottoneSi_Open);
-        VANTOR_HANDLER(BottoneSi_Action);
-        VANTOR_HANDLER(Canvas1_Paint);
-#undef VANTOR_HANDLER
-        return t;
-    }();
+    static const HandlerTable table{
+        VANTOR_HANDLER(FinestraRegistra, Messaggio_Open),
+        VANTOR_HANDLER(FinestraRegistra, BottoneNo_Open),
+        VANTOR_HANDLER(FinestraRegistra, BottoneNo_Action),
+        VANTOR_HANDLER(FinestraRegistra, BottoneAnnulla_Open),
+        VANTOR_HANDLER(FinestraRegistra, BottoneAnnulla_Action),
+        VANTOR_HANDLER(FinestraRegistra, BottoneSi_Open),
+        VANTOR_HANDLER(FinestraRegistra, BottoneSi_Action),
+        VANTOR_HANDLER(FinestraRegistra, Canvas1_Paint),
+    };
     return table;
 }
 

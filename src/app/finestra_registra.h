@@ -10,13 +10,11 @@ class StaticText;
 
 // The save-changes prompt of the closing flow: Save, Don't Save or Cancel. Each button stores
 // its answer in App::NumeroBottone (2, 0, 1) and closes the prompt.
-class FinestraRegistra : public Window
+class FinestraRegistra : public Window, public OneInstance<FinestraRegistra>
 {
     Q_OBJECT
 
 public:
-    static FinestraRegistra &instance();
-    static FinestraRegistra *existing();
     static const HandlerTable &handlerTable();
 
     void Messaggio_Open(StaticText &label);

@@ -1,11 +1,11 @@
 #include "session_end.h"
 
 #include "app.h"
-#include "mainwindow/window1.h"
+#include "platform/window.h"
 
 bool closeForEndOfSession(const std::function<bool()> &askUser)
 {
-    Window1 *main = Window1::existing();
+    Window *main = app().mainWindow();
     if (!main)
         return true;
     if (app().DatiModificati && !askUser())

@@ -3,48 +3,37 @@
 #include "lines_controls.h"
 
 #include "app/app.h"
-#include "mainwindow/window1.h"
+#include "leading_number.h"
 #include "platform/canvas.h"
 #include "platform/popup_menu.h"
 #include "platform/static_text.h"
 #include "platform/text.h"
 #include "platform/text_field.h"
+#include "platform/window.h"
+#include "results_layout.h"
 #include "settings_line.h"
+
+#include <QScopedValueRollback>
 
 #include <cmath>
 
 namespace {
 
-// Group g (1 to 4): the first of the five lines of match k (kick-off, home, away, home
-// goals, away goals), and the line of place p + 1.
-int matchLine(int g, int k)
-{
-    return 31 * g - 26 + 5 * k;
-}
+using namespace results;
 
-int placeLine(int g, int p)
+// Each knock-out score field of the main window, with the line that stores it.
+template <class F> void forEachKnockOutScore(F &&visit)
 {
-    return 5 * g + 125 + p;
+    Window *w = app().mainWindow();
+    if (!w)
+        return;
+    for (const KnockOutStage &stage : kKnockOutStages) {
+        for (int i = 0; i < stage.members(); ++i) {
+            if (auto *field = w->find<TextField>(QLatin1String(stage.scores), i))
+                visit(*field, stage.firstScoreLine + i);
+        }
+    }
 }
-
-bool validGroup(int g)
-{
-    return g >= 1 && g <= 4;
-}
-
-// The knock-out score fields in line order: quarter-finals from 150, semi-finals from 159,
-// the final from 164.
-struct KnockOutStage
-{
-    const char *fields;
-    int count;
-    int firstLine;
-};
-constexpr KnockOutStage kStages[] = {
-    {"RisultatoQuarti", 8, 150},
-    {"RisultatoSemiFinali", 4, 159},
-    {"RisultatoFinale", 2, 164},
-};
 
 QString textOf(const StaticText *label)
 {
@@ -71,7 +60,7 @@ int placeRow(const QStringList &rows, const QString &storedPlace)
 
 void App::LeggiDatiGruppo(int g)
 {
-    Window1 *w = Window1::existing();
+    Window *w = mainWindow();
     if (!w || !validGroup(g))
         return;
     const QString label = QStringLiteral("Testo");
@@ -84,11 +73,11 @@ void App::LeggiDatiGruppo(int g)
         }
         for (int j = 0; j <= 1; ++j) {
             if (auto *field = w->find<TextField>(score, 2 * k + j))
-                field->setText(Riga[line + 3 + j]);
+                field->setText(Riga[line + HomeGoals + j]);
         }
     }
 
-    DisabilitaSensibilitaMenuQualifiche = true;
+    const QScopedValueRollback hold(DisabilitaSensibilitaMenuQualifiche, true);
     std::array<PopupMenu *, 4> places{};
     for (int p = 0; p <= 3; ++p) {
         places[p] = w->find<PopupMenu>(QStringLiteral("MenuClassifica"), p);
@@ -110,19 +99,18 @@ void App::LeggiDatiGruppo(int g)
         if (places[p])
             places[p]->setListIndex(placeRow(rows, Riga[placeLine(g, p)]));
     }
-    DisabilitaSensibilitaMenuQualifiche = false;
 }
 
 void App::AggiornaDatiGruppo(int g)
 {
-    Window1 *w = Window1::existing();
+    Window *w = mainWindow();
     if (!w || !validGroup(g))
         return;
     for (int k = 0; k <= 5; ++k) {
         const int line = matchLine(g, k);
         for (int j = 0; j <= 1; ++j) {
             if (auto *field = w->find<TextField>(QStringLiteral("Risultato"), 2 * k + j))
-                Riga[line + 3 + j] = scoreText(field->text());
+                Riga[line + HomeGoals + j] = scoreText(field->text());
         }
     }
     for (int p = 0; p <= 3; ++p) {
@@ -133,7 +121,7 @@ void App::AggiornaDatiGruppo(int g)
 
 void App::DisegnaBandiereGruppo()
 {
-    Window1 *w = Window1::existing();
+    Window *w = mainWindow();
     if (!w)
         return;
     for (int i = 0; i <= 11; ++i) {
@@ -144,26 +132,11 @@ void App::DisegnaBandiereGruppo()
 
 void App::LeggiRisultatiTabellone()
 {
-    Window1 *w = Window1::existing();
-    if (!w)
-        return;
-    for (const KnockOutStage &stage : kStages) {
-        for (int i = 0; i < stage.count; ++i) {
-            if (auto *field = w->find<TextField>(QLatin1String(stage.fields), i))
-                field->setText(Riga[stage.firstLine + i]);
-        }
-    }
+    forEachKnockOutScore([this](TextField &field, int line) { field.setText(Riga[line]); });
 }
 
 void App::AggiornaRisultatiTabellone()
 {
-    Window1 *w = Window1::existing();
-    if (!w)
-        return;
-    for (const KnockOutStage &stage : kStages) {
-        for (int i = 0; i < stage.count; ++i) {
-            if (auto *field = w->find<TextField>(QLatin1String(stage.fields), i))
-                Riga[stage.firstLine + i] = scoreText(field->text());
-        }
-    }
+    forEachKnockOutScore(
+        [this](TextField &field, int line) { Riga[line] = scoreText(field.text()); });
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <array>
+#include <string_view>
 
 namespace pictures {
 
@@ -16,74 +17,10 @@ struct Entry
 
 // Every picture in identifier order, which is also the order of the final release.
 constexpr Entry kEntries[] = {
-    {PictureId::Gralvetto, false},
-    {PictureId::GrigliaStatistiche, false},
-    {PictureId::InternetBig, true},
-    {PictureId::Pallone, true},
-    {PictureId::SystemAlert, true},
-    {PictureId::TimeZoneWIN, true},
-    {PictureId::WorldTimer, true},
-    {PictureId::Argentina, false},
-    {PictureId::BandieraAlert, false},
-    {PictureId::Belgium, false},
-    {PictureId::Brazil, false},
-    {PictureId::Cameroon, false},
-    {PictureId::China, false},
-    {PictureId::CostaRica, false},
-    {PictureId::Croatia, false},
-    {PictureId::CzechRepublic, false},
-    {PictureId::Denmark, false},
-    {PictureId::Ecuador, false},
-    {PictureId::England, false},
-    {PictureId::Germany, false},
-    {PictureId::Greece, false},
-    {PictureId::Ireland, false},
-    {PictureId::Italy, false},
-    {PictureId::Japan, false},
-    {PictureId::Mexico, false},
-    {PictureId::Nigeria, false},
-    {PictureId::Paraguay, false},
-    {PictureId::Poland, false},
-    {PictureId::Portugal, false},
-    {PictureId::Russia, false},
-    {PictureId::SaudiArabia, false},
-    {PictureId::Senegal, false},
-    {PictureId::Slovenia, false},
-    {PictureId::SouthAfrica, false},
-    {PictureId::SouthKorea, false},
-    {PictureId::Spain, false},
-    {PictureId::Sweden, false},
-    {PictureId::Switzerland, false},
-    {PictureId::Tunisia, false},
-    {PictureId::Turkey, false},
-    {PictureId::UnitedStates, false},
-    {PictureId::Uruguay, false},
-    {PictureId::Trinidadtobago, false},
-    {PictureId::CotedIvoire, false},
-    {PictureId::SerbiaMontenegro, false},
-    {PictureId::Iran, false},
-    {PictureId::Angola, false},
-    {PictureId::Togo, false},
-    {PictureId::Australia, false},
-    {PictureId::Ghana, false},
-    {PictureId::Ukraine, false},
-    {PictureId::logopaypalcombo, false},
-    {PictureId::GironiABCD, false},
-    {PictureId::LineeQuartiSemiFinali, true},
-    {PictureId::LineeSemiFinaliFinale, true},
-    {PictureId::France, false},
-    {PictureId::Austria, false},
-    {PictureId::Romania, false},
-    {PictureId::Splash2008, false},
-    {PictureId::DP, false},
-    {PictureId::CP, false},
-    {PictureId::BP, false},
-    {PictureId::AP, false},
-    {PictureId::AN, false},
-    {PictureId::BN, false},
-    {PictureId::CN, false},
-    {PictureId::DN, false},
-    {PictureId::Netherlands, false},
+#define VANTOR_PICTURE_ENTRY(Name, id, width, height, look)                                        \
+    {PictureId::Name, std::string_view(#look) == "Transparent"},
+    VANTOR_FOR_EACH_PICTURE(VANTOR_PICTURE_ENTRY)
+#undef VANTOR_PICTURE_ENTRY
 };
 
 constexpr int kFirstId = static_cast<int>(PictureId::Gralvetto);

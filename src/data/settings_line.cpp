@@ -1,4 +1,5 @@
 #include "settings_line.h"
+#include "leading_number.h"
 
 #include <QStringDecoder>
 #include <QStringList>
@@ -27,23 +28,6 @@ QString decimalText(double value)
     if (result.ec != std::errc())
         return QStringLiteral("0");
     return QString::fromLatin1(buffer, result.ptr - buffer);
-}
-
-double leadingNumber(const QString &text)
-{
-    QByteArray bytes = text.trimmed().toLatin1();
-    if (bytes.startsWith('+'))
-        bytes.remove(0, 1);
-    double value = 0;
-    const auto result = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value,
-                                        std::chars_format::fixed);
-    return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
-}
-
-double countableNumber(const QString &text)
-{
-    const double value = leadingNumber(text);
-    return std::abs(value) <= kLargestCountable ? value : 0.0;
 }
 
 namespace {

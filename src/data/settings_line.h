@@ -9,15 +9,6 @@ QString lineField(const QString &line, int n);
 // separators, no fraction when whole ("0", "-5", "5.5").
 QString decimalText(double value);
 
-// The value of the number a text begins with (blanks before it allowed); 0 when none.
-double leadingNumber(const QString &text);
-
-// The value of the number a text begins with, when the program can count with it (a score,
-// a group); beyond kLargestCountable either way it reads as a text that is no number, 0.
-// Thirty-one such numbers add up within an int.
-constexpr double kLargestCountable = 10'000'000;
-double countableNumber(const QString &text);
-
 // What the settings line (line 3) holds.
 struct SettingsLine
 {

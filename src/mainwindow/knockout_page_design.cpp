@@ -3,6 +3,9 @@
 
 #include "page_designs.h"
 
+#include "data/pictures.h"
+#include "data/results_layout.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -202,17 +205,17 @@ std::vector<ControlDesign> buildRows()
                                      {"Line28", "Line29", "Line30"},
                                      {"Line31", "Line32", "Line33"},
                                      {"Line34", "Line35", "Line36"}};
-    for (int q = 0; q < 4; ++q)
+    for (int q = 0; q < results::kQuarterFinals.matches; ++q)
         addMatchBlock(rows, {.place = 135 + 11 * q,
                              .left = 35,
                              .top = 72 + 104 * q,
                              .slot = 2 * q,
-                             .flags = "BandieraQuarti",
-                             .names = "QuartiSquadra",
-                             .scores = "RisultatoQuarti",
+                             .flags = results::kQuarterFinals.flags,
+                             .names = results::kQuarterFinals.names,
+                             .scores = results::kQuarterFinals.scores,
                              .band = quarterBands[q],
                              .bandFill = kQuarterBand,
-                             .dateLabel = q,
+                             .dateLabel = results::kQuarterFinals.firstDateLabel + q,
                              .dateText = quarterDates[q],
                              .bottomLine = quarterLines[q][0],
                              .leftLine = quarterLines[q][1],
@@ -221,17 +224,17 @@ std::vector<ControlDesign> buildRows()
     const char *semiBands[] = {"Rectangle14", "Rectangle15"};
     const char *semiDates[] = {"25/6/2008 - Ore 20,45 - Basilea", "26/6/2008 - Ore 20,45 - Vienna"};
     const char *semiLines[][3] = {{"Line44", "Line45", "Line46"}, {"Line47", "Line48", "Line49"}};
-    for (int s = 0; s < 2; ++s)
+    for (int s = 0; s < results::kSemiFinals.matches; ++s)
         addMatchBlock(rows, {.place = 179 + 11 * s,
                              .left = 210,
                              .top = 120 + 208 * s,
                              .slot = 2 * s,
-                             .flags = "BandieraSemiFinali",
-                             .names = "SemifinaleSquadra",
-                             .scores = "RisultatoSemiFinali",
+                             .flags = results::kSemiFinals.flags,
+                             .names = results::kSemiFinals.names,
+                             .scores = results::kSemiFinals.scores,
                              .band = semiBands[s],
                              .bandFill = kSemiBand,
-                             .dateLabel = 4 + s,
+                             .dateLabel = results::kSemiFinals.firstDateLabel + s,
                              .dateText = semiDates[s],
                              .bottomLine = semiLines[s][0],
                              .leftLine = semiLines[s][1],
@@ -264,7 +267,7 @@ std::vector<ControlDesign> buildRows()
                     .rect = {191, 60, 19, 364},
                     .acceptFocus = false,
                     .eraseBackground = true,
-                    .picture = pictureOf(PictureId::LineeQuartiSemiFinali),
+                    .picture = pictures::LineeQuartiSemiFinali,
                     .events = {Ev::Paint}});
     rows.push_back({.place = 213,
                     .kind = Kind::Canvas,
@@ -273,7 +276,7 @@ std::vector<ControlDesign> buildRows()
                     .rect = {366, 109, 19, 284},
                     .acceptFocus = false,
                     .eraseBackground = true,
-                    .picture = pictureOf(PictureId::LineeSemiFinaliFinale),
+                    .picture = pictures::LineeSemiFinaliFinale,
                     .events = {Ev::Paint}});
     rows.push_back(
         caption(214, "StaticText8", {408, 178, 152, 12}, "FINALE", 9, Align::Centre, {Ev::Open}));
@@ -303,7 +306,7 @@ std::vector<ControlDesign> buildRows()
                     .rect = {385, 366, 42, 83},
                     .acceptFocus = false,
                     .eraseBackground = true,
-                    .picture = pictureOf(PictureId::Gralvetto),
+                    .picture = pictures::Gralvetto,
                     .events = {Ev::Paint}});
 
     // Seed labels, last of the page.

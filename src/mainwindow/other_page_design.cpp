@@ -3,6 +3,8 @@
 
 #include "page_designs.h"
 
+#include "data/pictures.h"
+
 #include <array>
 
 namespace {
@@ -48,7 +50,7 @@ ControlDesign timeZoneButton(int place, int member, int page)
             .iconAlign = 0,
             .bevel = 0,
             .buttonType = 0,
-            .picture = pictureOf(PictureId::TimeZoneWIN),
+            .picture = pictures::TimeZoneWIN,
             .events = {Ev::Open, Ev::Action}};
 }
 
@@ -91,7 +93,7 @@ const std::array<ControlDesign, 10> kRows = {
                   .iconDY = 2,
                   .bevel = 4,
                   .buttonType = 0,
-                  .picture = pictureOf(PictureId::logopaypalcombo),
+                  .picture = pictures::logopaypalcombo,
                   .events = {Ev::Open, Ev::Action}},
     timeZoneButton(370, 0, kGroupsPage),
     ControlDesign{.place = 371,

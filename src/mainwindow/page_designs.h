@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control_design.h"
+#include "platform/control_design.h"
 
 #include <span>
 
@@ -9,4 +9,4 @@
 std::span<const ControlDesign> groupsPageDesign();     // tab panel and groups page
 std::span<const ControlDesign> knockOutPageDesign();   // knock-out page
 std::span<const ControlDesign> statisticsPageDesign(); // statistics page
-std::span<const ControlDesign> otherPageDesign(); // time-zone, donation and schedule controls
+std::span<const ControlDesign> otherPageDesign();      // time-zone, donation and schedule controls

@@ -3,6 +3,8 @@
 
 #include "page_designs.h"
 
+#include "data/pictures.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -140,7 +142,7 @@ std::vector<ControlDesign> buildRows()
                     .rect = {201, 113, 160, 321},
                     .acceptFocus = false,
                     .eraseBackground = true,
-                    .picture = pictureOf(PictureId::GrigliaStatistiche),
+                    .picture = pictures::GrigliaStatistiche,
                     .events = {}});
     rows.push_back({.place = 7,
                     .kind = Kind::Canvas,
@@ -149,7 +151,7 @@ std::vector<ControlDesign> buildRows()
                     .rect = {26, 113, 175, 321},
                     .acceptFocus = false,
                     .eraseBackground = true,
-                    .picture = pictureOf(PictureId::GironiABCD),
+                    .picture = pictures::GironiABCD,
                     .events = {}});
 
     // Rectangle24 is made after Rectangle21 and covers it whole.

@@ -2,10 +2,11 @@
 
 #include "app/app.h"
 #include "app/menu.h"
-#include "control_creation.h"
 #include "page_designs.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
+#include "platform/control_creation.h"
+#include "platform/control_refs.h"
 #include "platform/group_box.h"
 #include "platform/handler_table.h"
 #include "platform/list_box.h"
@@ -22,16 +23,6 @@
 Window1::Window1() = default;
 
 Window1::~Window1() = default;
-
-Window1 &Window1::instance()
-{
-    return instanceOf<Window1>();
-}
-
-Window1 *Window1::existing()
-{
-    return existingInstance<Window1>();
-}
 
 void Window1::Layout()
 {
@@ -53,6 +44,13 @@ void Window1::CreateControls()
     const std::vector<ControlDesign> rows = mergeByPlace(
         {groupsPageDesign(), knockOutPageDesign(), statisticsPageDesign(), otherPageDesign()});
     m_wiringFaults = createControls(*this, rows, handlerTable());
+    // A control the code works with that the designs lack is a fault of the build itself:
+    // stop here, naming it, rather than at the first handler that reaches for it.
+    ControlRefs refs(*this);
+    m_ui.resolve(refs);
+    if (!refs.misses().isEmpty())
+        qFatal("Window1: controls missing from the designs: %s",
+               qPrintable(refs.misses().join(QStringLiteral(", "))));
     for (const QString &fault : std::as_const(m_wiringFaults))
         qWarning("Window1: %s", qPrintable(fault));
     prepareForDesktop();
@@ -71,98 +69,93 @@ void Window1::TabPanel1_Open(TabPanel &panel)
 
 const HandlerTable &Window1::handlerTable()
 {
-    static const HandlerTable table = [] {
-        HandlerTable t;
-#define VANTOR_HANDLER(handler)                                                                    \
-    t.add(QStringLiteral(#handler), HandlerTable::bind(&Window1::handler))
-        VANTOR_HANDLER(TabPanel1_Open);
-        VANTOR_HANDLER(TabPanel1_Change);
-        VANTOR_HANDLER(GroupBox2_Open);
-        VANTOR_HANDLER(MenuTipoStat_Open);
-        VANTOR_HANDLER(MenuTipoStat_Change);
-        VANTOR_HANDLER(StaticText22_Open);
-        VANTOR_HANDLER(TestoPrimo_Open);
-        VANTOR_HANDLER(TestoSecondo_Open);
-        VANTOR_HANDLER(MenuClassifica_Open);
-        VANTOR_HANDLER(MenuClassifica_Change);
-        VANTOR_HANDLER(TestoTerzo_Open);
-        VANTOR_HANDLER(TestoQuarto_Open);
-        VANTOR_HANDLER(BandieraStat_Paint);
-        VANTOR_HANDLER(TestoSquadraStat_Open);
-        VANTOR_HANDLER(GroupBox3_Open);
-        VANTOR_HANDLER(ColoreLegenda_Open);
-        VANTOR_HANDLER(GroupBox1_Open);
-        VANTOR_HANDLER(TastoGruppo_MouseDown);
-        VANTOR_HANDLER(TastoGruppo_Paint);
-        VANTOR_HANDLER(Risultato_GotFocus);
-        VANTOR_HANDLER(Risultato_MouseDown);
-        VANTOR_HANDLER(Risultato_MouseUp);
-        VANTOR_HANDLER(Risultato_Open);
-        VANTOR_HANDLER(Risultato_KeyDown);
-        VANTOR_HANDLER(Testo_Open);
-        VANTOR_HANDLER(Bandiera_Paint);
-        VANTOR_HANDLER(ImmaginePallone_Paint);
-        VANTOR_HANDLER(Sfondo_Open);
-        VANTOR_HANDLER(BandieraQuarti_Paint);
-        VANTOR_HANDLER(QuartiSquadra_Open);
-        VANTOR_HANDLER(RisultatoQuarti_Open);
-        VANTOR_HANDLER(RisultatoQuarti_GotFocus);
-        VANTOR_HANDLER(RisultatoQuarti_MouseUp);
-        VANTOR_HANDLER(RisultatoQuarti_MouseDown);
-        VANTOR_HANDLER(RisultatoQuarti_TextChange);
-        VANTOR_HANDLER(TestoDatatabellone_Open);
-        VANTOR_HANDLER(BandieraSemiFinali_Paint);
-        VANTOR_HANDLER(SemifinaleSquadra_Open);
-        VANTOR_HANDLER(RisultatoSemiFinali_Open);
-        VANTOR_HANDLER(RisultatoSemiFinali_GotFocus);
-        VANTOR_HANDLER(RisultatoSemiFinali_MouseDown);
-        VANTOR_HANDLER(RisultatoSemiFinali_MouseUp);
-        VANTOR_HANDLER(RisultatoSemiFinali_TextChange);
-        VANTOR_HANDLER(BandieraFinale_Paint);
-        VANTOR_HANDLER(FinaleSquadra_Open);
-        VANTOR_HANDLER(RisultatoFinale_Open);
-        VANTOR_HANDLER(RisultatoFinale_GotFocus);
-        VANTOR_HANDLER(RisultatoFinale_MouseDown);
-        VANTOR_HANDLER(RisultatoFinale_MouseUp);
-        VANTOR_HANDLER(RisultatoFinale_TextChange);
-        VANTOR_HANDLER(Canvas2_Paint);
-        VANTOR_HANDLER(Canvas3_Paint);
-        VANTOR_HANDLER(StaticText8_Open);
-        VANTOR_HANDLER(BandieraClassifica_Paint);
-        VANTOR_HANDLER(ClassificaSquadra_Open);
-        VANTOR_HANDLER(StaticText3_Open);
-        VANTOR_HANDLER(StaticText2_Open);
-        VANTOR_HANDLER(StaticText18_Open);
-        VANTOR_HANDLER(StaticText19_Open);
-        VANTOR_HANDLER(StaticText26_Open);
-        VANTOR_HANDLER(StaticText27_Open);
-        VANTOR_HANDLER(StaticText28_Open);
-        VANTOR_HANDLER(StaticText56_Open);
-        VANTOR_HANDLER(Canvas4_Paint);
-        VANTOR_HANDLER(StaticText11_Open);
-        VANTOR_HANDLER(CampoDiffFuso_TextChange);
-        VANTOR_HANDLER(CampoDiffFuso_Open);
-        VANTOR_HANDLER(tastoImpostaFuso_Open);
-        VANTOR_HANDLER(tastoImpostaFuso_Action);
-        VANTOR_HANDLER(TestoDifferenzaFuso_Open);
-        VANTOR_HANDLER(Legenda_Open);
-        VANTOR_HANDLER(BevelButton1_Open);
-        VANTOR_HANDLER(BevelButton1_Action);
-        VANTOR_HANDLER(StaticText4_Open);
-        VANTOR_HANDLER(ListBoxCalendario_CompareRows);
-        VANTOR_HANDLER(ListBoxCalendario_CellTextPaint);
-        VANTOR_HANDLER(ListBoxCalendario_CellClick);
-        VANTOR_HANDLER(ListBoxCalendario_CellBackgroundPaint);
-        VANTOR_HANDLER(ListBoxCalendario_Open);
-        VANTOR_HANDLER(PopupMenuFiltroCalendario_Open);
-        VANTOR_HANDLER(PopupMenuFiltroCalendario_Change);
-        VANTOR_HANDLER(GroupBox4_Open);
-        VANTOR_HANDLER(TastoEsportaTXT_Open);
-        VANTOR_HANDLER(TastoEsportaTXT_Action);
-        VANTOR_HANDLER(TastoEsportaHTML_Open);
-        VANTOR_HANDLER(TastoEsportaHTML_Action);
-#undef VANTOR_HANDLER
-        return t;
-    }();
+    static const HandlerTable table{
+        VANTOR_HANDLER(Window1, TabPanel1_Open),
+        VANTOR_HANDLER(Window1, TabPanel1_Change),
+        VANTOR_HANDLER(Window1, GroupBox2_Open),
+        VANTOR_HANDLER(Window1, MenuTipoStat_Open),
+        VANTOR_HANDLER(Window1, MenuTipoStat_Change),
+        VANTOR_HANDLER(Window1, StaticText22_Open),
+        VANTOR_HANDLER(Window1, TestoPrimo_Open),
+        VANTOR_HANDLER(Window1, TestoSecondo_Open),
+        VANTOR_HANDLER(Window1, MenuClassifica_Open),
+        VANTOR_HANDLER(Window1, MenuClassifica_Change),
+        VANTOR_HANDLER(Window1, TestoTerzo_Open),
+        VANTOR_HANDLER(Window1, TestoQuarto_Open),
+        VANTOR_HANDLER(Window1, BandieraStat_Paint),
+        VANTOR_HANDLER(Window1, TestoSquadraStat_Open),
+        VANTOR_HANDLER(Window1, GroupBox3_Open),
+        VANTOR_HANDLER(Window1, ColoreLegenda_Open),
+        VANTOR_HANDLER(Window1, GroupBox1_Open),
+        VANTOR_HANDLER(Window1, TastoGruppo_MouseDown),
+        VANTOR_HANDLER(Window1, TastoGruppo_Paint),
+        VANTOR_HANDLER(Window1, Risultato_GotFocus),
+        VANTOR_HANDLER(Window1, Risultato_MouseDown),
+        VANTOR_HANDLER(Window1, Risultato_MouseUp),
+        VANTOR_HANDLER(Window1, Risultato_Open),
+        VANTOR_HANDLER(Window1, Risultato_KeyDown),
+        VANTOR_HANDLER(Window1, Testo_Open),
+        VANTOR_HANDLER(Window1, Bandiera_Paint),
+        VANTOR_HANDLER(Window1, ImmaginePallone_Paint),
+        VANTOR_HANDLER(Window1, Sfondo_Open),
+        VANTOR_HANDLER(Window1, BandieraQuarti_Paint),
+        VANTOR_HANDLER(Window1, QuartiSquadra_Open),
+        VANTOR_HANDLER(Window1, RisultatoQuarti_Open),
+        VANTOR_HANDLER(Window1, RisultatoQuarti_GotFocus),
+        VANTOR_HANDLER(Window1, RisultatoQuarti_MouseUp),
+        VANTOR_HANDLER(Window1, RisultatoQuarti_MouseDown),
+        VANTOR_HANDLER(Window1, RisultatoQuarti_TextChange),
+        VANTOR_HANDLER(Window1, TestoDatatabellone_Open),
+        VANTOR_HANDLER(Window1, BandieraSemiFinali_Paint),
+        VANTOR_HANDLER(Window1, SemifinaleSquadra_Open),
+        VANTOR_HANDLER(Window1, RisultatoSemiFinali_Open),
+        VANTOR_HANDLER(Window1, RisultatoSemiFinali_GotFocus),
+        VANTOR_HANDLER(Window1, RisultatoSemiFinali_MouseDown),
+        VANTOR_HANDLER(Window1, RisultatoSemiFinali_MouseUp),
+        VANTOR_HANDLER(Window1, RisultatoSemiFinali_TextChange),
+        VANTOR_HANDLER(Window1, BandieraFinale_Paint),
+        VANTOR_HANDLER(Window1, FinaleSquadra_Open),
+        VANTOR_HANDLER(Window1, RisultatoFinale_Open),
+        VANTOR_HANDLER(Window1, RisultatoFinale_GotFocus),
+        VANTOR_HANDLER(Window1, RisultatoFinale_MouseDown),
+        VANTOR_HANDLER(Window1, RisultatoFinale_MouseUp),
+        VANTOR_HANDLER(Window1, RisultatoFinale_TextChange),
+        VANTOR_HANDLER(Window1, Canvas2_Paint),
+        VANTOR_HANDLER(Window1, Canvas3_Paint),
+        VANTOR_HANDLER(Window1, StaticText8_Open),
+        VANTOR_HANDLER(Window1, BandieraClassifica_Paint),
+        VANTOR_HANDLER(Window1, ClassificaSquadra_Open),
+        VANTOR_HANDLER(Window1, StaticText3_Open),
+        VANTOR_HANDLER(Window1, StaticText2_Open),
+        VANTOR_HANDLER(Window1, StaticText18_Open),
+        VANTOR_HANDLER(Window1, StaticText19_Open),
+        VANTOR_HANDLER(Window1, StaticText26_Open),
+        VANTOR_HANDLER(Window1, StaticText27_Open),
+        VANTOR_HANDLER(Window1, StaticText28_Open),
+        VANTOR_HANDLER(Window1, StaticText56_Open),
+        VANTOR_HANDLER(Window1, Canvas4_Paint),
+        VANTOR_HANDLER(Window1, StaticText11_Open),
+        VANTOR_HANDLER(Window1, CampoDiffFuso_TextChange),
+        VANTOR_HANDLER(Window1, CampoDiffFuso_Open),
+        VANTOR_HANDLER(Window1, tastoImpostaFuso_Open),
+        VANTOR_HANDLER(Window1, tastoImpostaFuso_Action),
+        VANTOR_HANDLER(Window1, TestoDifferenzaFuso_Open),
+        VANTOR_HANDLER(Window1, Legenda_Open),
+        VANTOR_HANDLER(Window1, BevelButton1_Open),
+        VANTOR_HANDLER(Window1, BevelButton1_Action),
+        VANTOR_HANDLER(Window1, StaticText4_Open),
+        VANTOR_HANDLER(Window1, ListBoxCalendario_CompareRows),
+        VANTOR_HANDLER(Window1, ListBoxCalendario_CellTextPaint),
+        VANTOR_HANDLER(Window1, ListBoxCalendario_CellClick),
+        VANTOR_HANDLER(Window1, ListBoxCalendario_CellBackgroundPaint),
+        VANTOR_HANDLER(Window1, ListBoxCalendario_Open),
+        VANTOR_HANDLER(Window1, PopupMenuFiltroCalendario_Open),
+        VANTOR_HANDLER(Window1, PopupMenuFiltroCalendario_Change),
+        VANTOR_HANDLER(Window1, GroupBox4_Open),
+        VANTOR_HANDLER(Window1, TastoEsportaTXT_Open),
+        VANTOR_HANDLER(Window1, TastoEsportaTXT_Action),
+        VANTOR_HANDLER(Window1, TastoEsportaHTML_Open),
+        VANTOR_HANDLER(Window1, TastoEsportaHTML_Action),
+    };
     return table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window.h"
+#include "window1_controls.h"
 
 #include <QImage>
 #include <QString>
@@ -22,7 +23,7 @@ class TextField;
 // The main window: a tab panel of four pages (groups, knock-out table, statistics,
 // schedule) and the 384 controls on them, made from the design tables in creation order.
 // Every control event goes to the member named "<control>_<event>".
-class Window1 : public Window
+class Window1 : public Window, public OneInstance<Window1>
 {
     Q_OBJECT
 
@@ -30,14 +31,12 @@ public:
     Window1();
     ~Window1() override;
 
-    // The one instance: created on the first reference, and afresh after it closed.
-    static Window1 &instance();
-    static Window1 *existing();
-
     // The handlers by name, as the creation engine wires them.
     static const HandlerTable &handlerTable();
     // Events of the design tables that found no fitting handler; empty when all is well.
     const QStringList &wiringFaults() const { return m_wiringFaults; }
+    // The controls the code works with, resolved when the window was created.
+    const Window1Controls &ui() const { return m_ui; }
 
     // Scratch slot of the flag painters: the last flag looked up.
     QImage Immagine;
@@ -172,6 +171,7 @@ private:
     void describeSections(unsigned sections);
     void describeControlsSoon(unsigned sections);
 
+    Window1Controls m_ui;
     QStringList m_wiringFaults;
     unsigned m_staleSections = 0;
 };

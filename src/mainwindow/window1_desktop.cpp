@@ -4,8 +4,10 @@
 #include "window1.h"
 
 #include "app/app.h"
+#include "data/results_layout.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
+#include "platform/chasing_arrows.h"
 #include "platform/group_box.h"
 #include "platform/list_box.h"
 #include "platform/popup_menu.h"
@@ -14,6 +16,7 @@
 #include "platform/tab_panel.h"
 #include "platform/text.h"
 #include "platform/text_field.h"
+#include "stats/statistics_table.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -81,32 +84,6 @@ constexpr CaptionOfControl kCaptionsOfControls[] = {
     {"StaticText4", kNoIndex, "PopupMenuFiltroCalendario", kNoIndex},
 };
 
-// The knock-out score sets, the team names beside them, the date label of their first match
-// and how one of their matches is called.
-struct KnockOutRound
-{
-    const char *scores;
-    const char *names;
-    const char *flags;
-    int firstDateLabel;
-    int members;
-    const char *englishMatch; // %1 the match's number
-    const char *italianMatch;
-};
-
-constexpr KnockOutRound kRounds[] = {
-    {"RisultatoQuarti", "QuartiSquadra", "BandieraQuarti", 0, 8, "quarter-final %1",
-     "quarto di finale %1"},
-    {"RisultatoSemiFinali", "SemifinaleSquadra", "BandieraSemiFinali", 4, 4, "semi-final %1",
-     "semifinale %1"},
-    {"RisultatoFinale", "FinaleSquadra", "BandieraFinale", 6, 2, "final", "finale"},
-};
-
-// The statistics columns, in the order of the legend entries that explain them.
-constexpr const char *kStatisticsColumns[] = {
-    "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",  "TestoPareggiStat",
-    "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat"};
-
 // The parts of the window whose names are made together, each from the labels it reads.
 enum Section : unsigned {
     GroupsSection = 1,
@@ -124,11 +101,11 @@ unsigned sectionsReading(const QString &label)
         for (const char *name :
              {"Testo", "TestoPrimo", "TestoSecondo", "TestoTerzo", "TestoQuarto"})
             readers.insert(QString::fromUtf8(name), GroupsSection);
-        for (const KnockOutRound &round : kRounds)
-            readers.insert(QString::fromUtf8(round.names), KnockOutSection);
-        for (const char *name : {"TestoDatatabellone", "ClassificaSquadra"})
+        for (const results::KnockOutStage &stage : results::kKnockOutStages)
+            readers.insert(QString::fromUtf8(stage.names), KnockOutSection);
+        for (const char *name : {"TestoDatatabellone", results::kRankingNames})
             readers.insert(QString::fromUtf8(name), KnockOutSection);
-        for (const char *name : kStatisticsColumns)
+        for (const char *name : kStatisticsColumnSets)
             readers.insert(QString::fromUtf8(name), StatisticsSection);
         for (const char *name : {"TestoSquadraStat", "Legenda", "StaticText22"})
             readers.insert(QString::fromUtf8(name), StatisticsSection);
@@ -159,10 +136,14 @@ void tell(Control &control, const QString &name, const QString &description)
         widget->setAccessibleDescription(description);
 }
 
+QString shownText(const StaticText *label)
+{
+    return label ? label->text().trimmed() : QString();
+}
+
 QString labelText(const Window &window, const char *name, int index = kNoIndex)
 {
-    const auto *label = window.find<StaticText>(QString::fromUtf8(name), index);
-    return label ? label->text().trimmed() : QString();
+    return shownText(window.find<StaticText>(QString::fromUtf8(name), index));
 }
 
 // A flag is named after its team; with no team it shows nothing and says nothing.
@@ -244,54 +225,56 @@ void Window1::describeSections(unsigned sections)
     if (sections & GroupsSection) {
         for (int i = 0; i <= 3; ++i) {
             const QString letter = groupLetter(i + 1);
-            describe(said, find(QStringLiteral("TastoGruppo"), i), groupName.arg(letter),
+            describe(said, m_ui.groupButtons[i], groupName.arg(letter),
                      inBuildLanguage("Shows the matches of group %1",
                                      "Mostra gli incontri del gruppo %1")
                          .arg(letter));
         }
         for (int i = 0; i <= 11; ++i) {
             const int match = i / 2;
-            QString team = labelText(*this, "Testo", 3 * match + 1 + i % 2);
+            const QString shownTeam = shownText(m_ui.matchLabels[3 * match + 1 + i % 2]);
+            QString team = shownTeam;
             if (team.isEmpty())
                 team = i % 2 == 0 ? inBuildLanguage("Home team", "Squadra di casa")
                                   : inBuildLanguage("Away team", "Squadra ospite");
-            describe(said, find(QStringLiteral("Risultato"), i),
+            describe(said, m_ui.groupScores[i],
                      inBuildLanguage("%1 goals, match %2 of group %3",
                                      "Gol %1, incontro %2 del gruppo %3")
                          .arg(team)
                          .arg(match + 1)
                          .arg(group),
-                     labelText(*this, "Testo", 3 * match));
-            describeFlag(said, find(QStringLiteral("Bandiera"), i),
-                         labelText(*this, "Testo", 3 * match + 1 + i % 2));
+                     shownText(m_ui.matchLabels[3 * match]));
+            describeFlag(said, m_ui.groupFlags[i], shownTeam);
         }
         const char *placeCaptions[] = {"TestoPrimo", "TestoSecondo", "TestoTerzo", "TestoQuarto"};
         for (int p = 0; p <= 3; ++p)
-            describe(said, find(QStringLiteral("MenuClassifica"), p),
-                     captionName(labelText(*this, placeCaptions[p])), groupName.arg(group));
+            describe(said, m_ui.places[p], captionName(labelText(*this, placeCaptions[p])),
+                     groupName.arg(group));
     }
 
     if (sections & KnockOutSection) {
-        for (const KnockOutRound &round : kRounds) {
-            for (int i = 0; i < round.members; ++i) {
+        for (std::size_t s = 0; s < m_ui.stages.size(); ++s) {
+            const results::KnockOutStage &round = results::kKnockOutStages[s];
+            const Window1Controls::Stage &shown = m_ui.stages[s];
+            for (int i = 0; i < round.members(); ++i) {
                 const int match = i / 2;
-                QString team = labelText(*this, round.names, i);
+                const QString shownTeam = shownText(shown.names[i]);
+                QString team = shownTeam;
                 if (team.isEmpty())
                     team = i % 2 == 0 ? inBuildLanguage("First team", "Prima squadra")
                                       : inBuildLanguage("Second team", "Seconda squadra");
                 QString matchName = inBuildLanguage(round.englishMatch, round.italianMatch);
-                if (round.members > 2)
+                if (round.matches > 1)
                     matchName = matchName.arg(match + 1);
-                describe(said, find(QString::fromUtf8(round.scores), i),
+                describe(said, shown.scores[i],
                          inBuildLanguage("%1 goals, %2", "Gol %1, %2").arg(team, matchName),
-                         labelText(*this, "TestoDatatabellone", round.firstDateLabel + match));
-                describeFlag(said, find(QString::fromUtf8(round.flags), i),
-                             labelText(*this, round.names, i));
+                         shownText(m_ui.dateLabels[round.firstDateLabel + match]));
+                describeFlag(said, shown.flags[i], shownTeam);
             }
         }
         for (int i = 0; i <= 1; ++i)
-            describeFlag(said, find(QStringLiteral("BandieraClassifica"), i),
-                         labelText(*this, "ClassificaSquadra", i));
+            describeFlag(said, find(QString::fromLatin1(results::kRankingFlags), i),
+                         shownText(m_ui.ranking[i]));
     }
 
     if (sections & StatisticsSection) {
@@ -303,11 +286,11 @@ void Window1::describeSections(unsigned sections)
             legends[c] = labelText(*this, "Legenda", c);
             const qsizetype equals = legends[c].indexOf(QLatin1Char('='));
             columns[c] = equals < 0 ? legends[c] : legends[c].mid(equals + 1).trimmed();
-            columnSets[c] = QString::fromUtf8(kStatisticsColumns[c]);
+            columnSets[c] = QString::fromUtf8(kStatisticsColumnSets[c]);
         }
         for (int r = 0; r <= 15; ++r) {
-            const QString team = labelText(*this, "TestoSquadraStat", r);
-            describeFlag(said, find(QStringLiteral("BandieraStat"), r), team);
+            const QString team = shownText(m_ui.statisticsTeams[r]);
+            describeFlag(said, m_ui.statisticsFlags[r], team);
             for (int c = 0; c < 7; ++c) {
                 auto *cell = find<StaticText>(columnSets[c], r);
                 const QString value = cell ? cell->text().trimmed() : QString();
@@ -318,29 +301,24 @@ void Window1::describeSections(unsigned sections)
                 describe(said, cell, name, legends[c]);
             }
         }
-        describe(said, find(QStringLiteral("MenuTipoStat")),
-                 captionName(labelText(*this, "StaticText22")));
-        describe(said, find(QStringLiteral("FrecceRotanti")),
+        describe(said, m_ui.statisticsKind, captionName(labelText(*this, "StaticText22")));
+        describe(said, m_ui.busyArrows,
                  inBuildLanguage("Counting the statistics", "Calcolo delle statistiche"));
-        const auto *exportBox = find<GroupBox>(QStringLiteral("GroupBox4"));
-        const QString exportName = exportBox ? captionName(exportBox->caption()) : QString();
-        for (const char *name : {"TastoEsportaTXT", "TastoEsportaHTML"}) {
-            if (auto *button = find<BevelButton>(QString::fromUtf8(name)))
-                describe(said, button, exportName + QStringLiteral(": ") + button->caption());
-        }
+        const QString exportName = captionName(m_ui.exportBox->caption());
+        for (BevelButton *button : m_ui.exportButtons)
+            describe(said, button, exportName + QStringLiteral(": ") + button->caption());
     }
 
     if (sections & OtherSection) {
         for (int i = 0; i <= 1; ++i) {
-            describe(said, find(QStringLiteral("CampoDiffFuso"), i),
+            describe(said, m_ui.timeZoneFields[i],
                      captionName(labelText(*this, "TestoDifferenzaFuso", i)));
-            describe(said, find(QStringLiteral("tastoImpostaFuso"), i),
+            describe(said, m_ui.timeZoneButtons[i],
                      inBuildLanguage("Set Timezone...", "Imposta Fuso Orario..."));
         }
-        describe(said, find(QStringLiteral("PopupMenuFiltroCalendario")),
-                 captionName(labelText(*this, "StaticText4")));
+        describe(said, m_ui.scheduleFilter, captionName(labelText(*this, "StaticText4")));
         if (TabPanel *panel = tabPanel())
-            describe(said, find(QStringLiteral("ListBoxCalendario")), panel->caption(3));
+            describe(said, m_ui.schedule, panel->caption(3));
     }
 
     // What only decorates says nothing, which it learns once; the rest keep what their own

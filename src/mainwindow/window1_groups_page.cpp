@@ -3,10 +3,10 @@
 #include "window1.h"
 
 #include "app/app.h"
-#include "control_design.h"
 #include "data/picture_ids.h"
-#include "picture_for_id.h"
+#include "data/pictures.h"
 #include "platform/canvas.h"
+#include "platform/control_design.h"
 #include "platform/graphics.h"
 #include "platform/group_box.h"
 #include "platform/popup_menu.h"
@@ -115,10 +115,8 @@ bool Window1::TastoGruppo_MouseDown(Canvas &button, int, int)
     a.AggiornaRigaImpostazioni();
     a.DatiModificati = true;
     ConvertiOrarioIncontri();
-    for (int i = 0; i <= 11; ++i) {
-        if (Control *flag = find(QStringLiteral("Bandiera"), i))
-            flag->refresh();
-    }
+    for (Canvas *flag : m_ui.groupFlags)
+        flag->refresh();
     return false;
 }
 
@@ -132,7 +130,7 @@ void Window1::TastoGruppo_Paint(Canvas &button, Graphics &g)
     if (i < 0 || i > 3)
         return;
     const bool active = app().GruppoAttivo == i + 1;
-    g.drawPicture(pictureForId(pictureOf(active ? selected[i] : normal[i])), 0, 0);
+    g.drawPicture(pictures::picture(active ? selected[i] : normal[i]), 0, 0);
 }
 
 void Window1::Risultato_GotFocus(TextField &field)
@@ -171,12 +169,11 @@ void Window1::Testo_Open(StaticText &)
 void Window1::Bandiera_Paint(Canvas &flag, Graphics &g)
 {
     const int i = flag.index();
-    const auto *team = find<StaticText>(QStringLiteral("Testo"), i + i / 2 + 1);
-    Immagine = team ? app().AssegnaBandiera(team->text()) : QImage();
+    Immagine = app().AssegnaBandiera(m_ui.matchLabels[i + i / 2 + 1]->text());
     g.drawPicture(Immagine, 0, 0);
 }
 
 void Window1::ImmaginePallone_Paint(Canvas &, Graphics &g)
 {
-    g.drawPicture(pictureForId(pictureOf(PictureId::Pallone)), 0, 0);
+    g.drawPicture(pictures::Pallone(), 0, 0);
 }

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "data/pictures.h"
+#include "data/results_layout.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/rectangle.h"
@@ -15,6 +16,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QScopedValueRollback>
 
 #include <array>
 
@@ -30,26 +32,15 @@ KnockOutTexts knockOutTexts()
     return {app().MsgPareggioImpossibile, app().DaStabilireTxt};
 }
 
-// One knock-out stage: its name labels and score fields, the labels its results go to, and
-// where the flag of each of those labels stands.
-struct Stage
-{
-    const char *names;
-    const char *scores;
-    const char *results;
-    std::array<QPoint, 4> resultFlags;
-};
+// The stages as Window1Controls::stages holds them.
+enum StageIndex { Quarters = 0, Semis = 1, Final = 2 };
 
-const Stage kQuarterFinals{
-    "QuartiSquadra",
-    "RisultatoQuarti",
-    "SemifinaleSquadra",
-    {QPoint(216, 122), QPoint(216, 141), QPoint(216, 330), QPoint(216, 349)}};
-const Stage kSemiFinals{"SemifinaleSquadra",
-                        "RisultatoSemiFinali",
-                        "FinaleSquadra",
-                        {QPoint(391, 211), QPoint(391, 234)}};
-const QPoint kRankingFlags[] = {QPoint(446, 391), QPoint(446, 424)};
+// Where the flags of the labels that a stage's winners go to stand: the semi-finals', the
+// final's, the ranking's.
+const std::array<QPoint, 4> kResultFlags[] = {
+    {QPoint(216, 122), QPoint(216, 141), QPoint(216, 330), QPoint(216, 349)},
+    {QPoint(391, 211), QPoint(391, 234)},
+    {QPoint(446, 391), QPoint(446, 424)}};
 
 const QColor kDrawRed(200, 0, 0);
 
@@ -61,31 +52,30 @@ void Window1::Sfondo_Open(Rectangle &box)
 }
 
 // Every flag canvas draws the flag of the name beside it, looked up at each paint.
-static void paintFlagOf(Window1 &w, const char *names, Canvas &flag, Graphics &g)
+static void paintFlagOf(Window1 &w, const StaticText *name, Graphics &g)
 {
-    const auto *name = w.find<StaticText>(QString::fromLatin1(names), flag.index());
-    w.Immagine = name ? app().AssegnaBandiera(name->text()) : QImage();
+    w.Immagine = app().AssegnaBandiera(name->text());
     g.drawPicture(w.Immagine, 0, 0);
 }
 
 void Window1::BandieraQuarti_Paint(Canvas &flag, Graphics &g)
 {
-    paintFlagOf(*this, "QuartiSquadra", flag, g);
+    paintFlagOf(*this, m_ui.stages[Quarters].names[flag.index()], g);
 }
 
 void Window1::BandieraSemiFinali_Paint(Canvas &flag, Graphics &g)
 {
-    paintFlagOf(*this, "SemifinaleSquadra", flag, g);
+    paintFlagOf(*this, m_ui.stages[Semis].names[flag.index()], g);
 }
 
 void Window1::BandieraFinale_Paint(Canvas &flag, Graphics &g)
 {
-    paintFlagOf(*this, "FinaleSquadra", flag, g);
+    paintFlagOf(*this, m_ui.stages[Final].names[flag.index()], g);
 }
 
 void Window1::BandieraClassifica_Paint(Canvas &flag, Graphics &g)
 {
-    paintFlagOf(*this, "ClassificaSquadra", flag, g);
+    paintFlagOf(*this, m_ui.ranking[flag.index()], g);
 }
 
 // The pictures are also the canvases' backdrops; each paint draws them once more.
@@ -219,63 +209,56 @@ static bool markScoreChange(TextField &field)
 
 // Puts the result of the stage's match that holds score field i into the next stage's label
 // and redraws that label's flag; returns the match's number within its stage.
-static int carryResult(Window1 &w, const Stage &stage, int i)
+static int carryResult(Window1 &w, StageIndex s, int i)
 {
+    const Window1Controls::Stage &stage = w.ui().stages[s];
     const int match = i / 2;
     const int j = 2 * match;
-    const auto name = [&w, &stage](int index) {
-        const auto *label = w.find<StaticText>(QString::fromLatin1(stage.names), index);
-        return label ? label->text() : QString();
-    };
-    const auto score = [&w, &stage](int index) {
-        const auto *field = w.find<TextField>(QString::fromLatin1(stage.scores), index);
-        return field ? field->text() : QString();
-    };
     const MatchOutcome outcome =
-        knockOutOutcome(name(j), score(j), name(j + 1), score(j + 1), knockOutTexts());
+        knockOutOutcome(stage.names[j]->text(), stage.scores[j]->text(), stage.names[j + 1]->text(),
+                        stage.scores[j + 1]->text(), knockOutTexts());
 
-    if (auto *result = w.find<StaticText>(QString::fromLatin1(stage.results), match)) {
-        switch (outcome.kind) {
-        case MatchOutcome::Kind::Unplayed:
-            break;
-        case MatchOutcome::Kind::Level:
-            result->setTextSize(9);
-            result->setTextColor(kDrawRed);
-            break;
-        case MatchOutcome::Kind::Decided:
-            result->setTextSize(11);
-            result->setTextColor(Qt::black);
-            break;
-        }
-        result->setText(outcome.advancing);
+    StaticText *result = w.ui().stages[s + 1].names[match];
+    switch (outcome.kind) {
+    case MatchOutcome::Kind::Unplayed:
+        break;
+    case MatchOutcome::Kind::Level:
+        result->setTextSize(9);
+        result->setTextColor(kDrawRed);
+        break;
+    case MatchOutcome::Kind::Decided:
+        result->setTextSize(11);
+        result->setTextColor(Qt::black);
+        break;
     }
-    const QPoint flag = stage.resultFlags[match];
+    result->setText(outcome.advancing);
+    const QPoint flag = kResultFlags[s][match];
     w.refreshRect(flag.x(), flag.y(), 25, 16, true);
     return match;
 }
 
 // Assigning a field its own text runs its change handler again.
-static void rerun(Window1 &w, const char *scores, int index)
+static void rerun(Window1 &w, StageIndex s, int index)
 {
-    if (auto *field = w.find<TextField>(QString::fromLatin1(scores), index))
-        field->setText(field->text());
+    TextField *field = w.ui().stages[s].scores[index];
+    field->setText(field->text());
 }
 
 void Window1::RisultatoQuarti_TextChange(TextField &field)
 {
     if (!markScoreChange(field))
         return;
-    const int quarter = carryResult(*this, kQuarterFinals, field.index());
-    rerun(*this, "RisultatoSemiFinali", quarter);
-    rerun(*this, "RisultatoFinale", quarter / 2);
+    const int quarter = carryResult(*this, Quarters, field.index());
+    rerun(*this, Semis, quarter);
+    rerun(*this, Final, quarter / 2);
 }
 
 void Window1::RisultatoSemiFinali_TextChange(TextField &field)
 {
     if (!markScoreChange(field))
         return;
-    const int semi = carryResult(*this, kSemiFinals, field.index());
-    rerun(*this, "RisultatoFinale", semi);
+    const int semi = carryResult(*this, Semis, field.index());
+    rerun(*this, Final, semi);
 }
 
 // The final ranks the two finalists and colours their names; either field decides alike.
@@ -283,28 +266,20 @@ void Window1::RisultatoFinale_TextChange(TextField &field)
 {
     if (!markScoreChange(field))
         return;
-    const auto finalist = [this](int i) {
-        return find<StaticText>(QStringLiteral("FinaleSquadra"), i);
-    };
-    const auto score = [this](int i) {
-        const auto *f = find<TextField>(QStringLiteral("RisultatoFinale"), i);
-        return f ? f->text() : QString();
-    };
-    StaticText *first = finalist(0);
-    StaticText *second = finalist(1);
+    const Window1Controls::Stage &final = m_ui.stages[Final];
+    StaticText *first = final.names[0];
+    StaticText *second = final.names[1];
     const FinalRanking ranking =
-        finalRanking(first ? first->text() : QString(), score(0),
-                     second ? second->text() : QString(), score(1), knockOutTexts());
-    if (first && ranking.firstColor)
+        finalRanking(first->text(), final.scores[0]->text(), second->text(),
+                     final.scores[1]->text(), knockOutTexts());
+    if (ranking.firstColor)
         first->setTextColor(*ranking.firstColor);
-    if (second && ranking.secondColor)
+    if (ranking.secondColor)
         second->setTextColor(*ranking.secondColor);
-    if (auto *winner = find<StaticText>(QStringLiteral("ClassificaSquadra"), 0))
-        winner->setText(ranking.winner);
-    if (auto *runnerUp = find<StaticText>(QStringLiteral("ClassificaSquadra"), 1))
-        runnerUp->setText(ranking.runnerUp);
-    for (const QPoint &flag : kRankingFlags)
-        refreshRect(flag.x(), flag.y(), 25, 16, true);
+    m_ui.ranking[0]->setText(ranking.winner);
+    m_ui.ranking[1]->setText(ranking.runnerUp);
+    for (int i = 0; i < 2; ++i)
+        refreshRect(kResultFlags[Final][i].x(), kResultFlags[Final][i].y(), 25, 16, true);
 }
 
 // Quarter-finals from the stored places: 1A-2B, 1B-2A, 1C-2D, 1D-2C. Each quarter-final's
@@ -312,16 +287,15 @@ void Window1::RisultatoFinale_TextChange(TextField &field)
 // result through to the final; otherwise the handlers only mark and fit the scores.
 void Window1::AggiornaTabellone()
 {
-    static constexpr int kPlaceLines[] = {130, 136, 135, 131, 140, 146, 145, 141};
+    static constexpr auto kPlaceLines = results::quarterFinalPlaceLines();
     App &a = app();
-    for (int k = 0; k <= 7; ++k)
-        if (auto *name = find<StaticText>(QStringLiteral("QuartiSquadra"), k))
-            name->setText(a.Riga[kPlaceLines[k]]);
+    for (int k = 0; k < results::kQuarterFinals.members(); ++k)
+        m_ui.stages[Quarters].names[k]->setText(a.Riga[kPlaceLines[k]]);
     refreshRect(41, 74, 25, 400, true);
-    if (!a.AlberoTabelloneDaAggiornare)
-        a.SospendiSensibilitaTabellone = true;
+    // Unless the later rounds are flagged, the reruns only mark and fit the scores.
+    const QScopedValueRollback hold(a.SospendiSensibilitaTabellone,
+                                    a.SospendiSensibilitaTabellone ||
+                                        !a.AlberoTabelloneDaAggiornare);
     for (int k = 0; k <= 6; k += 2)
-        rerun(*this, "RisultatoQuarti", k);
-    if (!a.AlberoTabelloneDaAggiornare)
-        a.SospendiSensibilitaTabellone = false;
+        rerun(*this, Quarters, k);
 }

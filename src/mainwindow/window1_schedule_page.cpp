@@ -3,6 +3,7 @@
 #include "window1.h"
 
 #include "app/app.h"
+#include "data/results_layout.h"
 #include "platform/graphics.h"
 #include "platform/list_box.h"
 #include "platform/popup_menu.h"
@@ -52,21 +53,22 @@ void Window1::PopupMenuFiltroCalendario_Open(PopupMenu &menu)
             QStringLiteral("GROUP-") + QString::number(n));
     menu.addSeparator();
     add(inFilterLanguage("Incontri 2° Turno", "2° Stage Matches"), QStringLiteral("STAGE-2"));
-    add(inFilterLanguage("- Quarti di finale", "- Quater-finals"), QStringLiteral("QUATER"));
-    add(inFilterLanguage("- Semi Finale", "- Semi-Finals"), QStringLiteral("SEMI"));
-    add(inFilterLanguage("- Finale", "- Final"), QStringLiteral("FINAL"));
+    add(inFilterLanguage("- Quarti di finale", "- Quater-finals"),
+        QString::fromLatin1(results::kQuarterFinals.filterTag));
+    add(inFilterLanguage("- Semi Finale", "- Semi-Finals"),
+        QString::fromLatin1(results::kSemiFinals.filterTag));
+    add(inFilterLanguage("- Finale", "- Final"), QString::fromLatin1(results::kFinal.filterTag));
     menu.addSeparator();
     const App &a = app();
-    for (int g = 1; g <= 4; ++g)
-        for (int line : {31 * g - 25, 31 * g - 24, 31 * g - 20, 31 * g - 19})
+    for (int g = 1; g <= results::kGroups; ++g)
+        for (int line : results::groupTeamLines(g))
             add(a.Riga[line], QStringLiteral("TEAM"));
 }
 
 void Window1::PopupMenuFiltroCalendario_Change(PopupMenu &menu)
 {
     GeneraCalendario(menu.text(), menu.rowTag(menu.listIndex()));
-    if (auto *list = find<ListBox>(QStringLiteral("ListBoxCalendario")))
-        list->sort();
+    m_ui.schedule->sort();
 }
 
 // Teams' names stand back from the flags drawn at their cells' ends.
@@ -143,9 +145,7 @@ bool Window1::ListBoxCalendario_CellBackgroundPaint(ListBox &list, Graphics &g, 
 // knock-out matches as the knock-out page shows them, dated from the unconverted labels.
 void Window1::GeneraCalendario(const QString &filterText, const QString &filterTag)
 {
-    auto *list = find<ListBox>(QStringLiteral("ListBoxCalendario"));
-    if (!list)
-        return;
+    ListBox *list = m_ui.schedule;
     const App &a = app();
     const auto month = [&a](const QString &name) { return a.NumeroMese(name); };
     const auto append = [&](const ScheduleMatch &match) {
@@ -156,44 +156,28 @@ void Window1::GeneraCalendario(const QString &filterText, const QString &filterT
             list->setCell(row, column, cells[column]);
     };
 
+    using namespace results;
     list->deleteAllRows();
-    for (int g = 1; g <= 4; ++g) {
-        for (int k = 0; k <= 5; ++k) {
-            const int first = 31 * g - 26 + 5 * k;
-            const QString &home = a.Riga[first + 1];
-            const QString &away = a.Riga[first + 2];
+    for (int g = 1; g <= kGroups; ++g) {
+        for (int k = 0; k < kMatchesPerGroup; ++k) {
+            const QString &home = a.Riga[matchLine(g, k, Home)];
+            const QString &away = a.Riga[matchLine(g, k, Away)];
             if (groupMatchSelected(filterTag, filterText, g, home, away))
-                append({home, away, a.Riga[first + 3], a.Riga[first + 4], a.Riga[first], false});
+                append({home, away, a.Riga[matchLine(g, k, HomeGoals)],
+                        a.Riga[matchLine(g, k, AwayGoals)], a.Riga[matchLine(g, k)], false});
         }
     }
 
-    const auto label = [this](const char *set, int index) {
-        const auto *l = find<StaticText>(QString::fromLatin1(set), index);
-        return l ? l->text() : QString();
-    };
-    const auto field = [this](const char *set, int index) {
-        const auto *f = find<TextField>(QString::fromLatin1(set), index);
-        return f ? f->text() : QString();
-    };
-    struct Stage
-    {
-        const char *tag;
-        const char *names;
-        const char *scores;
-        int matches;
-        int firstDate;
-    };
-    static constexpr Stage kStages[] = {{"QUATER", "QuartiSquadra", "RisultatoQuarti", 4, 0},
-                                        {"SEMI", "SemifinaleSquadra", "RisultatoSemiFinali", 2, 4},
-                                        {"FINAL", "FinaleSquadra", "RisultatoFinale", 1, 6}};
-    for (const Stage &stage : kStages) {
+    for (std::size_t s = 0; s < std::size(kKnockOutStages); ++s) {
+        const KnockOutStage &stage = kKnockOutStages[s];
+        const Window1Controls::Stage &shown = m_ui.stages[s];
         for (int m = 0; m < stage.matches; ++m) {
-            const QString first = label(stage.names, 2 * m);
-            const QString second = label(stage.names, 2 * m + 1);
-            if (knockOutMatchSelected(filterTag, filterText, QString::fromLatin1(stage.tag), first,
-                                      second))
-                append({first, second, field(stage.scores, 2 * m), field(stage.scores, 2 * m + 1),
-                        TestoDatatabelloneMemoria[stage.firstDate + m], true});
+            const QString first = shown.names[2 * m]->text();
+            const QString second = shown.names[2 * m + 1]->text();
+            if (knockOutMatchSelected(filterTag, filterText, QString::fromLatin1(stage.filterTag),
+                                      first, second))
+                append({first, second, shown.scores[2 * m]->text(), shown.scores[2 * m + 1]->text(),
+                        TestoDatatabelloneMemoria[stage.firstDateLabel + m], true});
         }
     }
 }

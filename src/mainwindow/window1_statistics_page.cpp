@@ -151,8 +151,7 @@ void Window1::TestoSquadraStat_Open(StaticText &)
 
 void Window1::BandieraStat_Paint(Canvas &flag, Graphics &g)
 {
-    const auto *team = find<StaticText>(QStringLiteral("TestoSquadraStat"), flag.index());
-    Immagine = team ? app().AssegnaBandiera(team->text()) : QImage();
+    Immagine = app().AssegnaBandiera(m_ui.statisticsTeams[flag.index()]->text());
     g.drawPicture(Immagine, 0, 0);
 }
 
@@ -167,8 +166,7 @@ void Window1::AggiornaStatistiche()
         AggiornaTabellone();
         a.TabelloneDaAggiornare = false;
     }
-    const auto *kind = find<PopupMenu>(QStringLiteral("MenuTipoStat"));
-    auto *run = new StatMT(kind ? kind->listIndex() : 0);
+    auto *run = new StatMT(m_ui.statisticsKind->listIndex());
     run->setDeleteWhenDone(true);
     run->Run();
 }

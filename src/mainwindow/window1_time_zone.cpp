@@ -3,6 +3,8 @@
 #include "window1.h"
 
 #include "app/app.h"
+#include "data/leading_number.h"
+#include "data/results_layout.h"
 #include "data/settings_line.h"
 #include "online/finestra_imposta_fuso.h"
 #include "platform/bevel_button.h"
@@ -11,6 +13,8 @@
 #include "platform/text_field.h"
 #include "schedule/kick_off_time.h"
 
+#include <QScopedValueRollback>
+
 // Pages 1 and 3 show the knock-out dates; the statistics page has no kick-off to convert.
 // The sources are never rewritten, so conversions do not add up.
 void Window1::ConvertiOrarioIncontri()
@@ -18,23 +22,21 @@ void Window1::ConvertiOrarioIncontri()
     const App &a = app();
     const int page = pageInView();
     const int g = a.GruppoAttivo;
-    if (page == 0 && g >= 1 && g <= 4) {
+    if (page == 0 && results::validGroup(g)) {
         const auto month = [&a](const QString &name) { return a.NumeroMese(name); };
-        for (int k = 0; k <= 5; ++k) {
-            const QString &line = a.Riga[31 * g - 26 + 5 * k];
+        for (int k = 0; k < results::kMatchesPerGroup; ++k) {
+            const QString &line = a.Riga[results::matchLine(g, k)];
             const QDateTime shifted =
                 shiftedInstant(parseKickOffLine(line, month), a.TimeZoneSecondsDiff);
-            if (auto *label = find<StaticText>(QStringLiteral("Testo"), 3 * k))
-                label->setText(groupKickOffText(shifted, citySuffix(line)));
+            m_ui.matchLabels[3 * k]->setText(groupKickOffText(shifted, citySuffix(line)));
         }
     }
     if (page == 1 || page == 3) {
-        for (int i = 0; i <= 6; ++i) {
+        for (int i = 0; i < results::kKnockOutDates; ++i) {
             const QString &source = TestoDatatabelloneMemoria[i];
             const QDateTime shifted =
                 shiftedInstant(parseKnockOutDateLabel(source), a.TimeZoneSecondsDiff);
-            if (auto *label = find<StaticText>(QStringLiteral("TestoDatatabellone"), i))
-                label->setText(knockOutDateText(shifted, citySuffix(source)));
+            m_ui.dateLabels[i]->setText(knockOutDateText(shifted, citySuffix(source)));
         }
     }
 }
@@ -43,9 +45,8 @@ void Window1::ConvertiOrarioIncontri()
 void Window1::CampoDiffFuso_Open(TextField &field)
 {
     App &a = app();
-    a.SospendiSensibilitaCampoFuso = true;
+    const QScopedValueRollback hold(a.SospendiSensibilitaCampoFuso, true);
     field.setText(decimalText(a.TimeZoneSecondsDiff / 3600));
-    a.SospendiSensibilitaCampoFuso = false;
 }
 
 // A typed difference counts at once, on both pages; the settings line takes it up when it is
@@ -57,10 +58,10 @@ void Window1::CampoDiffFuso_TextChange(TextField &field)
         return;
     a.TimeZoneSecondsDiff = leadingNumber(field.text()) * 3600;
     a.DatiModificati = true;
-    a.SospendiSensibilitaCampoFuso = true;
-    if (auto *other = find<TextField>(QStringLiteral("CampoDiffFuso"), field.index() == 0 ? 1 : 0))
-        other->setText(field.text());
-    a.SospendiSensibilitaCampoFuso = false;
+    {
+        const QScopedValueRollback hold(a.SospendiSensibilitaCampoFuso, true);
+        m_ui.timeZoneFields[field.index() == 0 ? 1 : 0]->setText(field.text());
+    }
     ConvertiOrarioIncontri();
 }
 

@@ -2,11 +2,11 @@
 
 #include "app/app.h"
 #include "data/settings_line.h"
-#include "mainwindow/control_creation.h"
 #include "mainwindow/window1.h"
 #include "online_results.h"
 #include "platform/browser.h"
 #include "platform/canvas.h"
+#include "platform/control_creation.h"
 #include "platform/handler_table.h"
 #include "platform/message_box.h"
 #include "platform/popup_menu.h"
@@ -16,6 +16,8 @@
 #include "platform/tab_panel.h"
 #include "platform/text.h"
 #include "stats/stat_mt.h"
+
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -129,34 +131,19 @@ FinestraAggiornaDB::FinestraAggiornaDB() : RequestWindow(updateSetup())
 {
 }
 
-FinestraAggiornaDB &FinestraAggiornaDB::instance()
-{
-    return instanceOf<FinestraAggiornaDB>();
-}
-
-FinestraAggiornaDB *FinestraAggiornaDB::existing()
-{
-    return existingInstance<FinestraAggiornaDB>();
-}
-
 const HandlerTable &FinestraAggiornaDB::handlerTable()
 {
-    static const HandlerTable table = [] {
-        HandlerTable t;
-#define VANTOR_HANDLER(handler)                                                                    \
-    t.add(QStringLiteral(#handler), HandlerTable::bind(&FinestraAggiornaDB::handler))
-        VANTOR_HANDLER(TestoProgressione_Open);
-        VANTOR_HANDLER(BottoneAnnulla_Open);
-        VANTOR_HANDLER(BottoneAnnulla_Action);
-        VANTOR_HANDLER(BottoneOK_Action);
-        VANTOR_HANDLER(Canvas1_Paint);
-        VANTOR_HANDLER(Messaggio_Open);
-        VANTOR_HANDLER(StaticText1_Open);
-        VANTOR_HANDLER(StaticText2_Open);
-        VANTOR_HANDLER(NotaPassword_Open);
-#undef VANTOR_HANDLER
-        return t;
-    }();
+    static const HandlerTable table{
+        VANTOR_HANDLER(FinestraAggiornaDB, TestoProgressione_Open),
+        VANTOR_HANDLER(FinestraAggiornaDB, BottoneAnnulla_Open),
+        VANTOR_HANDLER(FinestraAggiornaDB, BottoneAnnulla_Action),
+        VANTOR_HANDLER(FinestraAggiornaDB, BottoneOK_Action),
+        VANTOR_HANDLER(FinestraAggiornaDB, Canvas1_Paint),
+        VANTOR_HANDLER(FinestraAggiornaDB, Messaggio_Open),
+        VANTOR_HANDLER(FinestraAggiornaDB, StaticText1_Open),
+        VANTOR_HANDLER(FinestraAggiornaDB, StaticText2_Open),
+        VANTOR_HANDLER(FinestraAggiornaDB, NotaPassword_Open),
+    };
     return table;
 }
 
@@ -324,9 +311,8 @@ void FinestraAggiornaDB::applyResults(const QStringList &lines)
     if (!Window1::existing())
         return;
     a.LeggiDatiGruppo(a.GruppoAttivo);
-    a.SospendiSensibilitaTabellone = true;
+    const QScopedValueRollback hold(a.SospendiSensibilitaTabellone, true);
     a.LeggiRisultatiTabellone();
-    a.SospendiSensibilitaTabellone = false;
 }
 
 void FinestraAggiornaDB::refreshPageInView()
@@ -345,7 +331,8 @@ void FinestraAggiornaDB::refreshPageInView()
         a.PrimoClickSulTabellone = false;
     } else if (page == 2) {
         main->AggiornaStatistiche();
-    } else if (auto *filter = main->find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"))) {
+    } else {
+        PopupMenu *filter = main->ui().scheduleFilter;
         filter->setListIndex(filter->listIndex());
     }
 }

@@ -12,16 +12,13 @@ class StaticText;
 // in use, runs the request (RequestWindow) and puts an accepted results file in place of the
 // local results, keeping the local settings; it then offers a newer program version and
 // closes. A refused reply changes nothing and leaves the window open for a retry.
-class FinestraAggiornaDB : public RequestWindow
+class FinestraAggiornaDB : public RequestWindow, public OneInstance<FinestraAggiornaDB>
 {
     Q_OBJECT
 
 public:
     FinestraAggiornaDB();
 
-    // The open instance, or a new one when none is open.
-    static FinestraAggiornaDB &instance();
-    static FinestraAggiornaDB *existing();
     static const HandlerTable &handlerTable();
 
     void TestoProgressione_Open(StaticText &label);

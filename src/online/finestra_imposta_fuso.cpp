@@ -2,10 +2,11 @@
 
 #include "app/app.h"
 #include "converter_page.h"
+#include "data/leading_number.h"
 #include "data/settings_line.h"
-#include "mainwindow/control_creation.h"
 #include "mainwindow/window1.h"
 #include "platform/canvas.h"
+#include "platform/control_creation.h"
 #include "platform/graphics.h"
 #include "platform/group_box.h"
 #include "platform/handler_table.h"
@@ -17,6 +18,7 @@
 #include "platform/text_field.h"
 #include "time_zone_rows.h"
 
+#include <QScopedValueRollback>
 #include <QUrl>
 #include <cmath>
 #include <vector>
@@ -161,41 +163,26 @@ FinestraImpostaFuso::FinestraImpostaFuso() : RequestWindow(timeZoneSetup())
 {
 }
 
-FinestraImpostaFuso &FinestraImpostaFuso::instance()
-{
-    return instanceOf<FinestraImpostaFuso>();
-}
-
-FinestraImpostaFuso *FinestraImpostaFuso::existing()
-{
-    return existingInstance<FinestraImpostaFuso>();
-}
-
 const HandlerTable &FinestraImpostaFuso::handlerTable()
 {
-    static const HandlerTable table = [] {
-        HandlerTable t;
-#define VANTOR_HANDLER(handler)                                                                    \
-    t.add(QStringLiteral(#handler), HandlerTable::bind(&FinestraImpostaFuso::handler))
-        VANTOR_HANDLER(GroupBox1_Open);
-        VANTOR_HANDLER(TestoProgressione_Open);
-        VANTOR_HANDLER(BottoneAnnulla_Open);
-        VANTOR_HANDLER(BottoneAnnulla_Action);
-        VANTOR_HANDLER(BottoneCalcola_Open);
-        VANTOR_HANDLER(BottoneCalcola_Action);
-        VANTOR_HANDLER(Canvas1_Paint);
-        VANTOR_HANDLER(Messaggio_Open);
-        VANTOR_HANDLER(MenuTimeZones_Open);
-        VANTOR_HANDLER(MenuTimeZones_Change);
-        VANTOR_HANDLER(StaticText1_Open);
-        VANTOR_HANDLER(EditFieldDiff_TextChange);
-        VANTOR_HANDLER(EditFieldDiff_Open);
-        VANTOR_HANDLER(BottoneOK_Action);
-        VANTOR_HANDLER(StaticText2_Open);
-        VANTOR_HANDLER(StaticText3_Open);
-#undef VANTOR_HANDLER
-        return t;
-    }();
+    static const HandlerTable table{
+        VANTOR_HANDLER(FinestraImpostaFuso, GroupBox1_Open),
+        VANTOR_HANDLER(FinestraImpostaFuso, TestoProgressione_Open),
+        VANTOR_HANDLER(FinestraImpostaFuso, BottoneAnnulla_Open),
+        VANTOR_HANDLER(FinestraImpostaFuso, BottoneAnnulla_Action),
+        VANTOR_HANDLER(FinestraImpostaFuso, BottoneCalcola_Open),
+        VANTOR_HANDLER(FinestraImpostaFuso, BottoneCalcola_Action),
+        VANTOR_HANDLER(FinestraImpostaFuso, Canvas1_Paint),
+        VANTOR_HANDLER(FinestraImpostaFuso, Messaggio_Open),
+        VANTOR_HANDLER(FinestraImpostaFuso, MenuTimeZones_Open),
+        VANTOR_HANDLER(FinestraImpostaFuso, MenuTimeZones_Change),
+        VANTOR_HANDLER(FinestraImpostaFuso, StaticText1_Open),
+        VANTOR_HANDLER(FinestraImpostaFuso, EditFieldDiff_TextChange),
+        VANTOR_HANDLER(FinestraImpostaFuso, EditFieldDiff_Open),
+        VANTOR_HANDLER(FinestraImpostaFuso, BottoneOK_Action),
+        VANTOR_HANDLER(FinestraImpostaFuso, StaticText2_Open),
+        VANTOR_HANDLER(FinestraImpostaFuso, StaticText3_Open),
+    };
     return table;
 }
 
@@ -381,16 +368,15 @@ void FinestraImpostaFuso::BottoneOK_Action(PushButton &)
     a.AggiornaRigaImpostazioni();
     a.DatiModificati = true;
     if (Window1 *main = Window1::existing()) {
-        a.SospendiSensibilitaCampoFuso = true;
-        const QString hours = hoursText(a.TimeZoneSecondsDiff);
-        for (int member = 0; member <= 1; ++member) {
-            if (auto *field = main->find<TextField>(QStringLiteral("CampoDiffFuso"), member))
+        {
+            const QScopedValueRollback hold(a.SospendiSensibilitaCampoFuso, true);
+            const QString hours = hoursText(a.TimeZoneSecondsDiff);
+            for (TextField *field : main->ui().timeZoneFields)
                 field->setText(hours);
         }
-        a.SospendiSensibilitaCampoFuso = false;
         main->ConvertiOrarioIncontri();
-        if (auto *filter = main->find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
-            filter->setListIndex(filter->listIndex());
+        PopupMenu *filter = main->ui().scheduleFilter;
+        filter->setListIndex(filter->listIndex());
     }
     close();
 }

@@ -17,16 +17,13 @@ class TextField;
 // picks a zone and has it looked up on the converter page; OK stores it, shows it in the main
 // window and shifts every kick-off time by it. Cancel and the close box store nothing. A
 // lookup runs on the request machinery the request windows share, and dies with the window.
-class FinestraImpostaFuso : public RequestWindow
+class FinestraImpostaFuso : public RequestWindow, public OneInstance<FinestraImpostaFuso>
 {
     Q_OBJECT
 
 public:
     FinestraImpostaFuso();
 
-    // The open instance, or a new one when none is open.
-    static FinestraImpostaFuso &instance();
-    static FinestraImpostaFuso *existing();
     static const HandlerTable &handlerTable();
 
     // The difference in hours as the program writes every number: "-6", "5.5", "0".

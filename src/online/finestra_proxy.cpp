@@ -2,9 +2,9 @@
 
 #include "app/app.h"
 #include "data/pictures.h"
-#include "mainwindow/control_creation.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
+#include "platform/control_creation.h"
 #include "platform/credential_store.h"
 #include "platform/graphics.h"
 #include "platform/handler_table.h"
@@ -57,7 +57,7 @@ constexpr ControlDesign kControls[] = {
      .name = "Canvas1",
      .rect = {14, 16, 32, 32},
      .parent = "",
-     .picture = pictureOf(PictureId::InternetBig),
+     .picture = pictures::InternetBig,
      .events = {Ev::Paint}},
     {.place = 6,
      .kind = Kind::TextField,
@@ -147,40 +147,25 @@ bool english()
 
 } // namespace
 
-FinestraProxy &FinestraProxy::instance()
-{
-    return instanceOf<FinestraProxy>();
-}
-
-FinestraProxy *FinestraProxy::existing()
-{
-    return existingInstance<FinestraProxy>();
-}
-
 const HandlerTable &FinestraProxy::handlerTable()
 {
-    static const HandlerTable table = [] {
-        HandlerTable t;
-#define VANTOR_HANDLER(handler)                                                                    \
-    t.add(QStringLiteral(#handler), HandlerTable::bind(&FinestraProxy::handler))
-        VANTOR_HANDLER(Messaggio_Open);
-        VANTOR_HANDLER(BottoneAnnulla_Open);
-        VANTOR_HANDLER(BottoneAnnulla_Action);
-        VANTOR_HANDLER(BottoneSi_Action);
-        VANTOR_HANDLER(Canvas1_Paint);
-        VANTOR_HANDLER(ProxyField_Open);
-        VANTOR_HANDLER(StaticText1_Open);
-        VANTOR_HANDLER(UsernameField_Open);
-        VANTOR_HANDLER(PasswordField_Open);
-        VANTOR_HANDLER(StaticText2_Open);
-        VANTOR_HANDLER(ProxyChk_Open);
-        VANTOR_HANDLER(ProxyChk_Action);
-        VANTOR_HANDLER(StaticText4_Open);
-        VANTOR_HANDLER(ProxyField_TextChange);
-        VANTOR_HANDLER(UsernameField_TextChange);
-#undef VANTOR_HANDLER
-        return t;
-    }();
+    static const HandlerTable table{
+        VANTOR_HANDLER(FinestraProxy, Messaggio_Open),
+        VANTOR_HANDLER(FinestraProxy, BottoneAnnulla_Open),
+        VANTOR_HANDLER(FinestraProxy, BottoneAnnulla_Action),
+        VANTOR_HANDLER(FinestraProxy, BottoneSi_Action),
+        VANTOR_HANDLER(FinestraProxy, Canvas1_Paint),
+        VANTOR_HANDLER(FinestraProxy, ProxyField_Open),
+        VANTOR_HANDLER(FinestraProxy, StaticText1_Open),
+        VANTOR_HANDLER(FinestraProxy, UsernameField_Open),
+        VANTOR_HANDLER(FinestraProxy, PasswordField_Open),
+        VANTOR_HANDLER(FinestraProxy, StaticText2_Open),
+        VANTOR_HANDLER(FinestraProxy, ProxyChk_Open),
+        VANTOR_HANDLER(FinestraProxy, ProxyChk_Action),
+        VANTOR_HANDLER(FinestraProxy, StaticText4_Open),
+        VANTOR_HANDLER(FinestraProxy, ProxyField_TextChange),
+        VANTOR_HANDLER(FinestraProxy, UsernameField_TextChange),
+    };
     return table;
 }
 

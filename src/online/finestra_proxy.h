@@ -14,14 +14,11 @@ class TextField;
 // loads them from App on opening and OK stores them back; Cancel stores nothing. The password
 // is shown masked and cannot be copied out; it reaches the credential store, never the file,
 // with the next save.
-class FinestraProxy : public Window
+class FinestraProxy : public Window, public OneInstance<FinestraProxy>
 {
     Q_OBJECT
 
 public:
-    // The open instance, or a new one when none is open.
-    static FinestraProxy &instance();
-    static FinestraProxy *existing();
     static const HandlerTable &handlerTable();
 
     // The settings line joins its fields with "<->" on one line, so a server or user name

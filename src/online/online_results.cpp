@@ -1,5 +1,6 @@
 #include "online_results.h"
 
+#include "data/results_layout.h"
 #include "data/settings_line.h"
 #include "platform/text.h"
 
@@ -41,27 +42,24 @@ bool kickOffLineReads(const QString &line, const std::function<int(const QString
            words[7].size() == 2 && numberIn(words[7], 0, 59) >= 0;
 }
 
-// The results lines (1-based numbers) that must hold a score.
-bool isKnockOutScoreLine(int line)
-{
-    return (line >= 150 && line <= 157) || (line >= 159 && line <= 162) || line == 164 ||
-           line == 165;
-}
-
 bool wholeResultsFile(const QStringList &lines, const OnlineFileRules &rules)
 {
     auto line = [&](int n) { return lines.value(n - 1); };
-    for (int g = 1; g <= 4; ++g) {
-        for (int k = 0; k < 6; ++k) {
-            const int first = 31 * g - 26 + 5 * k;
-            if (!kickOffLineReads(line(first), rules.monthOf) || line(first + 1).isEmpty() ||
-                line(first + 2).isEmpty() || !isScore(line(first + 3)) || !isScore(line(first + 4)))
+    using namespace results;
+    for (int g = 1; g <= kGroups; ++g) {
+        for (int k = 0; k < kMatchesPerGroup; ++k) {
+            if (!kickOffLineReads(line(matchLine(g, k)), rules.monthOf) ||
+                line(matchLine(g, k, Home)).isEmpty() || line(matchLine(g, k, Away)).isEmpty() ||
+                !isScore(line(matchLine(g, k, HomeGoals))) ||
+                !isScore(line(matchLine(g, k, AwayGoals))))
                 return false;
         }
     }
-    for (int n = 150; n <= 165; ++n) {
-        if (isKnockOutScoreLine(n) && !isScore(line(n)))
-            return false;
+    for (const KnockOutStage &stage : kKnockOutStages) {
+        for (int i = 0; i < stage.members(); ++i) {
+            if (!isScore(line(stage.firstScoreLine + i)))
+                return false;
+        }
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/results_layout.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -31,7 +33,7 @@ struct OnlineResultsReading
 };
 
 inline constexpr int kOnlineLines = 329;
-inline constexpr int kOnlineMinimumLines = 165;
+inline constexpr int kOnlineMinimumLines = results::kFileLines;
 
 // Accepts the body only when the status is 200 and it is a whole results file: the kind tag,
 // at least 165 lines, every match with a kick-off line that reads and two team names, every

@@ -1,7 +1,7 @@
 #include "proxy_setting.h"
 
 #include "data/function_module.h"
-#include "data/settings_line.h"
+#include "data/leading_number.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,17 +14,10 @@ public:
     }
 };
 
-Browser *installed = nullptr;
-
 } // namespace
 
-Browser &Browser::current()
+template <> Browser &Seam<Browser>::standard()
 {
     static DesktopBrowser desktop;
-    return installed ? *installed : desktop;
-}
-
-void Browser::install(Browser *replacement)
-{
-    installed = replacement;
+    return desktop;
 }

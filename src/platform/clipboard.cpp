@@ -14,17 +14,10 @@ public:
     }
 };
 
-Clipboard *installed = nullptr;
-
 } // namespace
 
-Clipboard &Clipboard::current()
+template <> Clipboard &Seam<Clipboard>::standard()
 {
     static DesktopClipboard desktop;
-    return installed ? *installed : desktop;
-}
-
-void Clipboard::install(Clipboard *replacement)
-{
-    installed = replacement;
+    return desktop;
 }

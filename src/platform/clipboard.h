@@ -1,17 +1,17 @@
 #pragma once
 
+#include "seam.h"
+
 #include <QString>
 
 // The desktop's clipboard, for plain text. Tests put a fake in place that records the texts.
-class Clipboard
+class Clipboard : public Seam<Clipboard>
 {
 public:
     virtual ~Clipboard() = default;
     // Replaces what the clipboard holds with text, as it stands.
     virtual void setText(const QString &text) = 0;
-
-    // The clipboard in use: the desktop's, unless a test installed another.
-    static Clipboard &current();
-    // A test's replacement, owned by the caller; nullptr puts the desktop's back.
-    static void install(Clipboard *replacement);
 };
+
+// The clipboard in use: the desktop's, unless a test installed another.
+template <> Clipboard &Seam<Clipboard>::standard();

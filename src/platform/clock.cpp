@@ -8,17 +8,10 @@ public:
     QDateTime now() override { return QDateTime::currentDateTime(); }
 };
 
-Clock *installed = nullptr;
-
 } // namespace
 
-Clock &Clock::current()
+template <> Clock &Seam<Clock>::standard()
 {
     static SystemClock system;
-    return installed ? *installed : system;
-}
-
-void Clock::install(Clock *replacement)
-{
-    installed = replacement;
+    return system;
 }

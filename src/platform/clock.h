@@ -1,16 +1,16 @@
 #pragma once
 
+#include "seam.h"
+
 #include <QDateTime>
 
 // The current local date and time. Tests put a fake in place that stands still.
-class Clock
+class Clock : public Seam<Clock>
 {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() = 0;
-
-    // The clock in use: the system's, unless a test installed another.
-    static Clock &current();
-    // A test's replacement, owned by the caller; nullptr puts the system's back.
-    static void install(Clock *replacement);
 };
+
+// The clock in use: the system's, unless a test installed another.
+template <> Clock &Seam<Clock>::standard();

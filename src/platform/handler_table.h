@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <type_traits>
 
 class Window;
@@ -21,6 +22,19 @@ using HandlerBinder = std::function<bool(Window &, Control &, Ev)>;
 class HandlerTable
 {
 public:
+    struct Row
+    {
+        QString name;
+        HandlerBinder binder;
+    };
+
+    HandlerTable() = default;
+    HandlerTable(std::initializer_list<Row> rows)
+    {
+        for (const Row &row : rows)
+            add(row.name, row.binder);
+    }
+
     void add(const QString &name, HandlerBinder binder) { m_binders.insert(name, binder); }
     const HandlerBinder *find(const QString &name) const
     {
@@ -36,6 +50,13 @@ public:
 private:
     QHash<QString, HandlerBinder> m_binders;
 };
+
+// A row of window class W's handler table: its member handler under the name the designs use.
+#define VANTOR_HANDLER(W, handler)                                                                 \
+    HandlerTable::Row                                                                              \
+    {                                                                                              \
+        QStringLiteral(#handler), HandlerTable::bind(&W::handler)                                  \
+    }
 
 template <class W, class R, class C, class... A>
 HandlerBinder HandlerTable::bind(R (W::*handler)(C &, A...))

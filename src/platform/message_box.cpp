@@ -26,17 +26,10 @@ public:
     }
 };
 
-MessageBox *installed = nullptr;
-
 } // namespace
 
-MessageBox &MessageBox::current()
+template <> MessageBox &Seam<MessageBox>::standard()
 {
     static DesktopMessageBox desktop;
-    return installed ? *installed : desktop;
-}
-
-void MessageBox::install(MessageBox *replacement)
-{
-    installed = replacement;
+    return desktop;
 }

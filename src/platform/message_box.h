@@ -1,12 +1,14 @@
 #pragma once
 
+#include "seam.h"
+
 #include <QString>
 
 class QWidget;
 
 // Modal messages: one with an OK button, and a question with Yes and No. Tests put a fake in
 // place that records the texts and gives scripted answers.
-class MessageBox
+class MessageBox : public Seam<MessageBox>
 {
 public:
     virtual ~MessageBox() = default;
@@ -14,9 +16,7 @@ public:
     virtual void inform(QWidget *parent, const QString &text) = 0;
     // Asks text; true for Yes. Closing the box any other way answers No.
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
-
-    // The message boxes in use: the desktop's, unless a test installed others.
-    static MessageBox &current();
-    // A test's replacement, owned by the caller; nullptr puts the desktop's back.
-    static void install(MessageBox *replacement);
 };
+
+// The message boxes in use: the desktop's, unless a test installed others.
+template <> MessageBox &Seam<MessageBox>::standard();

@@ -10,17 +10,10 @@ public:
     double uniform() override { return QRandomGenerator::global()->generateDouble(); }
 };
 
-Random *installed = nullptr;
-
 } // namespace
 
-Random &Random::current()
+template <> Random &Seam<Random>::standard()
 {
     static SystemRandom system;
-    return installed ? *installed : system;
-}
-
-void Random::install(Random *replacement)
-{
-    installed = replacement;
+    return system;
 }

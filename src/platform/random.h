@@ -1,15 +1,15 @@
 #pragma once
 
+#include "seam.h"
+
 // Uniformly distributed random numbers from 0 up to but excluding 1. Tests put a fake in place
 // that gives the numbers they need.
-class Random
+class Random : public Seam<Random>
 {
 public:
     virtual ~Random() = default;
     virtual double uniform() = 0;
-
-    // The generator in use: a seeded system one, unless a test installed another.
-    static Random &current();
-    // A test's replacement, owned by the caller; nullptr puts the system's back.
-    static void install(Random *replacement);
 };
+
+// The generator in use: a seeded system one, unless a test installed another.
+template <> Random &Seam<Random>::standard();

@@ -21,17 +21,10 @@ public:
     }
 };
 
-SaveDialog *installed = nullptr;
-
 } // namespace
 
-SaveDialog &SaveDialog::current()
+template <> SaveDialog &Seam<SaveDialog>::standard()
 {
     static DesktopSaveDialog desktop;
-    return installed ? *installed : desktop;
-}
-
-void SaveDialog::install(SaveDialog *replacement)
-{
-    installed = replacement;
+    return desktop;
 }

@@ -1,20 +1,20 @@
 #pragma once
 
+#include "seam.h"
+
 #include <QString>
 
 class QWidget;
 
 // The desktop's save-file dialog. Tests put a fake in place that answers at once.
-class SaveDialog
+class SaveDialog : public Seam<SaveDialog>
 {
 public:
     virtual ~SaveDialog() = default;
     // Asks where to save, proposing defaultName; the chosen path, or empty when cancelled.
     virtual QString chooseFile(QWidget *parent, const QString &title,
                                const QString &defaultName) = 0;
-
-    // The dialog in use: the desktop's, unless a test installed another.
-    static SaveDialog &current();
-    // A test's replacement, owned by the caller; nullptr puts the desktop's back.
-    static void install(SaveDialog *replacement);
 };
+
+// The dialog in use: the desktop's, unless a test installed another.
+template <> SaveDialog &Seam<SaveDialog>::standard();

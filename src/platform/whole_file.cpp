@@ -9,10 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-DiskWrites *installed = nullptr;
-}
-
 qint64 DiskWrites::write(QFileDevice &file, const QByteArray &data)
 {
     return file.write(data);
@@ -23,15 +19,10 @@ bool DiskWrites::flush(QFileDevice &file)
     return file.flush();
 }
 
-DiskWrites &DiskWrites::current()
+template <> DiskWrites &Seam<DiskWrites>::standard()
 {
     static DiskWrites disk;
-    return installed ? *installed : disk;
-}
-
-void DiskWrites::install(DiskWrites *replacement)
-{
-    installed = replacement;
+    return disk;
 }
 
 bool writeWholeFile(const QString &path, const QByteArray &content, QString &reason)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "seam.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,19 +14,17 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QString &rea
 
 // The disk under writeWholeFile: how bytes reach the new file and are pushed out of it. Tests
 // put one in place that fails part-way, as a full disk does.
-class DiskWrites
+class DiskWrites : public Seam<DiskWrites>
 {
 public:
     virtual ~DiskWrites() = default;
     // The count of bytes the device took, -1 on an error (the device's error string says it).
     virtual qint64 write(QFileDevice &file, const QByteArray &data);
     virtual bool flush(QFileDevice &file);
-
-    // The disk in use: the real one, unless a test installed another.
-    static DiskWrites &current();
-    // A test's replacement, owned by the caller; nullptr puts the real one back.
-    static void install(DiskWrites *replacement);
 };
+
+// The disk in use: the real one, unless a test installed another.
+template <> DiskWrites &Seam<DiskWrites>::standard();
 
 // Reads the regular file at path whole, when it holds at most maxBytes. Anything else (a
 // device, a pipe, a folder, a larger file) is refused without waiting on it; reason then says

@@ -161,6 +161,15 @@ template <class W> W *existingInstance()
     return current && !current->isClosed() ? current.data() : nullptr;
 }
 
+// The one-instance access of a window class W, which derives from OneInstance<W>:
+// W::instance() makes the window on its first reference and afresh after it closed;
+// W::existing() is the open one or nullptr.
+template <class W> struct OneInstance
+{
+    static W &instance() { return instanceOf<W>(); }
+    static W *existing() { return existingInstance<W>(); }
+};
+
 // Releases the instance at once, without its close events: for the final clean-up and tests.
 template <class W> void destroyInstance()
 {

@@ -1,6 +1,6 @@
 #include "kick_off_time.h"
 
-#include "data/settings_line.h"
+#include "data/leading_number.h"
 
 #include <QLocale>
 #include <QRegularExpression>

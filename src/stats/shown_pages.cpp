@@ -1,7 +1,8 @@
 #include "shown_pages.h"
 
 #include "app/app.h"
-#include "mainwindow/window1.h"
+#include "data/results_layout.h"
+#include "platform/window.h"
 #include "page_copy.h"
 #include "platform/list_box.h"
 #include "platform/popup_menu.h"
@@ -12,31 +13,30 @@
 
 namespace {
 
-QString labelText(const Window1 &w, const char *set, int index)
+QString labelText(const Window &w, const char *set, int index)
 {
     const auto *label = w.find<StaticText>(QString::fromLatin1(set), index);
     return label ? label->text() : QString();
 }
 
-QString fieldText(const Window1 &w, const char *set, int index)
+QString fieldText(const Window &w, const char *set, int index)
 {
     const auto *field = w.find<TextField>(QString::fromLatin1(set), index);
     return field ? field->text() : QString();
 }
 
-// Pair m of a knock-out stage: team labels 2m and 2m + 1, score fields alike.
-ShownMatch knockOutMatch(const Window1 &w, const QString &when, const char *names,
-                         const char *scores, int m)
+// Match m of a knock-out stage: team labels 2m and 2m + 1, score fields alike.
+ShownMatch knockOutMatch(const Window &w, const results::KnockOutStage &stage, int m)
 {
-    return {.when = when,
-            .home = labelText(w, names, 2 * m),
-            .away = labelText(w, names, 2 * m + 1),
-            .homeGoals = fieldText(w, scores, 2 * m),
-            .awayGoals = fieldText(w, scores, 2 * m + 1),
+    return {.when = labelText(w, "TestoDatatabellone", stage.firstDateLabel + m),
+            .home = labelText(w, stage.names, 2 * m),
+            .away = labelText(w, stage.names, 2 * m + 1),
+            .homeGoals = fieldText(w, stage.scores, 2 * m),
+            .awayGoals = fieldText(w, stage.scores, 2 * m + 1),
             .city = {}};
 }
 
-QString groupsPage(const Window1 &w)
+QString groupsPage(const Window &w)
 {
     std::array<ShownMatch, 6> matches;
     for (int k = 0; k < 6; ++k)
@@ -50,25 +50,23 @@ QString groupsPage(const Window1 &w)
     return groupsPageCopy(a.AppLanguage, a.GruppoAttivo, matches);
 }
 
-QString knockOutPage(const Window1 &w)
+QString knockOutPage(const Window &w)
 {
+    using namespace results;
     ShownKnockOut table;
-    for (int q = 0; q < 4; ++q)
-        table.quarterFinals[q] = knockOutMatch(w, labelText(w, "TestoDatatabellone", q),
-                                               "QuartiSquadra", "RisultatoQuarti", q);
-    for (int q = 0; q < 2; ++q)
-        table.semiFinals[q] = knockOutMatch(w, labelText(w, "TestoDatatabellone", 4 + q),
-                                            "SemifinaleSquadra", "RisultatoSemiFinali", q);
-    table.final = knockOutMatch(w, labelText(w, "TestoDatatabellone", 6), "FinaleSquadra",
-                                "RisultatoFinale", 0);
-    table.winner = labelText(w, "ClassificaSquadra", 0);
-    table.runnerUp = labelText(w, "ClassificaSquadra", 1);
+    for (int q = 0; q < kQuarterFinals.matches; ++q)
+        table.quarterFinals[q] = knockOutMatch(w, kQuarterFinals, q);
+    for (int q = 0; q < kSemiFinals.matches; ++q)
+        table.semiFinals[q] = knockOutMatch(w, kSemiFinals, q);
+    table.final = knockOutMatch(w, kFinal, 0);
+    table.winner = labelText(w, kRankingNames, 0);
+    table.runnerUp = labelText(w, kRankingNames, 1);
     return knockOutPageCopy(app().AppLanguage, table);
 }
 
 // The rows the list holds under its filter, in the order it shows them; column 0, the hidden
 // sort key, stays behind.
-QString schedulePage(const Window1 &w)
+QString schedulePage(const Window &w)
 {
     std::vector<ShownMatch> rows;
     if (const auto *list = w.find<ListBox>(QStringLiteral("ListBoxCalendario"))) {
@@ -85,7 +83,7 @@ QString schedulePage(const Window1 &w)
 
 } // namespace
 
-StatisticsSheet shownStatisticsSheet(const Window1 &w)
+StatisticsSheet shownStatisticsSheet(const Window &w)
 {
     StatisticsCells shown;
     for (int c = 0; c < kStatisticsColumns; ++c)
@@ -96,7 +94,7 @@ StatisticsSheet shownStatisticsSheet(const Window1 &w)
                            shown);
 }
 
-QString pageCopyText(const Window1 &w)
+QString pageCopyText(const Window &w)
 {
     switch (w.tabPanel() ? w.tabPanel()->value() : -1) {
     case 0:

@@ -4,12 +4,12 @@
 
 #include <QString>
 
-class Window1;
+class Window;
 
 // What the main window's pages show, read for the clipboard copy and the exports.
 
 // The statistics page: the kind selected, the name column and the seven columns.
-StatisticsSheet shownStatisticsSheet(const Window1 &window);
+StatisticsSheet shownStatisticsSheet(const Window &window);
 
 // The clipboard text of the page in view; empty for no page.
-QString pageCopyText(const Window1 &window);
+QString pageCopyText(const Window &window);

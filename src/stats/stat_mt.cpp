@@ -1,12 +1,12 @@
 #include "stat_mt.h"
 
 #include "app/app.h"
-#include "mainwindow/window1.h"
+#include "platform/window.h"
 
 namespace {
 
 // The busy arrows show and the export buttons wait while a run counts.
-void showBusy(Window1 &w, bool busy)
+void showBusy(Window &w, bool busy)
 {
     if (Control *arrows = w.find(QStringLiteral("FrecceRotanti")))
         arrows->setVisible(busy);
@@ -31,7 +31,7 @@ void StatMT::supersedePending()
 
 void StatMT::Event_Run()
 {
-    Window1 *w = Window1::existing();
+    Window *w = app().mainWindow();
     if (!w)
         return;
     showBusy(*w, true);

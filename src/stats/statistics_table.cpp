@@ -1,7 +1,8 @@
 #include "statistics_table.h"
 
 #include "app/app.h"
-#include "mainwindow/window1.h"
+#include "data/results_layout.h"
+#include "platform/window.h"
 #include "platform/static_text.h"
 #include "platform/text_field.h"
 
@@ -10,13 +11,13 @@
 
 namespace {
 
-QString labelText(const Window1 &w, const QString &set, int index)
+QString labelText(const Window &w, const QString &set, int index)
 {
     const auto *label = w.find<StaticText>(set, index);
     return label ? label->text() : QString();
 }
 
-QString fieldText(const Window1 &w, const QString &set, int index)
+QString fieldText(const Window &w, const QString &set, int index)
 {
     const auto *field = w.find<TextField>(set, index);
     return field ? field->text() : QString();
@@ -25,27 +26,20 @@ QString fieldText(const Window1 &w, const QString &set, int index)
 std::vector<CountedMatch> storedGroupMatches(const App &a)
 {
     std::vector<CountedMatch> matches;
-    for (int i = 0; i <= 3; ++i)
-        for (int line = 31 * i + 5; line <= 31 * i + 30; line += 5)
-            matches.push_back(
-                {a.Riga[line + 1], a.Riga[line + 2], a.Riga[line + 3], a.Riga[line + 4]});
+    using namespace results;
+    for (int g = 1; g <= kGroups; ++g)
+        for (int k = 0; k < kMatchesPerGroup; ++k)
+            matches.push_back({a.Riga[matchLine(g, k, Home)], a.Riga[matchLine(g, k, Away)],
+                               a.Riga[matchLine(g, k, HomeGoals)],
+                               a.Riga[matchLine(g, k, AwayGoals)]});
     return matches;
 }
 
 // The seven knock-out pairs as the page shows them: quarter-finals, semi-finals, final.
-std::vector<CountedMatch> knockOutMatchesOnScreen(const Window1 &w)
+std::vector<CountedMatch> knockOutMatchesOnScreen(const Window &w)
 {
-    struct StageSets
-    {
-        const char *names;
-        const char *scores;
-        int matches;
-    };
-    static constexpr StageSets kStages[] = {{"QuartiSquadra", "RisultatoQuarti", 4},
-                                            {"SemifinaleSquadra", "RisultatoSemiFinali", 2},
-                                            {"FinaleSquadra", "RisultatoFinale", 1}};
     std::vector<CountedMatch> matches;
-    for (const StageSets &stage : kStages) {
+    for (const results::KnockOutStage &stage : results::kKnockOutStages) {
         const QString names = QString::fromLatin1(stage.names);
         const QString scores = QString::fromLatin1(stage.scores);
         for (int m = 0; m < stage.matches; ++m)
@@ -61,7 +55,7 @@ const char *const kStatisticsColumnSets[kStatisticsColumns] = {
     "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",  "TestoPareggiStat",
     "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat"};
 
-TeamNames shownTeamNames(const Window1 &window)
+TeamNames shownTeamNames(const Window &window)
 {
     TeamNames names;
     for (int r = 0; r < kStatisticsTeams; ++r)
@@ -69,7 +63,7 @@ TeamNames shownTeamNames(const Window1 &window)
     return names;
 }
 
-void writeStatisticsTable(Window1 &window, int kind)
+void writeStatisticsTable(Window &window, int kind)
 {
     const StatisticsCells cells =
         countStatistics(static_cast<StatisticsKind>(kind), storedGroupMatches(app()),

@@ -1,6 +1,6 @@
 #include "knockout_result.h"
 
-#include "data/settings_line.h"
+#include "data/leading_number.h"
 #include "platform/text.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "data/leading_number.h"
 #include "data/settings_line.h"
 #include "support/temp_app.h"
 #include "support/test_registry.h"

@@ -1,5 +1,6 @@
-#include "mainwindow/control_creation.h"
+#include "data/pictures.h"
 #include "mainwindow/page_designs.h"
+#include "platform/control_creation.h"
 #include "support/test_registry.h"
 
 #include <QMap>
@@ -451,7 +452,11 @@ private slots:
         QFETCH(int, picture);
         const auto row = findLaterRow(name, index);
         QVERIFY(row);
-        QCOMPARE(row->picture, picture);
+        QVERIFY(row->picture);
+        // The registry hands out one shared image a picture.
+        const QImage expected = pictures::picture(picture);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(row->picture().cacheKey(), expected.cacheKey());
     }
 };
 

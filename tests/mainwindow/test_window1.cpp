@@ -1,5 +1,5 @@
+#include "data/pictures.h"
 #include "mainwindow/page_designs.h"
-#include "mainwindow/picture_for_id.h"
 #include "platform/canvas.h"
 #include "platform/group_box.h"
 #include "platform/handler_table.h"
@@ -377,10 +377,10 @@ private slots:
         QTest::addColumn<int>("active");
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("picture");
-        QTest::newRow("A active") << 1 << 0 << pictureOf(PictureId::AP);
-        QTest::newRow("B not active") << 1 << 1 << pictureOf(PictureId::BN);
-        QTest::newRow("D active") << 4 << 3 << pictureOf(PictureId::DP);
-        QTest::newRow("no valid group") << 7 << 2 << pictureOf(PictureId::CN);
+        QTest::newRow("A active") << 1 << 0 << int(PictureId::AP);
+        QTest::newRow("B not active") << 1 << 1 << int(PictureId::BN);
+        QTest::newRow("D active") << 4 << 3 << int(PictureId::DP);
+        QTest::newRow("no valid group") << 7 << 2 << int(PictureId::CN);
     }
     void groupButtonPictures()
     {
@@ -391,7 +391,7 @@ private slots:
         fixture.application().GruppoAttivo = active;
         QWidget *canvas = fixture.window().find(QStringLiteral("TastoGruppo"), button)->widget();
         const QImage drawn = canvas->grab().toImage();
-        const QImage expected = pictureForId(picture);
+        const QImage expected = pictures::picture(picture);
         QVERIFY(!expected.isNull());
         QCOMPARE(drawn.pixelColor(expected.width() / 2, expected.height() / 2),
                  expected.pixelColor(expected.width() / 2, expected.height() / 2));

@@ -1,4 +1,5 @@
 #include "platform/canvas.h"
+#include "platform/control_refs.h"
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
 #include "platform/text_field.h"
@@ -91,6 +92,34 @@ private slots:
         QCOMPARE(control ? control->qualifiedName() : QString(), found);
         if (control)
             QCOMPARE(control->widget()->objectName(), found);
+    }
+
+    // Typed references resolve once; every name that finds nothing, or a control of another
+    // kind, is reported by name, and only those.
+    void typedReferencesReportEveryMiss()
+    {
+        const SmallWindow &w = instanceOf<SmallWindow>();
+        ControlRefs refs(w);
+        std::array<TextField *, 2> fields{};
+        StaticText *label = nullptr;
+        refs.bind(fields, "Campo");
+        refs.bind(label, "Etichetta");
+        QCOMPARE(refs.misses(), QStringList());
+        QCOMPARE(fields[1], w.find<TextField>(QStringLiteral("Campo"), 1));
+        QVERIFY(label);
+
+        std::array<TextField *, 3> tooMany{};
+        TextField *wrongKind = nullptr;
+        Canvas *absent = nullptr;
+        std::vector<StaticText *> notASet;
+        refs.bind(tooMany, "Campo");
+        refs.bind(wrongKind, "Disegno");
+        refs.bind(absent, "Nessuno");
+        refs.bind(notASet, "Campo", 1);
+        QCOMPARE(refs.misses(), (QStringList{"Campo(2) not found", "Disegno is of another kind",
+                                             "Nessuno not found", "Campo(0) is of another kind"}));
+        QCOMPARE(tooMany[2], nullptr);
+        QCOMPARE(wrongKind, nullptr);
     }
 
     void controlsOpenBeforeTheWindow()

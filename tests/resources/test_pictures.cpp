@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <string_view>
+
 using Accessor = QImage (*)();
 Q_DECLARE_METATYPE(Accessor)
 
@@ -22,86 +24,14 @@ struct Expected
     bool transparent;
 };
 
-#define ROW(Name, w, h, t)                                                                         \
-    {                                                                                              \
-#Name, &pictures::Name, PictureId::Name, w, h, t                                           \
-    }
-#define FLAG(Name) ROW(Name, 25, 16, false)
-
 // Every picture with the size of the area that shows it.
 const Expected kExpected[] = {
-    ROW(Gralvetto, 42, 83, false),
-    ROW(GrigliaStatistiche, 160, 321, false),
-    ROW(InternetBig, 32, 32, true),
-    ROW(Pallone, 15, 15, true),
-    ROW(SystemAlert, 32, 32, true),
-    ROW(TimeZoneWIN, 16, 16, true),
-    ROW(WorldTimer, 32, 32, true),
-    FLAG(Argentina),
-    FLAG(BandieraAlert),
-    FLAG(Belgium),
-    FLAG(Brazil),
-    FLAG(Cameroon),
-    FLAG(China),
-    FLAG(CostaRica),
-    FLAG(Croatia),
-    FLAG(CzechRepublic),
-    FLAG(Denmark),
-    FLAG(Ecuador),
-    FLAG(England),
-    FLAG(Germany),
-    FLAG(Greece),
-    FLAG(Ireland),
-    FLAG(Italy),
-    FLAG(Japan),
-    FLAG(Mexico),
-    FLAG(Nigeria),
-    FLAG(Paraguay),
-    FLAG(Poland),
-    FLAG(Portugal),
-    FLAG(Russia),
-    FLAG(SaudiArabia),
-    FLAG(Senegal),
-    FLAG(Slovenia),
-    FLAG(SouthAfrica),
-    FLAG(SouthKorea),
-    FLAG(Spain),
-    FLAG(Sweden),
-    FLAG(Switzerland),
-    FLAG(Tunisia),
-    FLAG(Turkey),
-    FLAG(UnitedStates),
-    FLAG(Uruguay),
-    FLAG(Trinidadtobago),
-    FLAG(CotedIvoire),
-    FLAG(SerbiaMontenegro),
-    FLAG(Iran),
-    FLAG(Angola),
-    FLAG(Togo),
-    FLAG(Australia),
-    FLAG(Ghana),
-    FLAG(Ukraine),
-    ROW(logopaypalcombo, 40, 30, false),
-    ROW(GironiABCD, 175, 321, false),
-    ROW(LineeQuartiSemiFinali, 19, 364, true),
-    ROW(LineeSemiFinaliFinale, 19, 284, true),
-    FLAG(France),
-    FLAG(Austria),
-    FLAG(Romania),
-    ROW(Splash2008, 286, 199, false),
-    ROW(DP, 48, 48, false),
-    ROW(CP, 48, 48, false),
-    ROW(BP, 48, 48, false),
-    ROW(AP, 48, 48, false),
-    ROW(AN, 48, 48, false),
-    ROW(BN, 48, 48, false),
-    ROW(CN, 48, 48, false),
-    ROW(DN, 48, 48, false),
-    FLAG(Netherlands),
+#define VANTOR_EXPECTED(Name, id, width, height, look)                                             \
+    {#Name, &pictures::Name, PictureId::Name,                                                      \
+     width, height,          std::string_view(#look) == "Transparent"},
+    VANTOR_FOR_EACH_PICTURE(VANTOR_EXPECTED)
+#undef VANTOR_EXPECTED
 };
-
-#undef FLAG
-#undef ROW
 
 bool anyOpaqueWhite(const QImage &image)
 {

@@ -225,6 +225,61 @@ private slots:
         QCOMPARE(result, 7);
     }
 
+    // The knock-out rows: each match's own date label, teams and scores, in stage order, and a
+    // stage's filter selects its matches only. Names and scores differ in every slot, so a
+    // row that reads a neighbour's label, field or date shows here.
+    void knockOutRows_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QStringList>("rows"); // "date|first|goals|goals|second|city"
+        const QStringList quarters{
+            "19 Jun 08 - 20:45|Q0|10|11|Q1|Basel", "20 Jun 08 - 20:45|Q2|12|13|Q3|Vienna",
+            "21 Jun 08 - 20:45|Q4|14|15|Q5|Basel", "22 Jun 08 - 20:45|Q6|16|17|Q7|Vienna"};
+        const QStringList semis{"25 Jun 08 - 20:45|S0|20|21|S1|Basel",
+                                "26 Jun 08 - 20:45|S2|22|23|S3|Vienna"};
+        const QStringList final{"29 Jun 08 - 20:45|F0|30|31|F1|Vienna"};
+        QTest::newRow("quarter-finals") << "QUATER" << quarters;
+        QTest::newRow("semi-finals") << "SEMI" << semis;
+        QTest::newRow("final") << "FINAL" << final;
+        QTest::newRow("second stage") << "STAGE-2" << quarters + semis + final;
+    }
+    void knockOutRows()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QStringList, rows);
+        MainWindowFixture fixture;
+        Window1 &w = fixture.window();
+        App &a = fixture.application();
+        a.SospendiSensibilitaTabellone = true;
+        const struct
+        {
+            const char *names;
+            const char *scores;
+            char letter;
+            int members;
+            int firstGoals;
+        } stages[] = {{"QuartiSquadra", "RisultatoQuarti", 'Q', 8, 10},
+                      {"SemifinaleSquadra", "RisultatoSemiFinali", 'S', 4, 20},
+                      {"FinaleSquadra", "RisultatoFinale", 'F', 2, 30}};
+        for (const auto &stage : stages) {
+            for (int i = 0; i < stage.members; ++i) {
+                label(w, stage.names, i).setText(QChar(stage.letter) + QString::number(i));
+                w.find<TextField>(QString::fromLatin1(stage.scores), i)
+                    ->setText(QString::number(stage.firstGoals + i));
+            }
+        }
+        a.SospendiSensibilitaTabellone = false;
+
+        w.GeneraCalendario(QString(), tag);
+        ListBox &list = schedule(w);
+        QStringList shown;
+        for (int r = 0; r < list.listCount(); ++r)
+            shown << QStringList{list.cell(r, 1), list.cell(r, 2), list.cell(r, 3),
+                                 list.cell(r, 4), list.cell(r, 5), list.cell(r, 6)}
+                         .join(u'|');
+        QCOMPARE(shown, rows);
+    }
+
     // Stripes and cell lines on every row, the empty ones too; flags only on rows that exist.
     void cellBackgrounds_data()
     {

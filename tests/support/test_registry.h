@@ -1,5 +1,13 @@
 #pragma once
 
+#ifdef VANTOR_GUILESS_TEST
+
+// A test of the core alone: an executable of its own, without any GUI.
+#include <QTest>
+#define VANTOR_TEST(Class) QTEST_GUILESS_MAIN(Class)
+
+#else
+
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -25,3 +33,5 @@ struct TestRegistrar
 #define VANTOR_TEST(Class)                                                                         \
     static const testsupport::TestRegistrar registrar_##Class(                                     \
         #Class, [] { return std::unique_ptr<QObject>(new Class); });
+
+#endif

@@ -1,6 +1,5 @@
 #include "control_creation.h"
 
-#include "picture_for_id.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/chasing_arrows.h"
@@ -87,13 +86,13 @@ std::unique_ptr<Control> makeControl(const ControlDesign &row)
 
 void giveControlPicture(Control &control, const ControlDesign &row)
 {
-    if (row.picture == 0)
+    if (!row.picture)
         return;
     // A canvas decodes its picture when it first shows: most lie on pages out of view.
     if (auto *canvas = dynamic_cast<Canvas *>(&control))
-        canvas->setBackdrop([id = row.picture] { return pictureForId(id); });
+        canvas->setBackdrop([picture = row.picture] { return picture(); });
     else if (auto *button = dynamic_cast<BevelButton *>(&control))
-        button->setIcon(pictureForId(row.picture));
+        button->setIcon(row.picture());
 }
 
 void applyControlDesign(Control &control, const ControlDesign &row)

@@ -1,13 +1,13 @@
 // The clipboard copy of the page in view and the two exports of the statistics table.
-#include "mainwindow/window1.h"
+#include "window1.h"
 
 #include "app/app.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/save_dialog.h"
 #include "platform/whole_file.h"
-#include "shown_pages.h"
-#include "statistics_files.h"
+#include "stats/shown_pages.h"
+#include "stats/statistics_files.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/control_creation.h"
+#include "platform/control_creation.h"
 #include "platform/handler_table.h"
 #include "platform/popup_menu.h"
 #include "platform/tab_panel.h"

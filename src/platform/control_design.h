@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/picture_ids.h"
 #include "platform/control_event.h"
 #include "platform/control_kind.h"
 #include "platform/text_align.h"
@@ -9,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+
+class QImage;
 
 // One control of a window as data: what the creation engine needs to make, name, picture,
 // design and wire it. Rows are kept in creation order, which is also stacking and Tab order.
@@ -107,16 +108,12 @@ struct ControlDesign
     bool scrollbarVertical = true;
     bool scrollbarHorizontal = false;
 
-    // Picture given by the creation step (canvas backdrop, bevel button icon); 0 none.
-    int picture = 0;
+    // Picture given by the creation step (canvas backdrop, bevel button icon): the program's
+    // accessor of it, such as pictures::Gralvetto; none when null.
+    QImage (*picture)() = nullptr;
 
     EventSet events;
 };
-
-constexpr int pictureOf(PictureId id)
-{
-    return static_cast<int>(id);
-}
 
 // A black line of thickness 1 from (x1, y1) to (x2, y2), in window coordinates.
 inline ControlDesign lineRow(int place, const char *name, int page, int x1, int y1, int x2, int y2,

@@ -1,13 +1,14 @@
 // The main window's part in the application shell: its opening, the page switch, its menu
 // commands and their enabling, closing with the save prompt, and the donation button.
-#include "mainwindow/window1.h"
+#include "window1.h"
 
-#include "about_window.h"
-#include "app.h"
-#include "dialog1.h"
-#include "finestra_registra.h"
-#include "menu.h"
-#include "page_switch.h"
+#include "app/about_window.h"
+#include "app/app.h"
+#include "app/dialog1.h"
+#include "app/finestra_registra.h"
+#include "app/menu.h"
+#include "app/page_switch.h"
+#include "data/results_layout.h"
 #include "platform/bevel_button.h"
 #include "platform/browser.h"
 #include "platform/menu_bar.h"
@@ -16,6 +17,8 @@
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
 #include "platform/text.h"
+
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -32,39 +35,23 @@ protected:
     void refreshPairings() override { w.AggiornaTabellone(); }
     void rebuildSchedule() override
     {
-        if (auto *filter = w.find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
-            filter->setListIndex(filter->listIndex());
+        PopupMenu *filter = w.ui().scheduleFilter;
+        filter->setListIndex(filter->listIndex());
     }
     void fillStatisticsTeams() override { app().DisegnaTabellaSquadreStat(); }
-    void enableStatisticsKind() override
-    {
-        if (PopupMenu *kind = kindMenu())
-            kind->setEnabled(true);
-    }
-    int statisticsKind() const override
-    {
-        const PopupMenu *kind = kindMenu();
-        return kind ? kind->listIndex() : -1;
-    }
+    void enableStatisticsKind() override { w.ui().statisticsKind->setEnabled(true); }
+    int statisticsKind() const override { return w.ui().statisticsKind->listIndex(); }
     QStringList quarterFinalists() const override
     {
         QStringList names;
-        for (int i = 0; i <= 7; ++i) {
-            if (auto *name = w.find<StaticText>(QStringLiteral("QuartiSquadra"), i))
-                names << name->text();
-        }
+        for (const StaticText *name : w.ui().stages[0].names)
+            names << name->text();
         return names;
     }
-    void selectStatisticsKind(int kind) override
-    {
-        if (PopupMenu *menu = kindMenu())
-            menu->setListIndex(kind);
-    }
+    void selectStatisticsKind(int kind) override { w.ui().statisticsKind->setListIndex(kind); }
     void startStatistics() override { w.AggiornaStatistiche(); }
 
 private:
-    PopupMenu *kindMenu() const { return w.find<PopupMenu>(QStringLiteral("MenuTipoStat")); }
-
     Window1 &w;
 };
 
@@ -75,6 +62,16 @@ MenuBarItem &menuItem(const char *name)
 
 } // namespace
 
+Window *App::mainWindow() const
+{
+    return Window1::existing();
+}
+
+Window &App::openMainWindow()
+{
+    return Window1::instance();
+}
+
 void Window1::Event_Open()
 {
     App &a = app();
@@ -83,17 +80,15 @@ void Window1::Event_Open()
     a.LeggiDatiGruppo(a.GruppoAttivo);
     a.DisegnaBandiereGruppo();
     // Loading the stored knock-out scores carries no winner forward and marks nothing unsaved.
-    a.SospendiSensibilitaTabellone = true;
-    a.LeggiRisultatiTabellone();
-    a.SospendiSensibilitaTabellone = false;
-    // The date labels as designed: every later conversion starts from these.
-    for (int i = 0; i <= 6; ++i) {
-        if (auto *label = find<StaticText>(QStringLiteral("TestoDatatabellone"), i))
-            TestoDatatabelloneMemoria[i] = label->text();
+    {
+        const QScopedValueRollback hold(a.SospendiSensibilitaTabellone, true);
+        a.LeggiRisultatiTabellone();
     }
+    // The date labels as designed: every later conversion starts from these.
+    for (int i = 0; i < results::kKnockOutDates; ++i)
+        TestoDatatabelloneMemoria[i] = m_ui.dateLabels[i]->text();
     ConvertiOrarioIncontri();
-    if (auto *filter = find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
-        filter->setListIndex(0);
+    m_ui.scheduleFilter->setListIndex(0);
 }
 
 void Window1::TabPanel1_Change(TabPanel &panel)

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+
+// The results file, line by line (numbered from 1, as App::Riga holds them), and the three
+// knock-out stages: every reader and writer of a line or a stage takes it from here.
+namespace results {
+
+constexpr int kSettingsLine = 3;
+constexpr int kGroups = 4;
+constexpr int kMatchesPerGroup = 6;
+
+// Group g (1 to 4), match k (0 to 5): five lines, in this order.
+enum MatchField { KickOff = 0, Home = 1, Away = 2, HomeGoals = 3, AwayGoals = 4 };
+
+constexpr int matchLine(int g, int k, MatchField field = KickOff)
+{
+    return 31 * g - 26 + 5 * k + field;
+}
+
+// The line of group g's place p + 1 (p 0 to 3).
+constexpr int placeLine(int g, int p)
+{
+    return 5 * g + 125 + p;
+}
+
+constexpr bool validGroup(int g)
+{
+    return g >= 1 && g <= kGroups;
+}
+
+// A group's four teams: those of its first two matches, home before away.
+constexpr std::array<int, 4> groupTeamLines(int g)
+{
+    return {matchLine(g, 0, Home), matchLine(g, 0, Away), matchLine(g, 1, Home),
+            matchLine(g, 1, Away)};
+}
+
+// The quarter-finals' teams in label order: 1A-2B, 1B-2A, 1C-2D, 1D-2C.
+constexpr std::array<int, 8> quarterFinalPlaceLines()
+{
+    return {placeLine(1, 0), placeLine(2, 1), placeLine(2, 0), placeLine(1, 1),
+            placeLine(3, 0), placeLine(4, 1), placeLine(4, 0), placeLine(3, 1)};
+}
+
+// One knock-out stage: the sets of controls that show it, the lines that store its scores
+// (one per score field, after the stage's heading line) and how one of its matches is called.
+struct KnockOutStage
+{
+    const char *filterTag; // the schedule filter's tag of the stage
+    const char *names;     // team labels 2m and 2m + 1 of match m
+    const char *scores;    // score fields, alike
+    const char *flags;     // flag canvases, alike
+    int matches;
+    int firstDateLabel; // TestoDatatabellone index of the stage's first match
+    int firstScoreLine;
+    const char *englishMatch; // %1 the match's number, where the stage has more than one
+    const char *italianMatch;
+
+    constexpr int members() const { return 2 * matches; }
+};
+
+// clang-format off
+inline constexpr KnockOutStage kKnockOutStages[] = {
+    // filterTag, names, scores, flags, matches, firstDateLabel, firstScoreLine,
+    // englishMatch, italianMatch
+    {"QUATER", "QuartiSquadra",     "RisultatoQuarti",     "BandieraQuarti",     4, 0, 150,
+     "quarter-final %1", "quarto di finale %1"},
+    {"SEMI",   "SemifinaleSquadra", "RisultatoSemiFinali", "BandieraSemiFinali", 2, 4, 159,
+     "semi-final %1",    "semifinale %1"},
+    {"FINAL",  "FinaleSquadra",     "RisultatoFinale",     "BandieraFinale",     1, 6, 164,
+     "final",            "finale"},
+};
+// clang-format on
+inline constexpr const KnockOutStage &kQuarterFinals = kKnockOutStages[0];
+inline constexpr const KnockOutStage &kSemiFinals = kKnockOutStages[1];
+inline constexpr const KnockOutStage &kFinal = kKnockOutStages[2];
+
+// The final ranking's labels and flags, first and second.
+constexpr const char *kRankingNames = "ClassificaSquadra";
+constexpr const char *kRankingFlags = "BandieraClassifica";
+
+constexpr int kKnockOutDates = 7;
+constexpr int kFileLines = kFinal.firstScoreLine + kFinal.members() - 1;
+
+static_assert(matchLine(1, 0) == 5 && matchLine(4, 5, AwayGoals) == 127);
+static_assert(placeLine(1, 0) == 130 && placeLine(4, 3) == 148);
+static_assert(kQuarterFinals.firstScoreLine + kQuarterFinals.members() + 1 ==
+              kSemiFinals.firstScoreLine);
+static_assert(kSemiFinals.firstScoreLine + kSemiFinals.members() + 1 == kFinal.firstScoreLine);
+static_assert(kFileLines == 165);
+
+} // namespace results
