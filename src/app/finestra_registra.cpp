@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "data/pictures.h"
+#include "reader_names.h"
 #include "platform/canvas.h"
 #include "platform/control_creation.h"
 #include "platform/graphics.h"
@@ -92,6 +93,11 @@ void FinestraRegistra::Layout()
 void FinestraRegistra::CreateControls()
 {
     createControls(*this, kControls, handlerTable());
+}
+
+void FinestraRegistra::Event_Open()
+{
+    nameTextlessControls(*this);
 }
 
 void FinestraRegistra::Messaggio_Open(StaticText &label)

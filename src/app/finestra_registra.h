@@ -26,6 +26,8 @@ public:
     void BottoneSi_Action(PushButton &button);
     void Canvas1_Paint(Canvas &canvas, Graphics &g);
 
+    void Event_Open() override;
+
 protected:
     void Layout() override;
     void CreateControls() override;

@@ -1,6 +1,7 @@
 #include "finestra_aggiorna_db.h"
 
 #include "app/app.h"
+#include "app/reader_names.h"
 #include "data/settings_line.h"
 #include "mainwindow/window1.h"
 #include "online_results.h"
@@ -176,6 +177,7 @@ void FinestraAggiornaDB::Event_Open()
     DownloadIniziato = false;
     if (english())
         setTitle(QStringLiteral("Online Results Update ..."));
+    nameTextlessControls(*this);
 }
 
 void FinestraAggiornaDB::TestoProgressione_Open(StaticText &label)

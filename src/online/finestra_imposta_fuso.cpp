@@ -1,6 +1,7 @@
 #include "finestra_imposta_fuso.h"
 
 #include "app/app.h"
+#include "app/reader_names.h"
 #include "converter_page.h"
 #include "data/leading_number.h"
 #include "data/settings_line.h"
@@ -140,6 +141,11 @@ constexpr ControlDesign kControls[] = {
      .text = "-",
      .textSize = 10,
      .events = {Ev::Open}},
+};
+
+constexpr ReaderCaption kReaderCaptions[] = {
+    {"MenuTimeZones", "GroupBox1"},
+    {"EditFieldDiff", "StaticText1"},
 };
 
 bool english()
@@ -432,5 +438,6 @@ void FinestraImpostaFuso::Event_Open()
 {
     if (english())
         setTitle(QStringLiteral("Timezone Setting..."));
+    nameTextlessControls(*this, kReaderCaptions);
     DownloadIniziato = false;
 }

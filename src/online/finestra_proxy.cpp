@@ -1,6 +1,7 @@
 #include "finestra_proxy.h"
 
 #include "app/app.h"
+#include "app/reader_names.h"
 #include "data/pictures.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
@@ -138,6 +139,14 @@ constexpr ControlDesign kControls[] = {
      .textColor = 0xA00000,
      .multiline = true,
      .events = {}},
+};
+
+// The fields by their captions; the box under "Use Proxy:" by the check box heading it.
+constexpr ReaderCaption kReaderCaptions[] = {
+    {"ProxyField", "StaticText4"},
+    {"UsernameField", "StaticText2"},
+    {"PasswordField", "StaticText3"},
+    {"GroupBox1", "ProxyChk"},
 };
 
 bool english()
@@ -309,6 +318,7 @@ void FinestraProxy::Event_Open()
 {
     if (english())
         setTitle(QStringLiteral("Proxy Settings...:"));
+    nameTextlessControls(*this, kReaderCaptions);
     updateNotice();
 }
 

@@ -1,0 +1,204 @@
+#include "app/about_window.h"
+#include "app/dialog1.h"
+#include "app/finestra_registra.h"
+#include "online/finestra_aggiorna_db.h"
+#include "online/finestra_imposta_fuso.h"
+#include "online/finestra_proxy.h"
+#include "support/temp_app.h"
+#include "support/test_registry.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+
+// The window of that name, made on the application of the moment; closed() releases it.
+struct OtherWindow
+{
+    Window &(*open)();
+    void (*release)();
+};
+
+template <class W> OtherWindow windowOf()
+{
+    return {[]() -> Window & { return W::instance(); }, [] { destroyInstance<W>(); }};
+}
+
+OtherWindow otherWindow(const QString &name)
+{
+    if (name == QLatin1String("Dialog1"))
+        return windowOf<Dialog1>();
+    if (name == QLatin1String("AboutWindow"))
+        return windowOf<AboutWindow>();
+    if (name == QLatin1String("FinestraRegistra"))
+        return windowOf<FinestraRegistra>();
+    if (name == QLatin1String("FinestraAggiornaDB"))
+        return windowOf<FinestraAggiornaDB>();
+    if (name == QLatin1String("FinestraProxy"))
+        return windowOf<FinestraProxy>();
+    return windowOf<FinestraImpostaFuso>();
+}
+
+// One window open on an application of the given language; both go with it.
+struct WindowFixture
+{
+    TempApp temp;
+    OtherWindow kind;
+    Window &window;
+
+    WindowFixture(const QString &language, const QString &name)
+        : temp(language), kind(otherWindow(name)), window(kind.open())
+    {
+    }
+    ~WindowFixture()
+    {
+        kind.release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QAccessibleInterface *readerView(const QString &control) const
+    {
+        Control *found = window.find(control);
+        return found ? QAccessible::queryAccessibleInterface(found->widget()) : nullptr;
+    }
+};
+
+const char *const kWindows[] = {"Dialog1",       "AboutWindow",        "FinestraRegistra",
+                                "FinestraProxy", "FinestraAggiornaDB", "FinestraImpostaFuso"};
+
+} // namespace
+
+// The windows besides the main one, as a screen reader hears them.
+class TestReaderNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Fields and pop-ups by their captions' words, the bar by what it is, icons not at all;
+    // a caption that is a label is linked to its field.
+    void controlsWithoutTextOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("proxy address") << "EN"
+                                       << "FinestraProxy"
+                                       << "ProxyField"
+                                       << "Address"
+                                       << "Address:";
+        QTest::newRow("proxy user, Italian") << "IT"
+                                             << "FinestraProxy"
+                                             << "UsernameField"
+                                             << "Utente"
+                                             << "Utente:";
+        QTest::newRow("proxy password") << "EN"
+                                        << "FinestraProxy"
+                                        << "PasswordField"
+                                        << "Password"
+                                        << "Password:";
+        QTest::newRow("proxy box by its check box") << "IT"
+                                                    << "FinestraProxy"
+                                                    << "GroupBox1"
+                                                    << "Usa Proxy"
+                                                    << "";
+        QTest::newRow("proxy icon") << "EN"
+                                    << "FinestraProxy"
+                                    << "Canvas1"
+                                    << ""
+                                    << "";
+        QTest::newRow("time-zone difference") << "EN"
+                                              << "FinestraImpostaFuso"
+                                              << "EditFieldDiff"
+                                              << "Difference(hours)"
+                                              << "Difference(hours):";
+        QTest::newRow("time-zone difference, Italian") << "IT"
+                                                       << "FinestraImpostaFuso"
+                                                       << "EditFieldDiff"
+                                                       << "Differenza (ore)"
+                                                       << "Differenza (ore):";
+        QTest::newRow("zone menu by its box") << "EN"
+                                              << "FinestraImpostaFuso"
+                                              << "MenuTimeZones"
+                                              << "Your Timezone"
+                                              << "";
+        QTest::newRow("zone menu by its box, Italian") << "IT"
+                                                       << "FinestraImpostaFuso"
+                                                       << "MenuTimeZones"
+                                                       << "Fuso locale"
+                                                       << "";
+        QTest::newRow("time-zone bar, Italian") << "IT"
+                                                << "FinestraImpostaFuso"
+                                                << "BarraStato"
+                                                << "Avanzamento"
+                                                << "";
+        QTest::newRow("update bar") << "EN"
+                                    << "FinestraAggiornaDB"
+                                    << "BarraStato"
+                                    << "Progress"
+                                    << "";
+        QTest::newRow("update icon") << "EN"
+                                     << "FinestraAggiornaDB"
+                                     << "Canvas1"
+                                     << ""
+                                     << "";
+        QTest::newRow("save prompt icon") << "IT"
+                                          << "FinestraRegistra"
+                                          << "Canvas1"
+                                          << ""
+                                          << "";
+    }
+    void controlsWithoutTextOfTheirOwn()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        WindowFixture fixture(language, window);
+        QAccessibleInterface *view = fixture.readerView(control);
+        QVERIFY(view);
+        // On this desktop a pop-up's name is its value: the caption's words are the name where
+        // the desktop reads names.
+        if (fixture.window.find(control)->kind() == Kind::PopupMenu)
+            QCOMPARE(fixture.window.find(control)->widget()->accessibleName(), name);
+        else
+            QCOMPARE(view->text(QAccessible::Name), name);
+        const auto labels = view->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), label.isEmpty() ? 0 : 1);
+        if (!label.isEmpty())
+            QCOMPARE(labels.first().first->text(QAccessible::Name), label);
+        // Tests and tools still find the control by its own name.
+        QCOMPARE(fixture.window.find(control)->widget()->objectName(), control);
+    }
+
+    // No control of any of these windows is heard by its name in the code.
+    void noControlHeardByItsOwnName_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        for (const char *language : {"EN", "IT"}) {
+            for (const char *window : kWindows)
+                QTest::addRow("%s, %s", window, language) << language << window;
+        }
+    }
+    void noControlHeardByItsOwnName()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        WindowFixture fixture(language, window);
+        QVERIFY(!fixture.window.controls().empty());
+        for (const auto &control : fixture.window.controls()) {
+            QAccessibleInterface *view = fixture.readerView(control->qualifiedName());
+            QVERIFY(view);
+            QVERIFY2(view->text(QAccessible::Name) != control->qualifiedName(),
+                     qPrintable(control->qualifiedName()));
+            QVERIFY2(control->widget()->accessibleName() != control->qualifiedName(),
+                     qPrintable(control->qualifiedName()));
+        }
+    }
+};
+
+VANTOR_TEST(TestReaderNames)
+#include "test_reader_names.moc"
