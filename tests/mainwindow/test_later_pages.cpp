@@ -8,6 +8,7 @@
 #include "platform/tab_panel.h"
 #include "platform/text_field.h"
 #include "schedule/kick_off_time.h"
+#include "support/knockout_steps.h"
 #include "support/main_window_fixture.h"
 #include "support/test_registry.h"
 
@@ -31,47 +32,11 @@ QString textOf(const Control *control)
     return QStringLiteral("<no text>");
 }
 
-StaticText &label(Window1 &w, const char *name, int index = kNoIndex)
-{
-    auto *found = w.find<StaticText>(QString::fromLatin1(name), index);
-    Q_ASSERT(found);
-    return *found;
-}
-
-TextField &field(Window1 &w, const char *name, int index)
-{
-    auto *found = w.find<TextField>(QString::fromLatin1(name), index);
-    Q_ASSERT(found);
-    return *found;
-}
-
-// The default file's group winners and runners-up as the stored places, so that the
-// quarter-finals read Switzerland-Croatia, Austria-Portugal, Romania-Spain, Greece-France.
-void choosePlaces(App &a)
-{
-    a.Riga[130] = QStringLiteral("Switzerland");
-    a.Riga[131] = QStringLiteral("Portugal");
-    a.Riga[135] = QStringLiteral("Austria");
-    a.Riga[136] = QStringLiteral("Croatia");
-    a.Riga[140] = QStringLiteral("Romania");
-    a.Riga[141] = QStringLiteral("France");
-    a.Riga[145] = QStringLiteral("Greece");
-    a.Riga[146] = QStringLiteral("Spain");
-}
-
-// The eight quarter-finalists in place, with the later stages to be derived from their scores.
-void pairQuarterFinals(Window1 &w, App &a)
-{
-    choosePlaces(a);
-    a.AlberoTabelloneDaAggiornare = true;
-    w.AggiornaTabellone();
-}
-
-void setScores(Window1 &w, const char *set, const QStringList &scores)
-{
-    for (int i = 0; i < scores.size(); ++i)
-        field(w, set, i).setText(scores[i]);
-}
+using knockoutsteps::choosePlaces;
+using knockoutsteps::field;
+using knockoutsteps::label;
+using knockoutsteps::pairQuarterFinals;
+using knockoutsteps::setScores;
 
 // What the main window's Open event keeps before any conversion.
 void keepDateLabels(Window1 &w)
