@@ -236,8 +236,8 @@ private slots:
         QTest::newRow("javascript") << "javascript:alert(1)" << false;
         QTest::newRow("no host") << "https:///path" << false;
         QTest::newRow("user name") << "https://www.bank.example@evil.example/" << false;
-        QTest::newRow("password without user name") << "https://:secret@www.vantor2008.org/"
-                                                    << false;
+        QTest::newRow("password without user name")
+            << "https://:secret@www.vantor2008.org/" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("relative") << "download.html" << false;
     }

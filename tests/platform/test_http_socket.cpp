@@ -248,9 +248,9 @@ private slots:
                 QSKIP("A private network namespace is not permitted here (it needs root or "
                       "CAP_SYS_ADMIN, and ip).");
             QByteArray output;
-            QVERIFY2(privatemount::runInPrivateNetwork("TestHttpSocket", "proxyPortsAtTheEnds",
-                                                       output),
-                     output.constData());
+            QVERIFY2(
+                privatemount::runInPrivateNetwork("TestHttpSocket", "proxyPortsAtTheEnds", output),
+                output.constData());
             return;
         }
         ScriptedHttpServer server;

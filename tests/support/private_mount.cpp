@@ -42,12 +42,30 @@ bool passedIn(const QByteArray &output, const char *testClass, const char *funct
     return output.contains(QByteArray("PASS   : ") + testClass + "::" + function + "()");
 }
 
+// Runs testClass::function of this executable again in the private namespaces, after a shell
+// set-up that reads its arguments as $0, $1 and so on; the variable, set to the value, tells
+// the function that it runs inside.
+bool runAgain(const QStringList &namespaces, const QString &setUp, const QStringList &arguments,
+              const char *variable, const QByteArray &value, const char *testClass,
+              const char *function, QByteArray &output)
+{
+    qputenv(variable, value);
+    const int code = inNamespace(
+        namespaces, setUp + QStringLiteral(" && exec \"$@\""),
+        arguments + QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("-only"),
+                                QString::fromLatin1(testClass), QString::fromLatin1(function)},
+        &output);
+    qunsetenv(variable);
+    return code == 0 && passedIn(output, testClass, function);
+}
+
 } // namespace
 
 bool permitted()
 {
     QTemporaryDir point;
-    return inNamespace(kMountNamespace, QStringLiteral("mount -t tmpfs -o size=64k vantor-test \"$0\" && "
+    return inNamespace(kMountNamespace,
+                       QStringLiteral("mount -t tmpfs -o size=64k vantor-test \"$0\" && "
                                       "umount \"$0\""),
                        {point.path()}, nullptr) == 0;
 }
@@ -56,14 +74,10 @@ bool runInside(const QString &options, const char *testClass, const char *functi
                QByteArray &output)
 {
     QTemporaryDir point;
-    qputenv(kVariable, point.path().toLocal8Bit());
-    const int code = inNamespace(
-        kMountNamespace, QStringLiteral("mount -t tmpfs -o \"$1\" vantor-test \"$0\" && shift && exec \"$@\""),
-        {point.path(), options, QCoreApplication::applicationFilePath(), QStringLiteral("-only"),
-         QString::fromLatin1(testClass), QString::fromLatin1(function)},
-        &output);
-    qunsetenv(kVariable);
-    return code == 0 && passedIn(output, testClass, function);
+    return runAgain(kMountNamespace,
+                    QStringLiteral("mount -t tmpfs -o \"$1\" vantor-test \"$0\" && shift"),
+                    {point.path(), options}, kVariable, point.path().toLocal8Bit(), testClass,
+                    function, output);
 }
 
 QString mountPoint()
@@ -78,14 +92,8 @@ bool networkPermitted()
 
 bool runInPrivateNetwork(const char *testClass, const char *function, QByteArray &output)
 {
-    qputenv(kNetworkVariable, "1");
-    const int code = inNamespace(
-        kNetworkNamespace, kLoopbackUp + QStringLiteral(" && exec \"$@\""),
-        {QStringLiteral("sh"), QCoreApplication::applicationFilePath(), QStringLiteral("-only"),
-         QString::fromLatin1(testClass), QString::fromLatin1(function)},
-        &output);
-    qunsetenv(kNetworkVariable);
-    return code == 0 && passedIn(output, testClass, function);
+    return runAgain(kNetworkNamespace, kLoopbackUp, {QStringLiteral("sh")}, kNetworkVariable, "1",
+                    testClass, function, output);
 }
 
 bool inPrivateNetwork()
