@@ -251,9 +251,7 @@ private slots:
     {
         TimeZoneFixture f(0);
         FinestraImpostaFuso &w = f.window();
-        w.show();
-        QApplication::setActiveWindow(w.frame());
-        QVERIFY(QTest::qWaitForWindowActive(w.frame()));
+        QVERIFY(f.showActive());
         f.field().setText(QStringLiteral("-2"));
         QTest::keyClick(w.frame(), Qt::Key_Escape);
         QVERIFY(!f.closed());
@@ -269,10 +267,7 @@ private slots:
     void returnInTheOpenZoneListOnlyChooses()
     {
         TimeZoneFixture f(3600);
-        FinestraImpostaFuso &w = f.window();
-        w.show();
-        QApplication::setActiveWindow(w.frame());
-        QVERIFY(QTest::qWaitForWindowActive(w.frame()));
+        QVERIFY(f.showActive());
         QLineEdit *edit = f.field().lineEdit();
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();

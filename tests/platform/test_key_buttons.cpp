@@ -56,6 +56,15 @@ protected:
     }
 };
 
+// The window shown and active, where the keys go.
+KeyWindow *shownWindow()
+{
+    KeyWindow &w = instanceOf<KeyWindow>();
+    w.show();
+    QApplication::setActiveWindow(w.frame());
+    return QTest::qWaitForWindowActive(w.frame()) ? &w : nullptr;
+}
+
 // A key as the keyboard gives it: to an open pop-up list, else to the focus.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -116,10 +125,9 @@ private slots:
         QFETCH(int, ok);
         QFETCH(int, cancel);
         QFETCH(int, row);
-        KeyWindow &w = instanceOf<KeyWindow>();
-        w.show();
-        QApplication::setActiveWindow(w.frame());
-        QVERIFY(QTest::qWaitForWindowActive(w.frame()));
+        KeyWindow *shown = shownWindow();
+        QVERIFY(shown);
+        KeyWindow &w = *shown;
         w.find(focus)->widget()->setFocus(Qt::TabFocusReason);
         auto *menu = w.find<PopupMenu>(QStringLiteral("Scelta"));
         if (listOpen) {
@@ -138,10 +146,9 @@ private slots:
     // A default button that is hidden or disabled is not pressed.
     void onlyAnAvailableButtonIsPressed()
     {
-        KeyWindow &w = instanceOf<KeyWindow>();
-        w.show();
-        QApplication::setActiveWindow(w.frame());
-        QVERIFY(QTest::qWaitForWindowActive(w.frame()));
+        KeyWindow *shown = shownWindow();
+        QVERIFY(shown);
+        KeyWindow &w = *shown;
         auto *ok = w.find<PushButton>(QStringLiteral("Ok"));
         w.find(QStringLiteral("Campo"))->widget()->setFocus(Qt::TabFocusReason);
         ok->setEnabled(false);
