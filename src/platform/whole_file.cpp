@@ -27,6 +27,11 @@ template <> DiskWrites &Seam<DiskWrites>::standard()
 
 namespace {
 
+QString notRegularFile()
+{
+    return QStringLiteral("it is not a regular file");
+}
+
 // Every byte of content into file, pushed out of it; false with the reason otherwise.
 bool writeAll(QFileDevice &file, const QByteArray &content, QString &reason)
 {
@@ -65,7 +70,7 @@ bool replaceableName(const QString &path, QString &reason)
     } else if (::lstat(native.constData(), &info) != 0) {
         return true;
     }
-    reason = QStringLiteral("it is not a regular file");
+    reason = notRegularFile();
     return false;
 }
 
@@ -127,7 +132,7 @@ bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QS
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        reason = QStringLiteral("it is not a regular file");
+        reason = notRegularFile();
         return false;
     }
     if (info.st_size > maxBytes) {

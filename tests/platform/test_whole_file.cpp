@@ -89,25 +89,34 @@ class TestWholeFile : public QObject
     Q_OBJECT
 
 private slots:
-    // A save replaces a regular file, or the one a link leads to, and makes a new name; it
-    // leaves anything else as it was, without a file of its own beside it.
-    void onlyARegularFileIsReplaced_data()
+    // A save replaces a regular file, or the one a link leads to, and makes a new name; a new
+    // file is made only where nothing holds the name, a link included. Each leaves anything
+    // else as it was, without a file of its own beside it.
+    void writesOnlyWhereItMay_data()
     {
+        QTest::addColumn<bool>("newFile");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("written");
-        QTest::newRow("new name") << "nothing" << true;
-        QTest::newRow("regular file") << "file" << true;
-        QTest::newRow("link to a regular file") << "link to a file" << true;
-        QTest::newRow("pipe") << "pipe" << false;
-        QTest::newRow("link to a pipe") << "link to a pipe" << false;
-        QTest::newRow("link to a link to a pipe") << "link to a link to a pipe" << false;
-        QTest::newRow("folder") << "folder" << false;
-        QTest::newRow("link to a folder") << "link to a folder" << false;
-        QTest::newRow("link to nothing") << "link to nothing" << false;
-        QTest::newRow("link to itself") << "link to itself" << false;
+        QTest::newRow("save, new name") << false << "nothing" << true;
+        QTest::newRow("save, regular file") << false << "file" << true;
+        QTest::newRow("save, link to a regular file") << false << "link to a file" << true;
+        QTest::newRow("save, pipe") << false << "pipe" << false;
+        QTest::newRow("save, link to a pipe") << false << "link to a pipe" << false;
+        QTest::newRow("save, link to a link to a pipe") << false << "link to a link to a pipe"
+                                                        << false;
+        QTest::newRow("save, folder") << false << "folder" << false;
+        QTest::newRow("save, link to a folder") << false << "link to a folder" << false;
+        QTest::newRow("save, link to nothing") << false << "link to nothing" << false;
+        QTest::newRow("save, link to itself") << false << "link to itself" << false;
+        QTest::newRow("new file, new name") << true << "nothing" << true;
+        QTest::newRow("new file, regular file") << true << "file" << false;
+        QTest::newRow("new file, link to a regular file") << true << "link to a file" << false;
+        QTest::newRow("new file, link to nothing") << true << "link to nothing" << false;
+        QTest::newRow("new file, pipe") << true << "pipe" << false;
     }
-    void onlyARegularFileIsReplaced()
+    void writesOnlyWhereItMay()
     {
+        QFETCH(bool, newFile);
         QFETCH(QString, target);
         QFETCH(bool, written);
         Place place(target);
@@ -116,46 +125,15 @@ private slots:
         const QStringList before = place.entries();
 
         QString reason;
-        QCOMPARE(writeWholeFile(path, "new", reason), written);
+        const bool done = newFile ? writeNewFile(path, "new", reason)
+                                  : writeWholeFile(path, "new", reason);
+        QCOMPARE(done, written);
         if (written) {
             QVERIFY(reason.isEmpty());
             QCOMPARE(bytesAt(path), QByteArray("new"));
             // A link stays a link; the file it leads to takes the bytes.
             QCOMPARE(kindAt(path), kindBefore == QLatin1String("nothing") ? QStringLiteral("file")
                                                                            : kindBefore);
-            return;
-        }
-        QVERIFY(!reason.isEmpty());
-        QCOMPARE(kindAt(path), kindBefore);
-        QCOMPARE(place.entries(), before);
-        QCOMPARE(bytesAt(place.path(QStringLiteral("file"))), QByteArray("old"));
-    }
-
-    // A new file is made only where nothing holds the name, a link included; what holds it
-    // stays as it was.
-    void newFileNeverReplaces_data()
-    {
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("new name") << "nothing" << true;
-        QTest::newRow("regular file") << "file" << false;
-        QTest::newRow("link to a regular file") << "link to a file" << false;
-        QTest::newRow("link to nothing") << "link to nothing" << false;
-        QTest::newRow("pipe") << "pipe" << false;
-    }
-    void newFileNeverReplaces()
-    {
-        QFETCH(QString, target);
-        QFETCH(bool, written);
-        Place place(target);
-        const QString path = place.written(target);
-        const QString kindBefore = kindAt(path);
-        const QStringList before = place.entries();
-
-        QString reason;
-        QCOMPARE(writeNewFile(path, "new", reason), written);
-        if (written) {
-            QCOMPARE(bytesAt(path), QByteArray("new"));
             return;
         }
         QVERIFY(!reason.isEmpty());
