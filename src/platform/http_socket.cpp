@@ -58,29 +58,23 @@ void HTTPSocket::Get(const QString &url)
     m_body.clear();
     m_announced = -1;
     m_connectedSent = false;
-    const quint64 generation = m_generation;
 
     const QByteArray proxyAuthorization = requestHeader(kProxyAuthorization);
+    const QUrl target(url);
+    if (!ConnectionPolicy::current().allows(HTTPProxyAddress.isEmpty() ? target.host()
+                                                                       : HTTPProxyAddress)) {
+        failLater(kErrorHostNotAllowed);
+        return;
+    }
     QNetworkProxy proxy(QNetworkProxy::NoProxy);
     if (!HTTPProxyAddress.isEmpty()) {
         const int port = HTTPProxyPort == 0 ? 80 : HTTPProxyPort;
         if (port < 1 || port > 65535) {
-            // Reported like a proxy that cannot be reached, after Get has returned.
-            m_pendingError = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation] {
-                    if (m_pendingError && generation == m_generation) {
-                        m_pendingError = false;
-                        emit Error(kErrorBadProxyPort);
-                    }
-                },
-                Qt::QueuedConnection);
+            failLater(kErrorBadProxyPort);
             return;
         }
         proxy = QNetworkProxy(QNetworkProxy::HttpProxy, HTTPProxyAddress, quint16(port));
     }
-    const QUrl target(url);
     // Credentials for the proxy travel on the hop to it only. A plain http request is itself
     // that hop; an https one goes through a tunnel, so they go on the CONNECT (the proxy's own
     // headers), never inside it.
@@ -124,6 +118,21 @@ void HTTPSocket::Get(const QString &url)
     connect(reply, &QNetworkReply::readyRead, this, &HTTPSocket::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &HTTPSocket::onFinished);
     m_deadline.start(m_maxMilliseconds);
+}
+
+// A request that cannot start is reported as any failure is: after Get has returned.
+void HTTPSocket::failLater(int code)
+{
+    m_pendingError = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, code, generation = m_generation] {
+            if (m_pendingError && generation == m_generation) {
+                m_pendingError = false;
+                emit Error(code);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void HTTPSocket::onReadyRead()
@@ -191,4 +200,15 @@ void HTTPSocket::dropReply()
         reply->abort();
         reply->deleteLater();
     }
+}
+
+bool ConnectionPolicy::allows(const QString &)
+{
+    return true;
+}
+
+template <> ConnectionPolicy &Seam<ConnectionPolicy>::standard()
+{
+    static ConnectionPolicy any;
+    return any;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "seam.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -37,7 +39,9 @@ public:
     static constexpr int kErrorTooLarge = 299;     // QNetworkReply::UnknownContentError
     static constexpr int kErrorTimeout = 4;        // QNetworkReply::TimeoutError
     static constexpr int kErrorCutOff = 2;         // QNetworkReply::RemoteHostClosedError
-    static constexpr int kErrorBadProxyPort = 105; // QNetworkReply::ProxyNotFoundError
+    static constexpr int kErrorBadProxyPort = 110;   // ours: no port a connection can use
+    static constexpr int kErrorProxyClosed = 102;    // QNetworkReply::ProxyConnectionClosedError
+    static constexpr int kErrorHostNotAllowed = 190; // ours: ConnectionPolicy refused the host
 
     explicit HTTPSocket(QObject *parent = nullptr);
     ~HTTPSocket() override;
@@ -70,6 +74,7 @@ signals:
     void Error(int code);
 
 private:
+    void failLater(int code);
     void onReadyRead();
     void onFinished();
     void fail(int code);
@@ -88,3 +93,14 @@ private:
     qint64 m_maxBytes = kDefaultMaxBytes;
     int m_maxMilliseconds = kDefaultMaxMilliseconds;
 };
+
+// Which hosts a request may connect to: the proxy when one is set, else the URL's host. Any,
+// unless a test installed a policy of its own.
+class ConnectionPolicy : public Seam<ConnectionPolicy>
+{
+public:
+    virtual ~ConnectionPolicy() = default;
+    virtual bool allows(const QString &host);
+};
+
+template <> ConnectionPolicy &Seam<ConnectionPolicy>::standard();

@@ -1,3 +1,4 @@
+#include "on_this_machine.h"
 #include "test_registry.h"
 
 #include "platform/look.h"
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor 2008 tests"));
     QStandardPaths::setTestModeEnabled(true);
+    keepTestsOnThisMachine();
     // What the program shows, whatever the machine's desktop.
     applyOwnLook();
 
@@ -40,5 +42,5 @@ int main(int argc, char **argv)
         std::unique_ptr<QObject> test = factory();
         failures += QTest::qExec(test.get(), arguments);
     }
-    return failures == 0 ? 0 : 1;
+    return failures == 0 && !testsTriedToLeaveTheMachine() ? 0 : 1;
 }
