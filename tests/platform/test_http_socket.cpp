@@ -397,6 +397,49 @@ private slots:
         QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
     }
 
+    // The host a request would connect to is asked first: the proxy's when one is set, else the
+    // URL's. A host refused is an error, and nothing connects.
+    void connectionPolicy_data()
+    {
+        QTest::addColumn<bool>("viaProxy");
+        QTest::newRow("direct") << false;
+        QTest::newRow("through a proxy") << true;
+    }
+    void connectionPolicy()
+    {
+        QFETCH(bool, viaProxy);
+        struct Refusing : ConnectionPolicy
+        {
+            QStringList asked;
+            bool allows(const QString &host) override
+            {
+                asked << host;
+                return false;
+            }
+        } refusing;
+        ConnectionPolicy &before = ConnectionPolicy::current();
+        ConnectionPolicy::install(&refusing);
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        ScriptedProxy proxy;
+        QVERIFY(proxy.start());
+        HTTPSocket socket;
+        Recorder r(socket);
+        if (viaProxy) {
+            socket.HTTPProxyAddress = QStringLiteral("127.0.0.2");
+            socket.HTTPProxyPort = proxy.port();
+        }
+        socket.Get(server.url());
+        const bool done = r.wait();
+        ConnectionPolicy::install(&before);
+        QVERIFY(done);
+        QCOMPARE(refusing.asked,
+                 QStringList{viaProxy ? QStringLiteral("127.0.0.2") : QStringLiteral("127.0.0.1")});
+        QCOMPARE(r.events,
+                 QStringList{QStringLiteral("error %1").arg(HTTPSocket::kErrorHostNotAllowed)});
+        QVERIFY(server.seen.isEmpty() && proxy.seen.isEmpty());
+    }
+
     // The certificate is checked: the same server is refused until its certificate is trusted.
     void certificateChecked()
     {

@@ -137,8 +137,10 @@ void ScriptedHttpServer::serve(QTcpSocket *socket)
             });
             delay += r.pauseMs;
         }
-        QTimer::singleShot(delay, this, [guarded] {
-            if (guarded)
+        QTimer::singleShot(r.resetAtEnd ? delay + 100 : delay, this, [guarded, r] {
+            if (guarded && r.resetAtEnd)
+                guarded->abort();
+            else if (guarded)
                 guarded->disconnectFromHost();
         });
     };
