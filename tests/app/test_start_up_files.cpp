@@ -2,6 +2,7 @@
 #include "mainwindow/window1.h"
 #include "platform/menu_bar.h"
 #include "platform/text_field.h"
+#include "platform/whole_file.h"
 #include "support/private_mount.h"
 #include "support/shell_fixture.h"
 #include "support/test_registry.h"
@@ -99,6 +100,34 @@ private slots:
         QVERIFY(!QFileInfo(path).isFile() || QFileInfo(path).size() == 2 * 1024 * 1024);
     }
 
+    // A file of the kernel's measures 0 bytes and holds more, as a file that grows after it
+    // was measured does: all of it is read, up to the limit and no further.
+    void aFileLargerThanMeasuredIsReadWhole_data()
+    {
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("within the limit") << qint64(App::kLargestFile) << true;
+        QTest::newRow("past the limit") << qint64(4) << false;
+    }
+    void aFileLargerThanMeasuredIsReadWhole()
+    {
+        QFETCH(qint64, maxBytes);
+        QFETCH(bool, read);
+        const QString path = QStringLiteral("/proc/self/cmdline");
+        QCOMPARE(QFileInfo(path).size(), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        QVERIFY(whole.size() > 4);
+        QByteArray content;
+        QString reason;
+        QCOMPARE(readWholeFile(path, maxBytes, content, reason), read);
+        if (read)
+            QCOMPARE(content, whole);
+        else
+            QCOMPARE(reason, QStringLiteral("it is larger than 4 bytes"));
+    }
+
     // The largest file read: its first 165 lines count, whatever follows.
     void fileOfExactly1MiBIsRead()
     {
@@ -176,6 +205,30 @@ private slots:
         QVERIFY2(privatemount::runInside(QStringLiteral("size=1m"), "TestStartUpFiles",
                                          "readOnlyDataFolder", output),
                  output.constData());
+    }
+
+    // A results file that became a link to a pipe while the program ran is not saved over:
+    // the save says so and the pipe stays.
+    void saveOntoALinkToAPipe()
+    {
+        ShellFixture f;
+        f.writeDatabase({});
+        QVERIFY(f.start());
+        const QString pipe = QDir(f.app().DataFolder).filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::remove(f.temp.path()));
+        QVERIFY(QFile::link(pipe, f.temp.path()));
+        f.app().DatiModificati = true;
+        QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown.first(),
+                 QStringLiteral("The results could not be saved to “%1”: it is not a regular file.")
+                     .arg(QDir::toNativeSeparators(f.temp.path())));
+        QVERIFY(f.app().DatiModificati);
+        QVERIFY(QFileInfo(f.temp.path()).isSymLink());
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
     }
 
     // A password that stays in the file is told about once, when the main window shows.

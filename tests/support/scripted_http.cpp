@@ -105,7 +105,12 @@ void ScriptedHttpServer::serve(QTcpSocket *socket)
 {
     socket->setParent(this);
     auto buffer = std::make_shared<QByteArray>();
-    auto answer = [this, socket, buffer] {
+    auto scriptEnded = std::make_shared<bool>(false);
+    connect(socket, &QTcpSocket::disconnected, this, [this, scriptEnded] {
+        if (!*scriptEnded)
+            ++dropped;
+    });
+    auto answer = [this, socket, buffer, scriptEnded] {
         *buffer += socket->readAll();
         SeenRequest request;
         if (!takeRequestHead(*buffer, request))
@@ -137,7 +142,8 @@ void ScriptedHttpServer::serve(QTcpSocket *socket)
             });
             delay += r.pauseMs;
         }
-        QTimer::singleShot(r.resetAtEnd ? delay + 100 : delay, this, [guarded, r] {
+        QTimer::singleShot(r.resetAtEnd ? delay + 100 : delay, this, [guarded, r, scriptEnded] {
+            *scriptEnded = true;
             if (guarded && r.resetAtEnd)
                 guarded->abort();
             else if (guarded)
@@ -160,9 +166,9 @@ ScriptedProxy::ScriptedProxy(QObject *parent) : QObject(parent)
     });
 }
 
-bool ScriptedProxy::start()
+bool ScriptedProxy::start(quint16 port)
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    return m_server.listen(QHostAddress::LocalHost, port);
 }
 
 namespace {
