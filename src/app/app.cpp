@@ -5,6 +5,7 @@
 #include "platform/credential_store.h"
 #include "platform/keychain_credential_store.h"
 #include "platform/menu_bar.h"
+#include "server_addresses.h"
 
 namespace {
 App *theApp = nullptr;
@@ -53,10 +54,11 @@ void App::Event_Open()
 {
     using namespace buildconstants;
     AppVersion = QStringLiteral("1.1");
-    WebSiteURL = QString::fromLatin1(kWebSiteURL);
+    const ServerAddresses &servers = ServerAddresses::current();
+    WebSiteURL = servers.webSite();
     AppName = QStringLiteral("Vantor 2008");
     DocType = QStringLiteral("vantor2008onlinedb");
-    UrlTimeZoneConverter = QString::fromLatin1(kTimeZoneConverterURL);
+    UrlTimeZoneConverter = servers.timeZoneConverter();
     DefaultTimeZoneArea = QStringLiteral("Europe/Zurich");
     TimeZoneSecondsDiff = 0;
     ProxyServer.clear();
@@ -78,7 +80,7 @@ void App::Event_Open()
     if (sameText(AppLanguage, QStringLiteral("IT"))) {
         DaStabilireTxt = QStringLiteral("(da stabilire)");
         NomeDB = QStringLiteral("Vantor 2008 DB (ITA).tdb");
-        NomeDBOnLine = QString::fromLatin1(kOnlineResultsBase) + QStringLiteral("it.txt");
+        NomeDBOnLine = servers.onlineResultsBase() + QStringLiteral("it.txt");
         MsgConnessioneinCorso = QStringLiteral("Connessione al server in corso ...");
         MsgHostContattato = QStringLiteral("Server contattato. Attendo risposta ...");
         MsgAggiornamentoInCorso = QStringLiteral("Aggiornamento in corso. Attendere ...");
@@ -94,7 +96,7 @@ void App::Event_Open()
     if (sameText(AppLanguage, QStringLiteral("EN"))) {
         DaStabilireTxt = QStringLiteral("(not fixed)");
         NomeDB = QStringLiteral("Vantor 2008 DB (EN).tdb");
-        NomeDBOnLine = QString::fromLatin1(kOnlineResultsBase) + QStringLiteral("en.txt");
+        NomeDBOnLine = servers.onlineResultsBase() + QStringLiteral("en.txt");
         MsgConnessioneinCorso = QStringLiteral("Contacting host ...");
         MsgHostContattato = QStringLiteral("Host contacted. Waiting for reply ...");
         MsgAggiornamentoInCorso = QStringLiteral("Updating results. Please wait ...");
