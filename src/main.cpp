@@ -9,6 +9,7 @@
 #include "online/finestra_imposta_fuso.h"
 #include "online/finestra_proxy.h"
 #include "platform/look.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
     {
         App theApp;
         theApp.Event_Open();
+        const QtTranslations qtTexts(theApp.AppLanguage);
         theApp._ApplicationAddMenuHandlers();
         // The splash's timer goes on to read the database and open the main window; without a
         // usable results file it says why and the program ends.

@@ -18,7 +18,8 @@ public:
 
     bool askYesNo(QWidget *parent, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+        // A question stands on its own, without a title.
+        QMessageBox box(QMessageBox::Question, QString(), text,
                         QMessageBox::Yes | QMessageBox::No, parent);
         box.setTextFormat(Qt::PlainText);
         box.setEscapeButton(QMessageBox::No);
