@@ -19,8 +19,8 @@ public:
     bool askYesNo(QWidget *parent, const QString &text) override
     {
         // A question stands on its own, without a title.
-        QMessageBox box(QMessageBox::Question, QString(), text,
-                        QMessageBox::Yes | QMessageBox::No, parent);
+        QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No,
+                        parent);
         box.setTextFormat(Qt::PlainText);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;

@@ -11,9 +11,8 @@ class QtTranslations
 {
 public:
     // languageCode is the build's, such as "IT" or "EN"; folder holds Qt's qtbase_*.qm files.
-    explicit QtTranslations(const QString &languageCode,
-                            const QString &folder =
-                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    explicit QtTranslations(const QString &languageCode, const QString &folder = QLibraryInfo::path(
+                                                             QLibraryInfo::TranslationsPath));
     ~QtTranslations();
     QtTranslations(const QtTranslations &) = delete;
     QtTranslations &operator=(const QtTranslations &) = delete;

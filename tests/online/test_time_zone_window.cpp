@@ -59,14 +59,13 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("enabled");
-        for (const char *text : {"2", "-6", "5.5", "0", "26", "-26", "-0.5", "27", "-26.5", "30",
-                                 "1000000"})
+        for (const char *text :
+             {"2", "-6", "5.5", "0", "26", "-26", "-0.5", "27", "-26.5", "30", "1000000"})
             QTest::newRow(text) << QString::fromLatin1(text) << true;
-        for (const char *text : {"", "+2", "02", "2.0", ".5", " 2", "2 ", "5,5", "abc", "-0",
-                                 "1e1", "-"})
+        for (const char *text :
+             {"", "+2", "02", "2.0", ".5", " 2", "2 ", "5,5", "abc", "-0", "1e1", "-"})
             QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text) << false;
-        QTest::newRow("hours held, seconds too large")
-            << decimalText(1e306) << false;
+        QTest::newRow("hours held, seconds too large") << decimalText(1e306) << false;
     }
     void okRule()
     {
@@ -219,15 +218,22 @@ private slots:
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("seconds");
-        QTest::newRow("27 typed") << 0.0 << "27" << 97200.0;
-        QTest::newRow("-26.5 typed") << 3600.0 << "-26.5" << -95400.0;
-        QTest::newRow("30 stored") << 108000.0 << "" << 108000.0;
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("kickOff"); // the opening match, 7 June 2008 at 18:00
+        QTest::newRow("27 typed") << 0.0 << "27" << 97200.0 << "27"
+                                  << "8 Jun 2008 - 21:00 - Basel";
+        QTest::newRow("-26.5 typed") << 3600.0 << "-26.5" << -95400.0 << "-26.5"
+                                     << "6 Jun 2008 - 15:30 - Basel";
+        QTest::newRow("30 stored") << 108000.0 << "" << 108000.0 << "30"
+                                   << "9 Jun 2008 - 00:00 - Basel";
     }
     void farDifferencesAreKept()
     {
         QFETCH(double, stored);
         QFETCH(QString, typed);
         QFETCH(double, seconds);
+        QFETCH(QString, hours);
+        QFETCH(QString, kickOff);
         TimeZoneFixture f(stored);
         Window1 &w = f.main.window();
         App &a = f.app();
@@ -237,14 +243,10 @@ private slots:
         f.button("BottoneOK").push();
         QVERIFY(f.closed());
         QCOMPARE(a.TimeZoneSecondsDiff, seconds);
-        const QString hours = FinestraImpostaFuso::hoursText(seconds);
         QCOMPARE(lineField(a.Riga[3], 2), hours);
         for (int member = 0; member <= 1; ++member)
             QCOMPARE(w.find<TextField>(QStringLiteral("CampoDiffFuso"), member)->text(), hours);
-        const QDateTime venue =
-            parseKickOffLine(a.Riga[5], [&a](const QString &m) { return a.NumeroMese(m); });
-        QCOMPARE(w.find<StaticText>(QStringLiteral("Testo"), 0)->text(),
-                 groupKickOffText(venue.addSecs(qint64(seconds)), citySuffix(a.Riga[5])));
+        QCOMPARE(w.find<StaticText>(QStringLiteral("Testo"), 0)->text(), kickOff);
     }
 
     void okWithTheSameValueStillCounts()

@@ -72,9 +72,9 @@ private slots:
         QFETCH(QStringList, questionButtons);
         QFETCH(QStringList, saveTexts);
         const QTemporaryDir empty;
-        const auto translations =
-            withFiles ? std::make_unique<QtTranslations>(language)
-                      : std::make_unique<QtTranslations>(language, empty.path());
+        const auto translations = withFiles
+                                      ? std::make_unique<QtTranslations>(language)
+                                      : std::make_unique<QtTranslations>(language, empty.path());
         QCOMPARE(translations->installed(), installed);
 
         QString title = QStringLiteral("unseen");

@@ -40,9 +40,8 @@ public:
                    m_prefix.filePath(QStringLiteral("share")) + QStringLiteral(":/usr/share"));
         QProcess gio;
         gio.setProcessEnvironment(env);
-        gio.start(QStringLiteral("gio"),
-                  {QStringLiteral("info"), QStringLiteral("-a"),
-                   QStringLiteral("standard::content-type"), path});
+        gio.start(QStringLiteral("gio"), {QStringLiteral("info"), QStringLiteral("-a"),
+                                          QStringLiteral("standard::content-type"), path});
         if (!gio.waitForFinished(30000) || gio.exitCode() != 0)
             return QStringLiteral("(gio failed)");
         const QString out = QString::fromUtf8(gio.readAllStandardOutput());
