@@ -43,39 +43,46 @@ QString plain(QString text)
 } // namespace
 
 // The desktop's own dialogs as the program shows them: the new-version question without a
-// title, and Qt's texts in the build's language.
+// title, and Qt's texts in the build's language. The question shows only where a person could
+// see it: the suite runs this class once more on X (qt_dialogs_on_x).
 class TestQtTranslations : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void dialogTexts_data()
+    // Qt's texts for a language, with or without the translation files on the machine.
+    static void languages()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("withFiles");
         QTest::addColumn<bool>("installed");
-        QTest::addColumn<QStringList>("questionButtons");
-        QTest::addColumn<QStringList>("saveTexts"); // look in, save, cancel
-        QTest::newRow("English") << "EN" << true << false << QStringList{"Yes", "No"}
-                                 << QStringList{"Look in:", "Save", "Cancel"};
-        QTest::newRow("Italian") << "IT" << true << true << QStringList{"Sì", "No"}
-                                 << QStringList{"Cerca in:", "Salva", "Annulla"};
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("English") << "EN" << true << false
+                                 << QStringList{"Yes", "No", "Look in:", "Save", "Cancel"};
+        QTest::newRow("Italian") << "IT" << true << true
+                                 << QStringList{"Sì", "No", "Cerca in:", "Salva", "Annulla"};
         QTest::newRow("Italian, no translations on the machine")
-            << "IT" << false << false << QStringList{"Yes", "No"}
-            << QStringList{"Look in:", "Save", "Cancel"};
+            << "IT" << false << false << QStringList{"Yes", "No", "Look in:", "Save", "Cancel"};
     }
-    void dialogTexts()
+
+    static std::unique_ptr<QtTranslations> translations(const QTemporaryDir &empty)
     {
         QFETCH(QString, language);
         QFETCH(bool, withFiles);
+        return withFiles ? std::make_unique<QtTranslations>(language)
+                         : std::make_unique<QtTranslations>(language, empty.path());
+    }
+
+private slots:
+    void question_data() { languages(); }
+    void question()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("no one sees a question offscreen; qt_dialogs_on_x asks it");
         QFETCH(bool, installed);
-        QFETCH(QStringList, questionButtons);
-        QFETCH(QStringList, saveTexts);
+        QFETCH(QStringList, texts);
         const QTemporaryDir empty;
-        const auto translations = withFiles
-                                      ? std::make_unique<QtTranslations>(language)
-                                      : std::make_unique<QtTranslations>(language, empty.path());
-        QCOMPARE(translations->installed(), installed);
+        const auto loaded = translations(empty);
+        QCOMPARE(loaded->installed(), installed);
 
         QString title = QStringLiteral("unseen");
         QStringList buttons;
@@ -87,19 +94,29 @@ private slots:
         });
         QVERIFY(!MessageBox::current().askYesNo(nullptr, QStringLiteral("A new version?")));
         QCOMPARE(title, QString());
-        QCOMPARE(buttons, questionButtons);
+        QCOMPARE(buttons, texts.mid(0, 2));
+    }
 
-        QStringList texts;
+    void saveDialog_data() { languages(); }
+    void saveDialog()
+    {
+        QFETCH(bool, installed);
+        QFETCH(QStringList, texts);
+        const QTemporaryDir empty;
+        const auto loaded = translations(empty);
+        QCOMPARE(loaded->installed(), installed);
+
+        QStringList shown;
         whenShown<QFileDialog>([&](QFileDialog &dialog) {
             const auto *box = dialog.findChild<QDialogButtonBox *>();
-            texts << dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"))->text()
+            shown << dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"))->text()
                   << plain(box->button(QDialogButtonBox::Save)->text())
                   << plain(box->button(QDialogButtonBox::Cancel)->text());
         });
         QVERIFY(SaveDialog::current()
                     .chooseFile(nullptr, QStringLiteral("Export"), QStringLiteral("a.txt"))
                     .isEmpty());
-        QCOMPARE(texts, saveTexts);
+        QCOMPARE(shown, texts.mid(2));
     }
 };
 
