@@ -10,6 +10,7 @@
 #include "online/finestra_imposta_fuso.h"
 #include "online/finestra_proxy.h"
 #include "platform/look.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
     {
         App theApp;
         theApp.Event_Open();
+        const QtTranslations qtTexts(theApp.AppLanguage);
         // A second copy on the same data says so and ends before it reads anything.
         SingleCopy copy;
         if (!copy.claim(theApp))
