@@ -20,8 +20,14 @@ Probe::Probe()
 bool Probe::eventFilter(QObject *watched, QEvent *event)
 {
     ++m_events;
-    if (event->type() == QEvent::Paint && watched->isWidgetType())
+    static const QString watch = qEnvironmentVariable("VANTOR_BENCH_EVENTS");
+    if (!watch.isEmpty() && watched->isWidgetType() &&
+        (watched->objectName() == watch || (watched->parent() && watched->parent()->objectName() == watch)))
+        std::fprintf(stderr, "event %s %s %d\n", watched->metaObject()->className(), qPrintable(watched->objectName()), int(event->type()));
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
         m_painted[static_cast<QWidget *>(watched)] += static_cast<QPaintEvent *>(event)->region();
+        ++m_paints;
+    }
     return false;
 }
 
@@ -46,6 +52,8 @@ void Probe::dump(const QString &name, qint64 nanoseconds)
 void Probe::measure(const QString &name, const std::function<void()> &action)
 {
     settle();
+    if (qEnvironmentVariableIsSet("VANTOR_BENCH_EVENTS"))
+        std::fprintf(stderr, "== %s\n", qPrintable(name));
     m_painted.clear();
     QElapsedTimer clock;
     CALLGRIND_ZERO_STATS;
@@ -53,6 +61,14 @@ void Probe::measure(const QString &name, const std::function<void()> &action)
     action();
     settle();
     dump(name, clock.nsecsElapsed());
+    if (qEnvironmentVariableIsSet("VANTOR_BENCH_TRACE")) {
+        // What the action painted, for a reader looking for waste.
+        for (auto it = m_painted.cbegin(); it != m_painted.cend(); ++it) {
+            std::fprintf(stderr, "%s painted %s %s (%d rects)\n", qPrintable(name),
+                         it.key()->metaObject()->className(), qPrintable(it.key()->objectName()),
+                         int(it.value().rectCount()));
+        }
+    }
 }
 
 void Probe::measureSinceStart(const QString &name)

@@ -38,6 +38,7 @@ private:
 
     QElapsedTimer m_sinceStart;
     quint64 m_events = 0;
+    quint64 m_paints = 0;
     QHash<QWidget *, QRegion> m_painted;
 };
 
