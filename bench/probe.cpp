@@ -1,6 +1,10 @@
 #include "probe.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -49,6 +53,32 @@ void Probe::dump(const QString &name, qint64 nanoseconds)
     std::fflush(stdout);
 }
 
+void Probe::checkPaints(const QString &name)
+{
+    // What the action's paints left on screen must be what a whole fresh paint shows.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        QScreen *screen = window->screen();
+        const QImage shown = screen->grabWindow(window->winId()).toImage();
+        window->repaint();
+        settle();
+        const QImage fresh = screen->grabWindow(window->winId()).toImage();
+        QRect differs;
+        for (int y = 0; y < std::min(shown.height(), fresh.height()); ++y)
+            for (int x = 0; x < std::min(shown.width(), fresh.width()); ++x)
+                if (shown.pixel(x, y) != fresh.pixel(x, y))
+                    differs |= QRect(x, y, 1, 1);
+        std::fprintf(stderr, "check %s %s: %s (%d,%d %dx%d)\n", qPrintable(name),
+                     qPrintable(window->objectName()), shown == fresh ? "same" : "DIFFERENT",
+                     differs.x(), differs.y(), differs.width(), differs.height());
+        if (shown != fresh) {
+            shown.save(QStringLiteral("/tmp/check-%1-shown.png").arg(name));
+            fresh.save(QStringLiteral("/tmp/check-%1-fresh.png").arg(name));
+        }
+    }
+}
+
 void Probe::measure(const QString &name, const std::function<void()> &action)
 {
     settle();
@@ -61,6 +91,8 @@ void Probe::measure(const QString &name, const std::function<void()> &action)
     action();
     settle();
     dump(name, clock.nsecsElapsed());
+    if (qEnvironmentVariableIsSet("VANTOR_BENCH_CHECK"))
+        checkPaints(name);
     if (qEnvironmentVariableIsSet("VANTOR_BENCH_TRACE")) {
         // What the action painted, for a reader looking for waste.
         for (auto it = m_painted.cbegin(); it != m_painted.cend(); ++it) {

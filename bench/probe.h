@@ -35,6 +35,8 @@ protected:
 
 private:
     void dump(const QString &name, qint64 nanoseconds);
+    // With VANTOR_BENCH_CHECK set: whether the screen shows what a whole repaint shows.
+    void checkPaints(const QString &name);
 
     QElapsedTimer m_sinceStart;
     quint64 m_events = 0;
