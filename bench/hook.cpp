@@ -125,6 +125,9 @@ void actionAndReplay(const char *name, QWidget *window, const std::function<void
 void runProgram(QWidget *window)
 {
     auto *tabs = named<QTabWidget>(window, "TabPanel1");
+    // The busy arrows of a statistics count turn every 100 ms: at a user's speed a count ends
+    // before the first turn, under callgrind after a few, as many as wall time allows.
+    probe->withholdTimers(named<QWidget>(window, "FrecceRotanti"));
     commonActions(window, tabs, named<QLineEdit>(window, "Risultato(0)"));
 
     // The statistics kind, changed by a key in its pop-up: in the replay the same key

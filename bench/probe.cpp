@@ -23,6 +23,8 @@ Probe::Probe()
 
 bool Probe::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_withheld && event->type() == QEvent::Timer)
+        return true;
     ++m_events;
     static const QString watch = qEnvironmentVariable("VANTOR_BENCH_EVENTS");
     if (!watch.isEmpty() && watched->isWidgetType() &&

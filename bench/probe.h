@@ -25,6 +25,10 @@ public:
     // Drains the loop until a turn delivers no event.
     void settle();
 
+    // Keeps the timer events of a widget from it: for an animation that turns only because
+    // callgrind slows the action down, at a pace of wall time that would not repeat.
+    void withholdTimers(QObject *object) { m_withheld = object; }
+
     // What each widget painted since the last measure() began.
     const QHash<QWidget *, QRegion> &painted() const { return m_painted; }
     // The same, as one region of the window: what its backing store was painted in.
@@ -39,6 +43,7 @@ private:
     void checkPaints(const QString &name);
 
     QElapsedTimer m_sinceStart;
+    QObject *m_withheld = nullptr;
     quint64 m_events = 0;
     quint64 m_paints = 0;
     QHash<QWidget *, QRegion> m_painted;

@@ -3,6 +3,7 @@
 #include "event_widget.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -11,9 +12,9 @@
 namespace {
 
 // The style draws a box's whole frame and caption at every paint, however small the part to
-// show: under a score field, at every key. The box's drawing is kept as a picture, and a part
-// within the frame's inside is copied from it (there it is the same to the pixel); a part that
-// touches the frame or the caption is drawn afresh, as is everything when the look changed.
+// show: under a score field, at every key. A part within the frame's inside is drawn once into
+// a picture and copied from it after (there it is the same to the pixel); a part that touches
+// the frame or the caption is drawn afresh, and the pictures go when the look changes.
 class BoxWidget : public EventWidget<QGroupBox>
 {
 public:
@@ -24,62 +25,75 @@ protected:
     {
         QStyleOptionGroupBox option;
         initStyleOption(&option);
-        const QString look = lookKey(option);
-        if (look != m_look || !m_inside.contains(event->region().boundingRect())) {
+        const Look look{option.rect.size(), option.state, option.text, font(),
+                        palette().cacheKey(), devicePixelRatioF()};
+        if (!(look == m_look)) {
+            m_look = look;
+            m_parts.clear();
+            // The frame's picture has edges 6 pixels wide (as the style draws it).
+            m_inside = style()
+                           ->subControlRect(QStyle::CC_GroupBox, &option,
+                                            QStyle::SC_GroupBoxContents, this)
+                           .adjusted(6, 6, -6, -6);
+        }
+        const QRect part = event->region().boundingRect();
+        if (!m_inside.contains(part) || event->region().rectCount() != 1) {
             EventWidget<QGroupBox>::paintEvent(event);
-            if (look != m_look)
-                keepDrawing(option, look);
             return;
         }
+        auto kept = m_parts.find(part);
+        if (kept == m_parts.end()) {
+            // A few parts are asked for again and again: those under the fields on the box.
+            if (m_parts.size() >= kPartsKept)
+                m_parts.clear();
+            kept = m_parts.insert(part, drawing(option, part));
+        }
         QPainter painter(this);
-        for (const QRect &rect : event->region())
-            painter.drawPixmap(rect, m_drawing, drawingRect(rect));
+        painter.drawPixmap(part.topLeft(), *kept);
     }
 
 private:
+    static constexpr int kPartsKept = 32;
+
     // What the drawing depends on.
-    QString lookKey(const QStyleOptionGroupBox &option) const
+    struct Look
     {
-        return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-            .arg(option.rect.width())
-            .arg(option.rect.height())
-            .arg(uint(option.state))
-            .arg(option.text, font().key())
-            .arg(palette().cacheKey())
-            .arg(devicePixelRatioF());
-    }
+        QSize size;
+        QStyle::State state;
+        QString text;
+        QFont font;
+        qint64 palette = 0;
+        qreal ratio = 0;
 
-    QRect drawingRect(const QRect &rect) const
-    {
-        const qreal ratio = m_drawing.devicePixelRatio();
-        return QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toRect();
-    }
+        bool operator==(const Look &other) const
+        {
+            return size == other.size && state == other.state && palette == other.palette &&
+                   ratio == other.ratio && text == other.text && font == other.font;
+        }
+    };
 
-    void keepDrawing(const QStyleOptionGroupBox &option, const QString &look)
+    // The box's drawing within a part of it, the box drawn whole as its paint event would.
+    QPixmap drawing(const QStyleOptionGroupBox &option, const QRect &part) const
     {
-        m_drawing = QPixmap(size() * devicePixelRatioF());
-        m_drawing.setDevicePixelRatio(devicePixelRatioF());
-        m_drawing.fill(Qt::transparent);
-        QPainter painter(&m_drawing);
+        const qreal ratio = devicePixelRatioF();
+        QPixmap pixmap(part.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.translate(-part.topLeft());
         painter.setFont(font());
         painter.setPen(palette().color(foregroundRole()));
         painter.setBackground(palette().brush(backgroundRole()));
         style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
-        // The frame's picture has edges 6 pixels wide (as the style draws it).
-        m_inside = style()
-                       ->subControlRect(QStyle::CC_GroupBox, &option,
-                                        QStyle::SC_GroupBoxContents, this)
-                       .adjusted(6, 6, -6, -6);
-        m_look = look;
+        return pixmap;
     }
 
-    QPixmap m_drawing;
+    Look m_look;
     QRect m_inside;
-    QString m_look;
+    QHash<QRect, QPixmap> m_parts;
 };
 
 } // namespace
-
 GroupBox::GroupBox(QString name, int index) : Control(std::move(name), index)
 {
     m_box = new BoxWidget(*this);
