@@ -26,13 +26,8 @@ bool Probe::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_withheld && event->type() == QEvent::Timer)
         return true;
     ++m_events;
-    static const QString watch = qEnvironmentVariable("VANTOR_BENCH_EVENTS");
-    if (!watch.isEmpty() && watched->isWidgetType() &&
-        (watched->objectName() == watch || (watched->parent() && watched->parent()->objectName() == watch)))
-        std::fprintf(stderr, "event %s %s %d\n", watched->metaObject()->className(), qPrintable(watched->objectName()), int(event->type()));
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {
         m_painted[static_cast<QWidget *>(watched)] += static_cast<QPaintEvent *>(event)->region();
-        ++m_paints;
     }
     return false;
 }
@@ -74,18 +69,12 @@ void Probe::checkPaints(const QString &name)
         std::fprintf(stderr, "check %s %s: %s (%d,%d %dx%d)\n", qPrintable(name),
                      qPrintable(window->objectName()), shown == fresh ? "same" : "DIFFERENT",
                      differs.x(), differs.y(), differs.width(), differs.height());
-        if (shown != fresh) {
-            shown.save(QStringLiteral("/tmp/check-%1-shown.png").arg(name));
-            fresh.save(QStringLiteral("/tmp/check-%1-fresh.png").arg(name));
-        }
     }
 }
 
 void Probe::measure(const QString &name, const std::function<void()> &action)
 {
     settle();
-    if (qEnvironmentVariableIsSet("VANTOR_BENCH_EVENTS"))
-        std::fprintf(stderr, "== %s\n", qPrintable(name));
     m_painted.clear();
     QElapsedTimer clock;
     CALLGRIND_ZERO_STATS;

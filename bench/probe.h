@@ -45,7 +45,6 @@ private:
     QElapsedTimer m_sinceStart;
     QObject *m_withheld = nullptr;
     quint64 m_events = 0;
-    quint64 m_paints = 0;
     QHash<QWidget *, QRegion> m_painted;
 };
 

@@ -32,25 +32,7 @@ trap 'rm -rf "$out"' EXIT
 }
 hook="$(cd "$build/bench" && pwd)/libvantor-bench-hook.so"
 
-# Counts that repeat: the same hashing in every run, a home, settings and data of the run's
-# own, and the fonts of one folder with a cache of the run's own, made by the first plain run
-# (so no run under callgrind builds it, and no font installed elsewhere changes a figure).
-export QT_QPA_PLATFORM=offscreen
-export QT_HASH_SEED=0
-export HOME="$out/home" XDG_RUNTIME_DIR="$out/runtime" XDG_DATA_HOME="$out/data"
-export XDG_CONFIG_HOME="$out/config" XDG_CACHE_HOME="$out/cache"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cat >"$out/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/fonts/truetype/dejavu</dir>
-  <cachedir>$out/fontconfig</cachedir>
-  <include ignore_missing="yes">/etc/fonts/conf.d</include>
-</fontconfig>
-CONF
-export FONTCONFIG_FILE="$out/fonts.conf"
+. "$root/bench/environment.sh" "$out"
 
 for run in program floor; do
     if [ "$run" = program ]; then binary="$build/src/vantor2008"; else binary="$build/bench/vantor-floor"; fi
