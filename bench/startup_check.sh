@@ -8,7 +8,8 @@ set -e
 build="${1:-build-bench}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
-. "$(dirname "$0")/environment.sh" "$out"
+run_folder="$out"
+. "$(dirname "$0")/environment.sh"
 
 count() { # binary, seconds to let it run: prints instructions from exec to the last flush
     mkdir "$out/$2"

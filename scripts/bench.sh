@@ -32,7 +32,8 @@ trap 'rm -rf "$out"' EXIT
 }
 hook="$(cd "$build/bench" && pwd)/libvantor-bench-hook.so"
 
-. "$root/bench/environment.sh" "$out"
+run_folder="$out"
+. "$root/bench/environment.sh"
 
 for run in program floor; do
     if [ "$run" = program ]; then binary="$build/src/vantor2008"; else binary="$build/bench/vantor-floor"; fi

@@ -23,13 +23,15 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override
     {
+        // The look from the widget itself: cheaper than the style's option at every key.
+        const Look look{size(),     title(),        font(),      palette().cacheKey(),
+                        isEnabled(), isActiveWindow(), hasFocus(), underMouse(),
+                        devicePixelRatioF()};
         QStyleOptionGroupBox option;
-        initStyleOption(&option);
-        const Look look{option.rect.size(), option.state, option.text, font(),
-                        palette().cacheKey(), devicePixelRatioF()};
         if (!(look == m_look)) {
             m_look = look;
             m_parts.clear();
+            initStyleOption(&option);
             // The frame's picture has edges 6 pixels wide (as the style draws it).
             m_inside = style()
                            ->subControlRect(QStyle::CC_GroupBox, &option,
@@ -46,6 +48,7 @@ protected:
             // A few parts are asked for again and again: those under the fields on the box.
             if (m_parts.size() >= kPartsKept)
                 m_parts.clear();
+            initStyleOption(&option);
             kept = m_parts.insert(part, drawing(option, part));
         }
         QPainter painter(this);
@@ -59,16 +62,21 @@ private:
     struct Look
     {
         QSize size;
-        QStyle::State state;
-        QString text;
+        QString title;
         QFont font;
         qint64 palette = 0;
+        bool enabled = false;
+        bool active = false;
+        bool focus = false;
+        bool hovered = false;
         qreal ratio = 0;
 
         bool operator==(const Look &other) const
         {
-            return size == other.size && state == other.state && palette == other.palette &&
-                   ratio == other.ratio && text == other.text && font == other.font;
+            return size == other.size && palette == other.palette &&
+                   enabled == other.enabled && active == other.active &&
+                   focus == other.focus && hovered == other.hovered && ratio == other.ratio &&
+                   title == other.title && font == other.font;
         }
     };
 
