@@ -148,9 +148,18 @@ void runProgram(QWidget *window)
 
     clickTab(tabs, 0);
     probe->settle();
+    // The first switch to a group decodes its pictures and draws its names' glyphs for the
+    // first time, which the replay after it finds ready: shown apart, and the switch measured
+    // again once back on the first group, as every later switch is.
+    QWidget *groupA = named<QWidget>(window, "TastoGruppo(0)");
     QWidget *groupB = named<QWidget>(window, "TastoGruppo(1)");
-    actionAndReplay("group", window,
-                    [&] { QTest::mouseClick(groupB, Qt::LeftButton, {}, QPoint(5, 5)); });
+    const auto click = [](QWidget *button) {
+        return [button] { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5)); };
+    };
+    actionAndReplay("group.first", window, click(groupB));
+    click(groupA)();
+    probe->settle();
+    actionAndReplay("group", window, click(groupB));
 }
 
 void runFloor(QWidget *window)

@@ -103,9 +103,10 @@ awk -v out="$out" '
         ratio = p / f
         guiratio = gui[$3] ? gui["program:" $2] / gui[$3] : 0
         mark = ""
-        if (ratio > $4 + 0) mark = "  over target"
+        # A row without a target ("-") is shown for information beside its action.
+        if ($4 != "-" && ratio > $4 + 0) mark = "  over target"
         if (ratio > $5 + 0) { mark = "  OVER BUDGET"; failed = 1 }
-        printf "%-14s %12d %12d %6.3f %6.3f %6.2f %6.2f  %8.2f %8.2f%s\n", $1, p, f, ratio,
+        printf "%-14s %12d %12d %6.3f %6.3f %6s %6.2f  %8.2f %8.2f%s\n", $1, p, f, ratio,
                guiratio, $4, $5, wall["program:" $2], wall[$3], mark
     }
     END {

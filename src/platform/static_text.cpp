@@ -107,7 +107,10 @@ void StaticText::applyFont()
             }
         }
     }
-    m_label->setFont(font);
+    // A new text that fits in the font the label has keeps it: setting the same font again
+    // still costs the widget a round of its font's propagation.
+    if (!m_label->testAttribute(Qt::WA_SetFont) || !(m_label->font() == font))
+        m_label->setFont(font);
     placeInBand();
 }
 
