@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -16,6 +17,25 @@ constexpr int kComboBoxesPerPage = 24;
 constexpr int kLabelsPerPage = 12;
 constexpr int kButtonsPerPage = 12;
 constexpr int kLines = 165;
+
+// The fonts (pixel size, bold) that the program's pages show, page by page: the floor's
+// labels and buttons take them in turn, so both load the same font engines for a page.
+const QList<QList<std::pair<int, bool>>> kPageFonts = {
+    {{12, false}, {12, true}, {10, false}, {10, true}, {11, true}, {9, false}, {8, false}},
+    {{12, false}, {12, true}, {11, true}, {10, true}, {9, false}, {9, true}},
+    {{12, false}, {12, true}, {11, true}, {10, false}, {9, false}},
+    {{12, false}, {12, true}, {11, false}, {11, true}, {13, true}},
+};
+
+void giveFont(QWidget *widget, int page, int i)
+{
+    const QList<std::pair<int, bool>> &fonts = kPageFonts.at(page);
+    const auto [pixels, bold] = fonts.at(i % fonts.size());
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    widget->setFont(font);
+}
 
 QString numbered(const char *what, int page, int i)
 {
@@ -30,6 +50,8 @@ void fillPage(QWidget *page, int number)
         spin->setGeometry(8 + (i % 12) * 46, 8 + (i / 12) * 26, 42, 22);
         spin->setRange(0, 99);
         spin->setAccessibleName(numbered("Score", number, i));
+        if (number == 0 && i == 0)
+            spin->setObjectName(QStringLiteral("score"));
     }
     for (int i = 0; i < kComboBoxesPerPage; ++i) {
         auto *combo = new QComboBox(page);
@@ -42,11 +64,13 @@ void fillPage(QWidget *page, int number)
         auto *label = new QLabel(numbered("Label", number, i), page);
         label->setGeometry(8 + (i % 6) * 92, 232 + (i / 6) * 22, 88, 18);
         label->setAccessibleName(numbered("Label", number, i));
+        giveFont(label, number, i);
     }
     for (int i = 0; i < kButtonsPerPage; ++i) {
         auto *button = new QPushButton(numbered("Button", number, i), page);
         button->setGeometry(8 + (i % 6) * 92, 280 + (i / 6) * 28, 88, 24);
         button->setAccessibleName(numbered("Button", number, i));
+        giveFont(button, number, i + kLabelsPerPage);
     }
 }
 
@@ -62,6 +86,12 @@ FloorWindow::FloorWindow(QString savePath) : m_savePath(std::move(savePath))
     connect(saveAction, &QAction::triggered, this, [this] { save(); });
 
     m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    // The program's tabs are bold, 12 pixels.
+    QFont tabFont = m_tabs->tabBar()->font();
+    tabFont.setPixelSize(12);
+    tabFont.setBold(true);
+    m_tabs->tabBar()->setFont(tabFont);
     for (int page = 0; page < kPages; ++page) {
         auto *widget = new QWidget;
         fillPage(widget, page);
@@ -69,11 +99,6 @@ FloorWindow::FloorWindow(QString savePath) : m_savePath(std::move(savePath))
     }
     setCentralWidget(m_tabs);
     resize(593, 462);
-}
-
-QWidget *FloorWindow::firstField(int page) const
-{
-    return m_tabs->widget(page)->findChild<QSpinBox *>();
 }
 
 void FloorWindow::save()

@@ -8,14 +8,11 @@ class QTabWidget;
 // The toolkit's floor: a bare main window with a tab widget of 4 pages holding 384 plain
 // controls (192 spin boxes, 96 combo boxes, 48 labels, 48 push buttons), each with an
 // accessible name, and a Save command on Ctrl+S that writes 165 lines through a QSaveFile.
+// Its labels and buttons show the fonts the program's pages show.
 class FloorWindow : public QMainWindow
 {
 public:
     explicit FloorWindow(QString savePath);
-
-    QTabWidget *tabs() const { return m_tabs; }
-    // The first spin box of a page.
-    QWidget *firstField(int page) const;
 
 private:
     void save();

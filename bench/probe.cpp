@@ -1,6 +1,10 @@
 #include "probe.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -14,13 +18,17 @@
 Probe::Probe()
 {
     QCoreApplication::instance()->installEventFilter(this);
+    m_sinceStart.start();
 }
 
 bool Probe::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_withheld && event->type() == QEvent::Timer)
+        return true;
     ++m_events;
-    if (event->type() == QEvent::Paint && watched->isWidgetType())
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
         m_painted[static_cast<QWidget *>(watched)] += static_cast<QPaintEvent *>(event)->region();
+    }
     return false;
 }
 
@@ -35,7 +43,36 @@ void Probe::settle()
     }
 }
 
-void Probe::measure(const char *name, const std::function<void()> &action)
+void Probe::dump(const QString &name, qint64 nanoseconds)
+{
+    CALLGRIND_DUMP_STATS_AT(name.toLatin1().constData());
+    std::printf("wall %s %.2f\n", qPrintable(name), double(nanoseconds) / 1e6);
+    std::fflush(stdout);
+}
+
+void Probe::checkPaints(const QString &name)
+{
+    // What the action's paints left on screen must be what a whole fresh paint shows.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        QScreen *screen = window->screen();
+        const QImage shown = screen->grabWindow(window->winId()).toImage();
+        window->repaint();
+        settle();
+        const QImage fresh = screen->grabWindow(window->winId()).toImage();
+        QRect differs;
+        for (int y = 0; y < std::min(shown.height(), fresh.height()); ++y)
+            for (int x = 0; x < std::min(shown.width(), fresh.width()); ++x)
+                if (shown.pixel(x, y) != fresh.pixel(x, y))
+                    differs |= QRect(x, y, 1, 1);
+        std::fprintf(stderr, "check %s %s: %s (%d,%d %dx%d)\n", qPrintable(name),
+                     qPrintable(window->objectName()), shown == fresh ? "same" : "DIFFERENT",
+                     differs.x(), differs.y(), differs.width(), differs.height());
+    }
+}
+
+void Probe::measure(const QString &name, const std::function<void()> &action)
 {
     settle();
     m_painted.clear();
@@ -44,10 +81,34 @@ void Probe::measure(const char *name, const std::function<void()> &action)
     clock.start();
     action();
     settle();
-    const qint64 nanoseconds = clock.nsecsElapsed();
-    CALLGRIND_DUMP_STATS_AT(name);
-    std::printf("wall %s %.2f\n", name, double(nanoseconds) / 1e6);
-    std::fflush(stdout);
+    dump(name, clock.nsecsElapsed());
+    if (qEnvironmentVariableIsSet("VANTOR_BENCH_CHECK"))
+        checkPaints(name);
+    if (qEnvironmentVariableIsSet("VANTOR_BENCH_TRACE")) {
+        // What the action painted, for a reader looking for waste.
+        for (auto it = m_painted.cbegin(); it != m_painted.cend(); ++it) {
+            std::fprintf(stderr, "%s painted %s %s (%d rects)\n", qPrintable(name),
+                         it.key()->metaObject()->className(), qPrintable(it.key()->objectName()),
+                         int(it.value().rectCount()));
+        }
+    }
+}
+
+void Probe::measureSinceStart(const QString &name)
+{
+    settle();
+    // Wall time from the application object's making, not from exec: information only.
+    dump(name, m_sinceStart.nsecsElapsed());
+}
+
+QRegion Probe::paintedInWindow(QWidget *window) const
+{
+    QRegion region;
+    for (auto it = m_painted.cbegin(); it != m_painted.cend(); ++it) {
+        if (it.key()->window() == window)
+            region += it.value().translated(it.key()->mapTo(window, QPoint()));
+    }
+    return region;
 }
 
 TextSnapshot snapshotTexts(QWidget *root)
@@ -60,25 +121,12 @@ TextSnapshot snapshotTexts(QWidget *root)
     return texts;
 }
 
-namespace {
-
-// The widgets in the order they were made (a hash's order follows their addresses).
-template <class Value> QList<QWidget *> inOrderMade(QWidget *root, const QHash<QWidget *, Value> &set)
+void applyTexts(QWidget *root, const TextSnapshot &from, const TextSnapshot &to)
 {
-    QList<QWidget *> widgets;
+    // In the order the widgets were made (a hash's order follows their addresses).
     for (QWidget *widget : root->findChildren<QWidget *>()) {
-        if (set.contains(widget))
-            widgets << widget;
-    }
-    return widgets;
-}
-
-} // namespace
-
-void applyTexts(QWidget *root, const TextSnapshot &from, const TextSnapshot &to,
-                const QHash<QWidget *, QRegion> &repaint)
-{
-    for (QWidget *widget : inOrderMade(root, to)) {
+        if (!to.contains(widget))
+            continue;
         const QString &text = to.value(widget);
         if (from.value(widget) == text)
             continue;
@@ -88,24 +136,24 @@ void applyTexts(QWidget *root, const TextSnapshot &from, const TextSnapshot &to,
         else if (auto *edit = qobject_cast<QLineEdit *>(widget))
             edit->setText(text);
     }
-    // Labels and fields repaint on their own when their text changes, and what lies beneath
-    // them with them; the pictures that changed are repainted where they were.
-    for (QWidget *widget : inOrderMade(root, repaint)) {
-        if (qobject_cast<QLabel *>(widget) || qobject_cast<QLineEdit *>(widget) ||
-            !widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
-            continue;
-        widget->update(repaint.value(widget).boundingRect());
-    }
 }
 
 long residentKiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (!maps.open(QIODevice::ReadOnly))
         return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    long total = 0;
+    bool ours = false;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (line.startsWith("Rss:")) {
+            if (!ours)
+                total += line.mid(4).trimmed().split(' ').value(0).toLong();
+        } else if (const QByteArray first = line.left(line.indexOf(' '));
+                   first.contains('-') && !first.contains(':')) {
+            // A mapping's header: address range, permissions, offset, device, inode, path.
+            ours = line.contains("vantor-bench-hook") || line.contains("libQt6Test");
+        }
     }
-    return -1;
+    return total;
 }

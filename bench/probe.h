@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QRegion>
 #include <QString>
 #include <QWidget>
@@ -17,18 +17,33 @@ public:
     Probe();
 
     // Runs the action and drains the loop; counts its instructions under callgrind (one dump
-    // named after the action) and prints its wall time.
-    void measure(const char *name, const std::function<void()> &action);
+    // named after the action, every thread) and prints its wall time.
+    void measure(const QString &name, const std::function<void()> &action);
+    // Drains the loop until quiet, then dumps what was counted since the process began: the
+    // start-up, from exec on.
+    void measureSinceStart(const QString &name);
     // Drains the loop until a turn delivers no event.
     void settle();
 
+    // Keeps the timer events of a widget from it: for an animation that turns only because
+    // callgrind slows the action down, at a pace of wall time that would not repeat.
+    void withholdTimers(QObject *object) { m_withheld = object; }
+
     // What each widget painted since the last measure() began.
     const QHash<QWidget *, QRegion> &painted() const { return m_painted; }
+    // The same, as one region of the window: what its backing store was painted in.
+    QRegion paintedInWindow(QWidget *window) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void dump(const QString &name, qint64 nanoseconds);
+    // With VANTOR_BENCH_CHECK set: whether the screen shows what a whole repaint shows.
+    void checkPaints(const QString &name);
+
+    QElapsedTimer m_sinceStart;
+    QObject *m_withheld = nullptr;
     quint64 m_events = 0;
     QHash<QWidget *, QRegion> m_painted;
 };
@@ -37,10 +52,9 @@ private:
 using TextSnapshot = QHash<QWidget *, QString>;
 TextSnapshot snapshotTexts(QWidget *root);
 // Sets the texts under root that differ from `from` to those of `to`, signals blocked, in the
-// order the widgets were made, and repaints the pictures the action painted: the same changes
-// an action made, done directly.
-void applyTexts(QWidget *root, const TextSnapshot &from, const TextSnapshot &to,
-                const QHash<QWidget *, QRegion> &repaint = {});
+// order the widgets were made: the same changes an action made, done directly.
+void applyTexts(QWidget *root, const TextSnapshot &from, const TextSnapshot &to);
 
-// Resident memory of this process, in KiB.
+// Resident memory of this process in KiB, less the pages of the benchmark's own libraries
+// (the hook and the test library it drives the keys with).
 long residentKiB();

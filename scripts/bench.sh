@@ -1,10 +1,11 @@
 #!/bin/sh
-# Counts the GUI thread's instructions of each benchmark action of the program and of the toolkit's floor
-# with callgrind, prints each figure and its ratio, and fails when a ratio passes its budget
-# (bench/budgets.txt). Wall time and resident memory are shown as information only.
+# Counts with callgrind the instructions of every thread for each benchmark action of the
+# program and of the toolkit's floor, prints each figure and its ratio, and fails when a ratio
+# passes its budget (bench/budgets.txt). Both are started through their own main(), with the
+# benchmark's hook preloaded (bench/hook.cpp); the start-up counts from exec on.
 # Usage: bench.sh [BUILD_DIR]   (default: build-bench)
-# With BENCH_PROFILES=FOLDER the callgrind dumps are kept there, one per action, for
-# callgrind_annotate or kcachegrind.
+# With BENCH_PROFILES=FOLDER the callgrind dumps are kept there, one per action and thread,
+# for callgrind_annotate or kcachegrind.
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-build-bench}"
@@ -24,76 +25,92 @@ trap 'rm -rf "$out"' EXIT
 # The build's own output only when it fails.
 {
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_BENCHMARK=ON &&
-        cmake --build "$build" -j4 --target vantor-bench
+        cmake --build "$build" -j3 --target vantor-bench
 } >"$out/build.log" 2>&1 || {
     cat "$out/build.log" >&2
     exit 1
 }
-driver="$build/bench/vantor-bench"
+hook="$(cd "$build/bench" && pwd)/libvantor-bench-hook.so"
 
-export QT_QPA_PLATFORM=offscreen
-# The same hashing in every run, so the counts repeat.
-export QT_HASH_SEED=0
-export XDG_RUNTIME_DIR="$out/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+run_folder="$out"
+. "$root/bench/environment.sh"
 
 for run in program floor; do
-    # Wall time and memory from a plain run; instructions from a run under callgrind.
-    "$driver" "$run" >"$out/$run.plain" 2>/dev/null
+    if [ "$run" = program ]; then binary="$build/src/vantor2008"; else binary="$build/bench/vantor-floor"; fi
+    # Wall time and memory from a plain run, which also leaves the program's results file in
+    # place: the counted run reads it, as a user's every start but the first does.
+    VANTOR_BENCH_RUN=$run LD_PRELOAD="$hook" "$binary" >"$out/$run.plain" 2>"$out/$run.plain.log" || {
+        cat "$out/$run.plain.log" >&2
+        exit 1
+    }
     mkdir "$out/$run"
-    # The GUI thread only: Qt hands large fills and picture conversions to worker threads of
-    # its own, which idle and wake on their own clock, so their counts would not repeat.
-    valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$out/$run/dump" \
-        "$driver" "$run" >/dev/null 2>"$out/$run.log" || {
+    VANTOR_BENCH_RUN=$run LD_PRELOAD="$hook" valgrind --tool=callgrind --separate-threads=yes \
+        --callgrind-out-file="$out/$run/dump" "$binary" >/dev/null 2>"$out/$run.log" || {
         cat "$out/$run.log" >&2
         exit 1
     }
-    # One line per action: its name and its instructions.
+    # One line per action and thread: the action, the thread, its instructions.
     for dump in "$out/$run"/dump*; do
         awk '/^desc: Trigger: Client Request: / { name = $5 }
-             /^(summary|totals): / { if (name != "" && !done) { print name, $2; done = 1 } }' \
+             /^thread: / { thread = $2 }
+             /^(summary|totals): / { if (name != "" && !done) { print name, thread, $2; done = 1 } }' \
             "$dump"
     done >"$out/$run.counts"
     if [ -n "$BENCH_PROFILES" ]; then
         mkdir -p "$BENCH_PROFILES"
         for dump in "$out/$run"/dump*; do
             name=$(awk '/^desc: Trigger: Client Request: / { print $5; exit }' "$dump")
-            [ -n "$name" ] && cp "$dump" "$BENCH_PROFILES/$run.$name.callgrind"
+            [ -n "$name" ] && cp "$dump" "$BENCH_PROFILES/$run.$name.${dump##*-}.callgrind"
         done
     fi
 done
 
 awk -v out="$out" '
-    function load(run, file,   line, f) {
+    function median(run, what,   n, i, j, t, v) {
+        n = 0
+        for (i = 1; (run ":key." i) in what; ++i) v[++n] = what[run ":key." i]
+        for (i = 2; i <= n; ++i)
+            for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+        return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    }
+    function load(run,   file, line, f) {
         file = out "/" run ".counts"
-        while ((getline line < file) > 0) { split(line, f, " "); ir[run ":" f[1]] = f[2] }
+        while ((getline line < file) > 0) {
+            split(line, f, " ")
+            ir[run ":" f[1]] += f[3]
+            if (f[2] == 1) gui[run ":" f[1]] = f[3]
+        }
+        ir[run ":key.median"] = median(run, ir)
+        gui[run ":key.median"] = median(run, gui)
         file = out "/" run ".plain"
         while ((getline line < file) > 0) {
             split(line, f, " ")
             if (f[1] == "wall") wall[run ":" f[2]] = f[3]
             if (f[1] == "rss") rss[run] = f[3]
         }
+        ir[run ":memory"] = rss[run]
+        gui[run ":memory"] = rss[run]
     }
     BEGIN {
         load("program"); load("floor")
-        printf "%-11s %13s %13s %6s %6s %6s  %8s %8s\n", "action", "program Ir", "floor Ir",
-               "ratio", "target", "budget", "prog ms", "floor ms"
+        printf "%-14s %12s %12s %6s %6s %6s %6s  %8s %8s\n", "action", "program", "floor",
+               "ratio", "GUI", "target", "budget", "prog ms", "floor ms"
     }
     /^#/ || NF < 5 { next }
     {
         p = ir["program:" $2]; f = ir[$3]
-        if (p == "" || f == "") { printf "%-11s no figure\n", $1; failed = 1; next }
+        if (p == "" || f == "" || f == 0) { printf "%-14s no figure\n", $1; failed = 1; next }
         ratio = p / f
+        guiratio = gui[$3] ? gui["program:" $2] / gui[$3] : 0
         mark = ""
-        if (ratio > $4 + 0) mark = "  over target"
+        # A row without a target ("-") is shown for information beside its action.
+        if ($4 != "-" && ratio > $4 + 0) mark = "  over target"
         if (ratio > $5 + 0) { mark = "  OVER BUDGET"; failed = 1 }
-        printf "%-11s %13d %13d %6.2f %6.2f %6.2f  %8.2f %8.2f%s\n", $1, p, f, ratio, $4, $5,
-               wall["program:" $2], wall[$3], mark
+        printf "%-14s %12d %12d %6.3f %6.3f %6s %6.2f  %8.2f %8.2f%s\n", $1, p, f, ratio,
+               guiratio, $4, $5, wall["program:" $2], wall[$3], mark
     }
     END {
-        if (rss["floor"] > 0)
-            printf "memory at first paint: program %d KiB, floor %d KiB, ratio %.2f (information)\n",
-                   rss["program"], rss["floor"], rss["program"] / rss["floor"]
-        printf "wall times are information only\n"
+        printf "instructions of every thread (GUI: of the GUI thread alone); memory in KiB of\n"
+        printf "resident pages at the first complete paint; wall times are information only\n"
         exit failed
     }' "$root/bench/budgets.txt"

@@ -3,9 +3,11 @@
 #include "event_widget.h"
 #include "graphics.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
@@ -36,7 +38,11 @@ private:
 class ListTable : public EventWidget<QTableWidget>
 {
 public:
-    explicit ListTable(ListBox &list) : EventWidget<QTableWidget>(list), m_list(list) {}
+    explicit ListTable(ListBox &list) : EventWidget<QTableWidget>(list), m_list(list)
+    {
+        horizontalHeader()->installEventFilter(this);
+        horizontalHeader()->viewport()->installEventFilter(this);
+    }
 
     // The view lays its rows out from a timer, which runs after the paint that the change of
     // rows asked for, and then paints them all again. A queued call runs before that paint
@@ -56,8 +62,29 @@ public:
     }
 
 protected:
+    // A list filled while its page was hidden gets its size only when first shown: the
+    // heading then stretches its last column, and the view would repaint the columns from a
+    // timer after its first paint. Nothing is on screen before that first paint: the heading
+    // resizes unheard, the view lays out at once, and the one paint shows it all.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && !m_painted && !m_relaying &&
+            (watched == horizontalHeader() || watched == horizontalHeader()->viewport())) {
+            m_relaying = true;
+            {
+                const QSignalBlocker quiet(horizontalHeader());
+                QCoreApplication::sendEvent(watched, event);
+            }
+            m_relaying = false;
+            updateGeometries();
+            return true;
+        }
+        return EventWidget<QTableWidget>::eventFilter(watched, event);
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
+        m_painted = true;
         QTableWidget::paintEvent(event);
         const int step = verticalHeader()->defaultSectionSize();
         if (step <= 0)
@@ -116,6 +143,8 @@ protected:
 private:
     ListBox &m_list;
     bool m_layoutQueued = false;
+    bool m_painted = false;
+    bool m_relaying = false;
 };
 
 ListTable &tableOf(QTableWidget *table)

@@ -90,17 +90,27 @@ void MenuBar::forget(QObject *window)
                   [window](const auto &e) { return !e.first || e.first == window; });
 }
 
-MenuBarItem *MenuBar::enabledEntryFor(const QKeyEvent &key) const
+MenuBarItem *MenuBar::entryFor(const QKeyEvent &key, bool enabledOnly) const
 {
     const QKeySequence pressed(key.keyCombination());
     for (const auto &menu : m_menus) {
         for (const auto &entry : menu->entries()) {
-            if (entry->enabled() && !entry->isSeparator() && !entry->keySequence().isEmpty() &&
-                entry->keySequence() == pressed)
+            if ((entry->enabled() || !enabledOnly) && !entry->isSeparator() &&
+                !entry->keySequence().isEmpty() && entry->keySequence() == pressed)
                 return entry.get();
         }
     }
     return nullptr;
+}
+
+MenuBarItem *MenuBar::enabledEntryFor(const QKeyEvent &key) const
+{
+    return entryFor(key, true);
+}
+
+bool MenuBar::hasEntryFor(const QKeyEvent &key) const
+{
+    return entryFor(key, false) != nullptr;
 }
 
 QWidget *MenuBar::frontWindow() const
@@ -237,9 +247,14 @@ bool MenuBar::eventFilter(QObject *watched, QEvent *event)
             break;
         const OverrideSeen seen{true, key->timestamp(), key->keyCombination()};
         if (!(seen == m_overrideSeen)) {
-            update();
             m_overrideSeen = seen;
-            m_overrideTaken = enabledEntryFor(*key) != nullptr;
+            // A key no entry has needs no update first: it cannot be taken (the update after
+            // the key's release still runs).
+            m_overrideTaken = false;
+            if (hasEntryFor(*key)) {
+                update();
+                m_overrideTaken = enabledEntryFor(*key) != nullptr;
+            }
         }
         if (m_overrideTaken)
             return true;

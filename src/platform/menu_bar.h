@@ -81,6 +81,8 @@ private:
     void runEnabling();
     void triggered(MenuBarItem &item);
     MenuBarItem *enabledEntryFor(const QKeyEvent &key) const;
+    bool hasEntryFor(const QKeyEvent &key) const;
+    MenuBarItem *entryFor(const QKeyEvent &key, bool enabledOnly) const;
     bool runHandlers(MenuBarItem &item);
     void scheduleUpdate();
     void forget(QObject *window);

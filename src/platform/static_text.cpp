@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <deque>
 #include <utility>
+#include <vector>
 
 StaticText::StaticText(QString name, int index) : Control(std::move(name), index)
 {
@@ -71,16 +73,43 @@ int neededWidth(const QFont &font, const QString &text, bool wraps)
     return widest;
 }
 
+// The advance of a character below U+0300 in a font, measured once for the font: the fit of a
+// label sums them at every change of its text, and a font's advances do not change.
+qreal advanceOf(const QFont &font, QChar ch)
+{
+    struct Advances
+    {
+        QFont font;
+        std::vector<float> of;
+    };
+    static std::deque<Advances> fonts; // grows without moving what it holds
+    static Advances *last = nullptr;
+    if (!last || !(last->font == font)) {
+        const auto known = std::find_if(fonts.begin(), fonts.end(),
+                                        [&](const Advances &a) { return a.font == font; });
+        if (known != fonts.end()) {
+            last = &*known;
+        } else {
+            fonts.push_back({font, std::vector<float>(0x300, -1.0f)});
+            last = &fonts.back();
+        }
+    }
+    float &advance = last->of[ch.unicode()];
+    if (advance < 0)
+        advance = float(QFontMetricsF(font).horizontalAdvance(ch));
+    return advance;
+}
+
 // An upper bound of the width the text needs: the sum of its characters' own advances, which
 // shaping only narrows (kerning) for the scripts of the designs, plus a pixel of slack. Most
 // labels fit well within it and are never shaped before they are painted.
-bool surelyFits(const QFontMetricsF &metrics, const QString &text, int width)
+bool surelyFits(const QFont &font, const QString &text, int width)
 {
     qreal sum = 1;
     for (const QChar ch : text) {
         if (ch.unicode() >= 0x0300) // beyond Latin: leave it to the shaper
             return false;
-        sum += metrics.horizontalAdvance(ch);
+        sum += advanceOf(font, ch);
         if (sum > width)
             return false;
     }
@@ -100,14 +129,17 @@ void StaticText::applyFont()
         int size = QFontInfo(font).pixelSize();
         const int smallest = std::max(7, size - 3);
         // A text that fits on one line fits, words and all, when it wraps.
-        if (!surelyFits(QFontMetricsF(font), text, width)) {
+        if (!surelyFits(font, text, width)) {
             while (size > smallest && neededWidth(font, text, wraps) > width) {
                 font.setPixelSize(size - 1);
                 size = QFontInfo(font).pixelSize();
             }
         }
     }
-    m_label->setFont(font);
+    // A new text that fits in the font the label has keeps it: setting the same font again
+    // still costs the widget a round of its font's propagation.
+    if (!m_label->testAttribute(Qt::WA_SetFont) || !(m_label->font() == font))
+        m_label->setFont(font);
     placeInBand();
 }
 

@@ -167,9 +167,12 @@ private slots:
         field->setFocus();
         QCoreApplication::processEvents();
 
-        // Keys the field does not take for itself travel up to the window.
+        // Keys the field does not take for itself travel up to the window. A key that no entry
+        // has needs no update before it (the update after its release is queued).
         int before = f.enablingRuns;
         QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(f.enablingRuns - before, 0);
+        QCoreApplication::processEvents();
         QCOMPARE(f.enablingRuns - before, 1);
         f.canSave = true;
         before = f.enablingRuns;

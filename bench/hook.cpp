@@ -1,0 +1,213 @@
+// Loaded (LD_PRELOAD) into the program's own executable or into the floor's, each started
+// through its real main(): it counts the start-up from exec to the main window's first
+// complete paint, then drives the window through the benchmark's actions, each one callgrind
+// dump named after it, and ends the process. VANTOR_BENCH_RUN names the run: program|floor.
+#include "probe.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The keys of the run after the first: each is measured, the median reported.
+constexpr int kSteadyKeys = 20;
+
+Probe *probe = nullptr;
+
+QWidget *mainWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->findChild<QTabWidget *>())
+            return top;
+    }
+    return nullptr;
+}
+
+template <class T> T *named(QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found) {
+        std::fprintf(stderr, "vantor-bench: no %s in the window\n", name);
+        std::_Exit(3);
+    }
+    return found;
+}
+
+void clickTab(QTabWidget *tabs, int page)
+{
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+}
+
+void focus(QWidget *window, QWidget *field)
+{
+    QApplication::setActiveWindow(window);
+    field->setFocus(Qt::TabFocusReason);
+    probe->settle();
+}
+
+void printResident(const char *when)
+{
+    std::printf("rss %s %ld\n", when, residentKiB());
+    std::fflush(stdout);
+}
+
+// The run of keys in a field: the first, then digits and erasures in turn.
+void typeRun(QWidget *field)
+{
+    probe->measure(QStringLiteral("key.first"), [&] { QTest::keyClick(field, Qt::Key_3); });
+    for (int i = 0; i < kSteadyKeys; ++i) {
+        const Qt::Key key = i % 2 == 0 ? Qt::Key_Backspace : Qt::Key(Qt::Key_0 + (i / 2) % 10);
+        probe->measure(QStringLiteral("key.%1").arg(i + 1), [&] { QTest::keyClick(field, key); });
+    }
+}
+
+// Actions the floor has too: keys, Save, the schedule page's two visits after an edit, the
+// statistics page's first visit.
+void commonActions(QWidget *window, QTabWidget *tabs, QWidget *field)
+{
+    focus(window, field);
+    typeRun(field);
+    probe->measure(QStringLiteral("save"),
+                   [&] { QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier); });
+
+    QTest::keyClick(field, Qt::Key_1);
+    probe->measure(QStringLiteral("schedule.first"), [&] { clickTab(tabs, 3); });
+    clickTab(tabs, 0);
+    focus(window, field);
+    QTest::keyClick(field, Qt::Key_2);
+    probe->measure(QStringLiteral("schedule"), [&] { clickTab(tabs, 3); });
+
+    probe->measure(QStringLiteral("statistics"), [&] { clickTab(tabs, 2); });
+}
+
+void reportChanges(const char *action, const TextSnapshot &before, const TextSnapshot &after)
+{
+    int changed = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        changed += before.value(it.key()) != it.value();
+    std::fprintf(stderr, "%s: %d texts changed, %d widgets painted\n", action, changed,
+                 int(probe->painted().size()));
+}
+
+// Measures the program's action, then the same text changes made directly with the same
+// region of the window repainted: what the toolkit needs for what the user sees change.
+// `alongside` runs inside the replay too, for the part of the action the toolkit does itself;
+// `restore` puts back what the replay does not set again.
+void actionAndReplay(const char *name, QWidget *window, const std::function<void()> &action,
+                     const std::function<void()> &alongside = {},
+                     const std::function<void()> &restore = {})
+{
+    const TextSnapshot before = snapshotTexts(window);
+    probe->measure(QLatin1String(name), action);
+    const TextSnapshot after = snapshotTexts(window);
+    const QRegion painted = probe->paintedInWindow(window);
+    reportChanges(name, before, after);
+    applyTexts(window, after, before);
+    if (restore)
+        restore();
+    probe->measure(QLatin1String(name) + QLatin1String(".direct"), [&] {
+        if (alongside)
+            alongside();
+        applyTexts(window, before, after);
+        window->update(painted);
+    });
+}
+
+void runProgram(QWidget *window)
+{
+    auto *tabs = named<QTabWidget>(window, "TabPanel1");
+    // The busy arrows of a statistics count turn every 100 ms: at a user's speed a count ends
+    // before the first turn, under callgrind after a few, as many as wall time allows.
+    probe->withholdTimers(named<QWidget>(window, "FrecceRotanti"));
+    commonActions(window, tabs, named<QLineEdit>(window, "Risultato(0)"));
+
+    // The statistics kind, changed by a key in its pop-up: in the replay the same key
+    // reaches the pop-up with its handler kept out.
+    auto *kind = named<QComboBox>(window, "MenuTipoStat");
+    focus(window, kind);
+    const int row = kind->currentIndex();
+    actionAndReplay(
+        "kind", window, [&] { QTest::keyClick(kind, Qt::Key_Down); },
+        [&] {
+            const QSignalBlocker quiet(kind);
+            QTest::keyClick(kind, Qt::Key_Down);
+        },
+        [&] {
+            const QSignalBlocker quiet(kind);
+            kind->setCurrentIndex(row);
+        });
+
+    clickTab(tabs, 0);
+    probe->settle();
+    // The first switch to a group decodes its pictures and draws its names' glyphs for the
+    // first time, which the replay after it finds ready: shown apart, and the switch measured
+    // again once back on the first group, as every later switch is.
+    QWidget *groupA = named<QWidget>(window, "TastoGruppo(0)");
+    QWidget *groupB = named<QWidget>(window, "TastoGruppo(1)");
+    const auto click = [](QWidget *button) {
+        return [button] { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5)); };
+    };
+    actionAndReplay("group.first", window, click(groupB));
+    click(groupA)();
+    probe->settle();
+    actionAndReplay("group", window, click(groupB));
+}
+
+void runFloor(QWidget *window)
+{
+    commonActions(window, named<QTabWidget>(window, "tabs"), named<QWidget>(window, "score"));
+}
+
+void runActions()
+{
+    QWidget *window = mainWindow();
+    if (qEnvironmentVariable("VANTOR_BENCH_RUN") == QLatin1String("floor"))
+        runFloor(window);
+    else
+        runProgram(window);
+    std::fflush(stdout);
+    // The program would ask whether to save: the benchmark ends here, its figures dumped.
+    std::_Exit(0);
+}
+
+// Waits for the first paint of the main window (the one with the tab pages), then for the
+// loop to go quiet: the start-up is complete.
+class StartWatch : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && mainWindow() &&
+            static_cast<QWidget *>(watched)->window() == mainWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, [] {
+                probe->measureSinceStart(QStringLiteral("startup"));
+                printResident("startup");
+                runActions();
+            });
+        }
+        return false;
+    }
+};
+
+void install()
+{
+    probe = new Probe;
+    QCoreApplication::instance()->installEventFilter(new StartWatch);
+    // A blinking caret repaints on a timer, which under callgrind fires inside the slowed
+    // actions at random: the counts would not repeat.
+    QApplication::setCursorFlashTime(0);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(install)
