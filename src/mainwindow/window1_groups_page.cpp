@@ -115,8 +115,10 @@ bool Window1::TastoGruppo_MouseDown(Canvas &button, int, int)
     a.AggiornaRigaImpostazioni();
     a.DatiModificati = true;
     ConvertiOrarioIncontri();
+    // The twelve flags' areas of the window, redrawn together: the same repaint as each flag's
+    // own, without the toolkit tracking twelve widgets to repaint.
     for (Canvas *flag : m_ui.groupFlags)
-        flag->refresh();
+        refreshRect(flag->left(), flag->top(), flag->width(), flag->height(), true);
     return false;
 }
 
