@@ -90,10 +90,8 @@ void App::LeggiDatiGruppo(int g)
                            textOf(w->find<StaticText>(label, 4)),
                            textOf(w->find<StaticText>(label, 5))};
     for (PopupMenu *menu : places) {
-        if (!menu)
-            continue;
-        for (const QString &row : rows)
-            menu->addRow(row);
+        if (menu)
+            menu->addRows(rows);
     }
     for (int p = 0; p <= 3; ++p) {
         if (places[p])

@@ -37,6 +37,16 @@ void PopupMenu::addRow(const QString &text)
     m_quiet = false;
 }
 
+void PopupMenu::addRows(const QStringList &texts)
+{
+    m_quiet = true;
+    const int before = m_combo->currentIndex();
+    m_combo->addItems(texts);
+    if (before < 0)
+        m_combo->setCurrentIndex(-1);
+    m_quiet = false;
+}
+
 void PopupMenu::addSeparator()
 {
     m_quiet = true;

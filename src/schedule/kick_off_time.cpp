@@ -49,9 +49,17 @@ QString shortTimeText(const QTime &time, const QLocale &locale)
     // and the labels and the schedule's date column have no room for: drop them, with the
     // separator before them.
     static const QRegularExpression seconds(QStringLiteral("[^\\w\\s']?s{1,2}"));
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(seconds);
-    return locale.toString(time, format);
+    // The format is the same at every call but after a change of the user's settings: its
+    // seconds are dropped once for each format met.
+    thread_local QString format;
+    thread_local QString withoutSeconds;
+    const QString current = locale.timeFormat(QLocale::ShortFormat);
+    if (current != format) {
+        format = current;
+        withoutSeconds = current;
+        withoutSeconds.remove(seconds);
+    }
+    return locale.toString(time, withoutSeconds);
 }
 
 QString citySuffix(const QString &source)
