@@ -37,13 +37,28 @@ void StaticText::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    if (m_shownTextHeld)
+        m_shownTextPending = true;
+    else
+        showText();
+    emit textChanged();
+}
+
+void StaticText::releaseShownText()
+{
+    m_shownTextHeld = false;
+    if (std::exchange(m_shownTextPending, false))
+        showText();
+}
+
+void StaticText::showText()
+{
     // The program's texts break lines with a carriage return, which Qt does not draw as one.
-    QString shown = text;
+    QString shown = m_text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_label->setText(shown);
     fontChanged();
-    emit textChanged();
 }
 
 void StaticText::setWidth(int width)
