@@ -123,8 +123,10 @@ bool Window1::TastoGruppo_MouseDown(Canvas &button, int, int)
         m_ui.matchLabels[3 * k]->releaseShownText();
     // The twelve flags' areas of the window, redrawn together: the same repaint as each flag's
     // own, without the toolkit tracking twelve widgets to repaint.
+    QRegion flags;
     for (Canvas *flag : m_ui.groupFlags)
-        refreshRect(flag->left(), flag->top(), flag->width(), flag->height(), true);
+        flags += QRect(flag->left(), flag->top(), flag->width(), flag->height());
+    refreshRegion(flags);
     return false;
 }
 
