@@ -1,5 +1,4 @@
 #include "app.h"
-#include "platform/text.h"
 
 #include "build_constants.h"
 #include "platform/credential_store.h"
@@ -52,7 +51,7 @@ void App::setCredentialStore(std::unique_ptr<CredentialStore> store)
 void App::Event_Open()
 {
     using namespace buildconstants;
-    AppVersion = QStringLiteral("1.1");
+    AppVersion = QStringLiteral(VANTOR_VERSION); // the project's version in CMakeLists.txt
     WebSiteURL = QString::fromLatin1(kWebSiteURL);
     AppName = QStringLiteral("Vantor 2008");
     DocType = QStringLiteral("vantor2008onlinedb");
@@ -75,7 +74,7 @@ void App::Event_Open()
 
     // Two separate tests, as every language test of the program: any other code leaves the
     // texts empty.
-    if (sameText(AppLanguage, QStringLiteral("IT"))) {
+    if (inItalian()) {
         DaStabilireTxt = QStringLiteral("(da stabilire)");
         NomeDB = QStringLiteral("Vantor 2008 DB (ITA).tdb");
         NomeDBOnLine = QString::fromLatin1(kOnlineResultsBase) + QStringLiteral("it.txt");
@@ -91,7 +90,7 @@ void App::Event_Open()
         MsgPareggioImpossibile = QStringLiteral("pareggio ?!!!");
         DonationURL = donation("IT");
     }
-    if (sameText(AppLanguage, QStringLiteral("EN"))) {
+    if (inEnglish()) {
         DaStabilireTxt = QStringLiteral("(not fixed)");
         NomeDB = QStringLiteral("Vantor 2008 DB (EN).tdb");
         NomeDBOnLine = QString::fromLatin1(kOnlineResultsBase) + QStringLiteral("en.txt");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/language.h"
 #include "data/results_layout.h"
 
 #include <QImage>
@@ -120,6 +121,9 @@ public:
 
     // Our own: a text of ours in the build's language.
     QString inLanguage(const QString &english, const QString &italian) const;
+    // Our own: the build's language, as a text that exists in both tests it.
+    bool inEnglish() const { return isEnglish(AppLanguage); }
+    bool inItalian() const { return isItalian(AppLanguage); }
 
     // Our own: where the results file lives, the full path of it, and the reason the last
     // file operation failed, as a sentence for the user (empty after a success).

@@ -9,7 +9,6 @@
 #include "platform/handler_table.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -58,11 +57,6 @@ constexpr ControlDesign kControls[] = {
      .events = {Ev::Paint}},
 };
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 } // namespace
 
 const HandlerTable &FinestraRegistra::handlerTable()
@@ -102,13 +96,13 @@ void FinestraRegistra::Event_Open()
 
 void FinestraRegistra::Messaggio_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Do you want to save the changes into the matches database?"));
 }
 
 void FinestraRegistra::BottoneNo_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Don't Save"));
 }
 
@@ -120,7 +114,7 @@ void FinestraRegistra::BottoneNo_Action(PushButton &)
 
 void FinestraRegistra::BottoneAnnulla_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Cancel"));
 }
 
@@ -132,7 +126,7 @@ void FinestraRegistra::BottoneAnnulla_Action(PushButton &)
 
 void FinestraRegistra::BottoneSi_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Save"));
 }
 

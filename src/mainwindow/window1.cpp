@@ -15,7 +15,6 @@
 #include "platform/rectangle.h"
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
-#include "platform/text.h"
 #include "platform/text_field.h"
 
 #include <QMenuBar>
@@ -59,7 +58,7 @@ void Window1::CreateControls()
 // English tab captions; the design's are Italian.
 void Window1::TabPanel1_Open(TabPanel &panel)
 {
-    if (!sameText(app().AppLanguage, QStringLiteral("EN")))
+    if (!app().inEnglish())
         return;
     panel.setCaption(0, QStringLiteral("1° Stage - Groups"));
     panel.setCaption(1, QStringLiteral("2° Stage - Table"));

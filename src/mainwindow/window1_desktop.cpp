@@ -14,7 +14,6 @@
 #include "platform/rectangle.h"
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
-#include "platform/text.h"
 #include "platform/text_field.h"
 #include "stats/statistics_table.h"
 
@@ -25,14 +24,9 @@
 
 namespace {
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 QString inBuildLanguage(const char *englishText, const char *italianText)
 {
-    return QString::fromUtf8(english() ? englishText : italianText);
+    return QString::fromUtf8(app().inEnglish() ? englishText : italianText);
 }
 
 QString groupLetter(int group)

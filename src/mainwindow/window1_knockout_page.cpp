@@ -22,11 +22,6 @@
 
 namespace {
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 KnockOutTexts knockOutTexts()
 {
     return {app().MsgPareggioImpossibile, app().DaStabilireTxt};
@@ -96,13 +91,13 @@ void Window1::Canvas4_Paint(Canvas &, Graphics &g)
 
 void Window1::StaticText8_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("FINAL"));
 }
 
 void Window1::StaticText3_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("FINAL RANK"));
 }
 

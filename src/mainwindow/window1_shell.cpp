@@ -16,7 +16,6 @@
 #include "platform/popup_menu.h"
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
-#include "platform/text.h"
 
 #include <QScopedValueRollback>
 
@@ -126,9 +125,9 @@ void Window1::Event_EnableMenuItems()
                                QStringLiteral("Copy Statistics Data"),
                                QStringLiteral("Copy Schedule Data")};
     MenuBarItem &copy = menuItem("EditCopiaDati");
-    if (sameText(a.AppLanguage, QStringLiteral("IT")))
+    if (a.inItalian())
         copy.setText(italian[page]);
-    if (sameText(a.AppLanguage, QStringLiteral("EN")))
+    if (a.inEnglish())
         copy.setText(english[page]);
     copy.setEnabled(true);
 }

@@ -10,21 +10,15 @@
 #include "platform/popup_menu.h"
 #include "platform/rectangle.h"
 #include "platform/static_text.h"
-#include "platform/text.h"
 #include "stats/stat_mt.h"
 
 #include <utility>
 
 namespace {
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 void englishText(StaticText &label, const char *text)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QString::fromUtf8(text));
 }
 
@@ -35,7 +29,7 @@ void englishText(StaticText &label, const char *text)
 // made; the handler is held back for that moment.
 void Window1::MenuTipoStat_Open(PopupMenu &menu)
 {
-    if (!english())
+    if (!app().inEnglish())
         return;
     auto change = std::exchange(menu.handlers().change, {});
     menu.deleteAllRows();
@@ -98,25 +92,25 @@ void Window1::StaticText28_Open(StaticText &label)
 
 void Window1::GroupBox3_Open(GroupBox &box)
 {
-    if (english())
+    if (app().inEnglish())
         box.setCaption(QStringLiteral("Legend"));
 }
 
 void Window1::GroupBox4_Open(GroupBox &box)
 {
-    if (english())
+    if (app().inEnglish())
         box.setCaption(QStringLiteral("Export data:"));
 }
 
 void Window1::TastoEsportaTXT_Open(BevelButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Text ..."));
 }
 
 void Window1::TastoEsportaHTML_Open(BevelButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("HTML ..."));
 }
 

@@ -15,7 +15,6 @@
 #include "platform/push_button.h"
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
-#include "platform/text.h"
 #include "stats/stat_mt.h"
 
 #include <QScopedValueRollback>
@@ -105,11 +104,6 @@ constexpr ControlDesign kControls[] = {
      .events = {Ev::Open}},
 };
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 RequestWindow::RequestSetup updateSetup()
 {
     RequestWindow::RequestSetup setup;
@@ -175,20 +169,20 @@ void FinestraAggiornaDB::CreateControls()
 void FinestraAggiornaDB::Event_Open()
 {
     DownloadIniziato = false;
-    if (english())
+    if (app().inEnglish())
         setTitle(QStringLiteral("Online Results Update ..."));
     nameTextlessControls(*this);
 }
 
 void FinestraAggiornaDB::TestoProgressione_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Checking network ..."));
 }
 
 void FinestraAggiornaDB::BottoneAnnulla_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Cancel"));
 }
 
@@ -210,7 +204,7 @@ void FinestraAggiornaDB::Canvas1_Paint(Canvas &, Graphics &g)
 
 void FinestraAggiornaDB::Messaggio_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Do you want to update the matches results on-line?\r"
                                      "(an active internet connnection is required)"));
 }
@@ -219,7 +213,7 @@ void FinestraAggiornaDB::StaticText1_Open(StaticText &label)
 {
     if (!app().ProxyServer.isEmpty())
         label.setVisible(true);
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Using proxy:"));
 }
 
@@ -241,7 +235,7 @@ void FinestraAggiornaDB::NotaPassword_Open(StaticText &label)
     if (a.ProxyServer.isEmpty() || !a.PasswordOnlyForThisRun)
         return;
     label.setVisible(true);
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("(password kept for this session only)"));
 }
 

@@ -148,11 +148,6 @@ constexpr ReaderCaption kReaderCaptions[] = {
     {"EditFieldDiff", "StaticText1"},
 };
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 RequestWindow::RequestSetup timeZoneSetup()
 {
     RequestWindow::RequestSetup setup;
@@ -245,19 +240,19 @@ void FinestraImpostaFuso::CreateControls()
 
 void FinestraImpostaFuso::GroupBox1_Open(GroupBox &box)
 {
-    if (english())
+    if (app().inEnglish())
         box.setCaption(QStringLiteral("Your Timezone:"));
 }
 
 void FinestraImpostaFuso::TestoProgressione_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Checking network ..."));
 }
 
 void FinestraImpostaFuso::BottoneAnnulla_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Cancel"));
 }
 
@@ -268,7 +263,7 @@ void FinestraImpostaFuso::BottoneAnnulla_Action(PushButton &)
 
 void FinestraImpostaFuso::BottoneCalcola_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Compute"));
 }
 
@@ -320,7 +315,7 @@ void FinestraImpostaFuso::Canvas1_Paint(Canvas &, Graphics &g)
 
 void FinestraImpostaFuso::Messaggio_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Insert the Timezone difference with the "
                                      "Austria-Switzerland. With an active connection you can "
                                      "also select your Timezone and click \"Compute\"."));
@@ -348,7 +343,7 @@ void FinestraImpostaFuso::MenuTimeZones_Change(PopupMenu &menu)
 
 void FinestraImpostaFuso::StaticText1_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Difference(hours):"));
 }
 
@@ -391,7 +386,7 @@ void FinestraImpostaFuso::StaticText2_Open(StaticText &label)
 {
     if (!app().ProxyServer.isEmpty())
         label.setVisible(true);
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Using proxy:"));
 }
 
@@ -436,7 +431,7 @@ void FinestraImpostaFuso::showConverterReply(int status, const QByteArray &body)
 
 void FinestraImpostaFuso::Event_Open()
 {
-    if (english())
+    if (app().inEnglish())
         setTitle(QStringLiteral("Timezone Setting..."));
     nameTextlessControls(*this, kReaderCaptions);
     DownloadIniziato = false;

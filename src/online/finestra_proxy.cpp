@@ -11,7 +11,6 @@
 #include "platform/handler_table.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
-#include "platform/text.h"
 #include "platform/text_field.h"
 
 namespace {
@@ -149,11 +148,6 @@ constexpr ReaderCaption kReaderCaptions[] = {
     {"GroupBox1", "ProxyChk"},
 };
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 } // namespace
 
 const HandlerTable &FinestraProxy::handlerTable()
@@ -202,7 +196,7 @@ void FinestraProxy::CreateControls()
 
 void FinestraProxy::Messaggio_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("If you connect to the internet using a proxy server, insert "
                                      "its address, port and if required, your username ad "
                                      "password."));
@@ -210,7 +204,7 @@ void FinestraProxy::Messaggio_Open(StaticText &label)
 
 void FinestraProxy::BottoneAnnulla_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Cancel"));
 }
 
@@ -252,7 +246,7 @@ void FinestraProxy::ProxyField_Open(TextField &field)
 
 void FinestraProxy::StaticText1_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Example: proxy.example.org:7045"));
 }
 
@@ -276,13 +270,13 @@ void FinestraProxy::PasswordField_Open(TextField &field)
 
 void FinestraProxy::StaticText2_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Username:"));
 }
 
 void FinestraProxy::ProxyChk_Open(CheckBox &box)
 {
-    if (english())
+    if (app().inEnglish())
         box.setCaption(QStringLiteral("Use Proxy:"));
 }
 
@@ -300,7 +294,7 @@ void FinestraProxy::ProxyChk_Action(CheckBox &box)
 
 void FinestraProxy::StaticText4_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Address:"));
 }
 
@@ -316,7 +310,7 @@ void FinestraProxy::UsernameField_TextChange(TextField &)
 
 void FinestraProxy::Event_Open()
 {
-    if (english())
+    if (app().inEnglish())
         setTitle(QStringLiteral("Proxy Settings...:"));
     nameTextlessControls(*this, kReaderCaptions);
     updateNotice();

@@ -1,19 +1,9 @@
 #include "statistics_files.h"
 
-#include "platform/text.h"
+#include "data/language.h"
 #include "tab_lines.h"
 
 namespace {
-
-bool italian(const QString &language)
-{
-    return sameText(language, QStringLiteral("IT"));
-}
-
-bool english(const QString &language)
-{
-    return sameText(language, QStringLiteral("EN"));
-}
 
 // The inline style sheet: five classes, on one line.
 const char *const kStyleLine =
@@ -39,9 +29,9 @@ QString statisticsKindSuffix(int kind, const QString &language)
     if (kind < 0 || kind > 2)
         return {};
     QString suffix;
-    if (italian(language))
+    if (isItalian(language))
         suffix = QString::fromUtf8(kItalian[kind]);
-    if (english(language))
+    if (isEnglish(language))
         suffix = QString::fromUtf8(kEnglish[kind]);
     return suffix;
 }
@@ -107,8 +97,8 @@ QString htmlEscaped(const QString &text)
 QByteArray statisticsHtmlPage(const StatisticsSheet &sheet, const QString &language,
                               const QString &appName, const QString &appVersion)
 {
-    const bool it = italian(language);
-    const bool en = english(language);
+    const bool it = isItalian(language);
+    const bool en = isEnglish(language);
     QString titleKind = statisticsKindSuffix(sheet.kind, language);
     const qsizetype degree = titleKind.indexOf(u'°');
     if (degree >= 0)

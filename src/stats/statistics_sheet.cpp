@@ -1,6 +1,6 @@
 #include "statistics_sheet.h"
 
-#include "platform/text.h"
+#include "data/language.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ StatisticsSheet statisticsSheet(int kind, const QString &language, const TeamNam
 
     // Two separate tests: another code gets no headings at all.
     QStringList headings;
-    if (sameText(language, QStringLiteral("IT")))
+    if (isItalian(language))
         headings = {"Squadra",   "Punti gruppo", "Numero Incontri", "Vittorie",
                     "Pareggi",   "Sconfitte",    "Reti Segnate",    "Reti Subite"};
-    if (sameText(language, QStringLiteral("EN")))
+    if (isEnglish(language))
         headings = {"Team",   "Group Points", "Matches",   "Wins",
                     "Draws",  "Losses",       "Goals For", "Goals Against"};
     if (!headings.isEmpty() && !withPoints)
