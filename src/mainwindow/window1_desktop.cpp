@@ -15,11 +15,12 @@
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
 #include "platform/text_field.h"
-#include "stats/statistics_table.h"
+#include "stats/statistics_columns.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <array>
 #include <utility>
 
 namespace {
@@ -99,8 +100,8 @@ unsigned sectionsReading(const QString &label)
             readers.insert(QString::fromUtf8(stage.names), KnockOutSection);
         for (const char *name : {"TestoDatatabellone", results::kRankingNames})
             readers.insert(QString::fromUtf8(name), KnockOutSection);
-        for (const char *name : kStatisticsColumnSets)
-            readers.insert(QString::fromUtf8(name), StatisticsSection);
+        for (const StatisticsColumn &column : kStatisticsColumnTable)
+            readers.insert(QString::fromUtf8(column.set), StatisticsSection);
         for (const char *name : {"TestoSquadraStat", "Legenda", "StaticText22"})
             readers.insert(QString::fromUtf8(name), StatisticsSection);
         for (const char *name : {"TestoDifferenzaFuso", "StaticText4"})
@@ -273,19 +274,19 @@ void Window1::describeSections(unsigned sections)
 
     if (sections & StatisticsSection) {
         // Each column's legend and name, read once for the sixteen rows.
-        QString legends[7];
-        QString columns[7];
-        QString columnSets[7];
-        for (int c = 0; c < 7; ++c) {
+        std::array<QString, kStatisticsColumns> legends;
+        std::array<QString, kStatisticsColumns> columns;
+        std::array<QString, kStatisticsColumns> columnSets;
+        for (int c = 0; c < kStatisticsColumns; ++c) {
             legends[c] = labelText(*this, "Legenda", c);
             const qsizetype equals = legends[c].indexOf(QLatin1Char('='));
             columns[c] = equals < 0 ? legends[c] : legends[c].mid(equals + 1).trimmed();
-            columnSets[c] = QString::fromUtf8(kStatisticsColumnSets[c]);
+            columnSets[c] = QString::fromUtf8(kStatisticsColumnTable[c].set);
         }
         for (int r = 0; r <= 15; ++r) {
             const QString team = shownText(m_ui.statisticsTeams[r]);
             describeFlag(said, m_ui.statisticsFlags[r], team);
-            for (int c = 0; c < 7; ++c) {
+            for (int c = 0; c < kStatisticsColumns; ++c) {
                 auto *cell = find<StaticText>(columnSets[c], r);
                 const QString value = cell ? cell->text().trimmed() : QString();
                 QString name =

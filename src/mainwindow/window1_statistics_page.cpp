@@ -11,6 +11,7 @@
 #include "platform/rectangle.h"
 #include "platform/static_text.h"
 #include "stats/stat_mt.h"
+#include "stats/statistics_columns.h"
 
 #include <utility>
 
@@ -20,6 +21,14 @@ void englishText(StaticText &label, const char *text)
 {
     if (app().inEnglish())
         label.setText(QString::fromUtf8(text));
+}
+
+// A number column's heading, as the column table gives it.
+void columnHeading(StaticText &label)
+{
+    for (const StatisticsColumn &column : kStatisticsColumnTable)
+        if (label.name() == QLatin1String(column.headingName))
+            englishText(label, column.englishHeading);
 }
 
 } // namespace
@@ -55,39 +64,39 @@ void Window1::StaticText56_Open(StaticText &label)
     englishText(label, "Team");
 }
 
-// "Pt" reads the same in both languages.
-void Window1::StaticText11_Open(StaticText &)
+void Window1::StaticText11_Open(StaticText &label)
 {
+    columnHeading(label);
 }
 
 void Window1::StaticText2_Open(StaticText &label)
 {
-    englishText(label, "M");
+    columnHeading(label);
 }
 
 void Window1::StaticText18_Open(StaticText &label)
 {
-    englishText(label, "W");
+    columnHeading(label);
 }
 
 void Window1::StaticText19_Open(StaticText &label)
 {
-    englishText(label, "D");
+    columnHeading(label);
 }
 
 void Window1::StaticText26_Open(StaticText &label)
 {
-    englishText(label, "L");
+    columnHeading(label);
 }
 
 void Window1::StaticText27_Open(StaticText &label)
 {
-    englishText(label, "GF");
+    columnHeading(label);
 }
 
 void Window1::StaticText28_Open(StaticText &label)
 {
-    englishText(label, "GA");
+    columnHeading(label);
 }
 
 void Window1::GroupBox3_Open(GroupBox &box)
@@ -127,12 +136,9 @@ void Window1::TastoEsportaHTML_Action(BevelButton &)
 // Legend entry k explains column k of the table.
 void Window1::Legenda_Open(StaticText &label)
 {
-    static const char *const kEnglish[] = {"Pt = points",      "M = matches", "W = wins",
-                                           "D = draws",        "L = losses",  "GF = goals for",
-                                           "GA =goals against"};
     const int k = label.index();
-    if (k >= 0 && k <= 6)
-        englishText(label, kEnglish[k]);
+    if (k >= 0 && k < kStatisticsColumns)
+        englishText(label, kStatisticsColumnTable[k].englishLegend);
 }
 
 void Window1::ColoreLegenda_Open(Rectangle &)

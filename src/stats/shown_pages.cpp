@@ -88,7 +88,7 @@ StatisticsSheet shownStatisticsSheet(const Window &w)
     StatisticsCells shown;
     for (int c = 0; c < kStatisticsColumns; ++c)
         for (int r = 0; r < kStatisticsTeams; ++r)
-            shown[c][r] = labelText(w, kStatisticsColumnSets[c], r);
+            shown[c][r] = labelText(w, kStatisticsColumnTable[c].set, r);
     const auto *kind = w.find<PopupMenu>(QStringLiteral("MenuTipoStat"));
     return statisticsSheet(kind ? kind->listIndex() : -1, app().AppLanguage, shownTeamNames(w),
                            shown);

@@ -51,10 +51,6 @@ std::vector<CountedMatch> knockOutMatchesOnScreen(const Window &w)
 
 } // namespace
 
-const char *const kStatisticsColumnSets[kStatisticsColumns] = {
-    "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",  "TestoPareggiStat",
-    "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat"};
-
 TeamNames shownTeamNames(const Window &window)
 {
     TeamNames names;
@@ -73,7 +69,7 @@ void writeStatisticsTable(Window &window, int kind)
     for (int c = 0; c < kStatisticsColumns; ++c) {
         for (int r = 0; r < kStatisticsTeams; ++r) {
             StaticText *cell =
-                window.find<StaticText>(QString::fromLatin1(kStatisticsColumnSets[c]), r);
+                window.find<StaticText>(QString::fromLatin1(kStatisticsColumnTable[c].set), r);
             shown[c][r] = cell;
             if (cell)
                 table |= QRect(cell->left(), cell->top(), cell->width(), cell->height());

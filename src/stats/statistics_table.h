@@ -4,9 +4,6 @@
 
 class Window;
 
-// The page's seven column sets, points to goals against, member r on team r's row.
-extern const char *const kStatisticsColumnSets[kStatisticsColumns];
-
 // The statistics page's name column, row by row.
 TeamNames shownTeamNames(const Window &window);
 
