@@ -10,4 +10,5 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 printf 'vantor-test' | gnome-keyring-daemon --unlock --components=secrets >/dev/null
 sleep 1
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# A build that made no test program fails, as a failing test does.
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)"

@@ -243,9 +243,9 @@ void Window1::RisultatoQuarti_TextChange(TextField &field)
 {
     if (!markScoreChange(field))
         return;
+    // The semi-final's handler carries the change on to the final.
     const int quarter = carryResult(*this, Quarters, field.index());
     rerun(*this, Semis, quarter);
-    rerun(*this, Final, quarter / 2);
 }
 
 void Window1::RisultatoSemiFinali_TextChange(TextField &field)

@@ -37,6 +37,22 @@ struct FailingDisk : DiskWrites
     bool flush(QFileDevice &file) override { return fails != Fails::Flush && file.flush(); }
 };
 
+// A disk that takes only the first bytes of every write and reports how many, as a device
+// under pressure may; no write fails.
+struct TricklingDisk : DiskWrites
+{
+    static constexpr int kBytesPerWrite = 4096;
+    int writes = 0;
+
+    TricklingDisk() { DiskWrites::install(this); }
+    ~TricklingDisk() override { DiskWrites::install(nullptr); }
+    qint64 write(QFileDevice &file, const QByteArray &data) override
+    {
+        ++writes;
+        return file.write(data.left(kBytesPerWrite));
+    }
+};
+
 // A disk filled to its last block with a file of its own; emptied again on free().
 struct FillerFile
 {
@@ -167,6 +183,24 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // Short writes that each take a part go on until every byte is in: the new file is whole.
+    void shortWritesAreRetried()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("results.tdb"));
+        QString reason;
+        QVERIFY(writeWholeFile(path, "old\n", reason));
+        QByteArray content;
+        for (int i = 0; content.size() < 100000; ++i)
+            content += QByteArray::number(i) + '\n';
+        TricklingDisk disk;
+        QVERIFY2(writeWholeFile(path, content, reason), qPrintable(reason));
+        QVERIFY(disk.writes > 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
     }
 
     // A real filesystem of 64 KiB that fills up, in a private mount namespace.

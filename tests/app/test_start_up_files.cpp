@@ -2,6 +2,7 @@
 #include "mainwindow/window1.h"
 #include "platform/menu_bar.h"
 #include "platform/text_field.h"
+#include "platform/whole_file.h"
 #include "support/private_mount.h"
 #include "support/shell_fixture.h"
 #include "support/test_registry.h"
@@ -97,6 +98,34 @@ private slots:
         QCOMPARE(f.quits, QList<int>{1});
         // Nothing was put in its place.
         QVERIFY(!QFileInfo(path).isFile() || QFileInfo(path).size() == 2 * 1024 * 1024);
+    }
+
+    // A file of the kernel's measures 0 bytes and holds more, as a file that grows after it
+    // was measured does: all of it is read, up to the limit and no further.
+    void aFileLargerThanMeasuredIsReadWhole_data()
+    {
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("within the limit") << qint64(App::kLargestFile) << true;
+        QTest::newRow("past the limit") << qint64(4) << false;
+    }
+    void aFileLargerThanMeasuredIsReadWhole()
+    {
+        QFETCH(qint64, maxBytes);
+        QFETCH(bool, read);
+        const QString path = QStringLiteral("/proc/self/cmdline");
+        QCOMPARE(QFileInfo(path).size(), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        QVERIFY(whole.size() > 4);
+        QByteArray content;
+        QString reason;
+        QCOMPARE(readWholeFile(path, maxBytes, content, reason), read);
+        if (read)
+            QCOMPARE(content, whole);
+        else
+            QCOMPARE(reason, QStringLiteral("it is larger than 4 bytes"));
     }
 
     // The largest file read: its first 165 lines count, whatever follows.

@@ -103,9 +103,14 @@ private slots:
 
         tabs.choosePage(page);
         QVERIFY(focusInView(w));
+        // The focus rests on the content area, where no key acts; on the tab bar the arrow
+        // keys would turn the page.
+        QCOMPARE(w.frame()->focusWidget(), w.content());
         const bool unsaved = f.app().DatiModificati;
         type(w, Qt::Key_5);
         type(w, Qt::Key_7);
+        type(w, page == 0 ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(w.pageInView(), page);
         QCOMPARE(start.text(), before);
         QCOMPARE(f.app().TimeZoneSecondsDiff, 0.0);
         QCOMPARE(f.app().DatiModificati, unsaved);

@@ -30,6 +30,10 @@ private slots:
                                             << "";
         QTest::newRow("group zero") << "0<->2<->" << 1 << 7200.0 << ""
                                     << "";
+        QTest::newRow("group five, one past D") << "5<->2<->" << 1 << 7200.0 << ""
+                                                << "";
+        QTest::newRow("group D, the last") << "4<->2<->" << 4 << 7200.0 << ""
+                                           << "";
         QTest::newRow("fractional group") << "2.7<->1<->" << 2 << 3600.0 << ""
                                           << "";
         QTest::newRow("empty line") << "" << 1 << 0.0 << ""

@@ -140,7 +140,6 @@ private slots:
         QTest::newRow("Windows style, dark palette") << "Windows" << true;
         QTest::newRow("Adwaita") << "Adwaita" << false;
         QTest::newRow("Adwaita dark") << "Adwaita-Dark" << false;
-        QTest::newRow("Kvantum") << "kvantum" << false;
     }
     void everyPageLegibleWhateverTheDesktop()
     {

@@ -109,11 +109,20 @@ private slots:
         QTest::newRow("kick-off in an unknown month")
             << 200 << changedFile({{36, "Sunday 8 Juin 2008 - Time 18,00 - Vienna"}}) << false
             << 200;
+        QTest::newRow("kick-off with one-digit minutes")
+            << 200 << changedFile({{36, "Sunday 8 June 2008 - Time 18,0 - Vienna"}}) << false
+            << 200;
         QTest::newRow("group score with letters")
             << 200 << changedFile({{8, "2a"}}) << false << 200;
         QTest::newRow("negative group score") << 200 << changedFile({{9, "-1"}}) << false << 200;
         QTest::newRow("knock-out score with a blank")
             << 200 << changedFile({{164, " 1"}}) << false << 200;
+        QTest::newRow("last quarter-final score with letters")
+            << 200 << changedFile({{157, "x"}}) << false << 200;
+        QTest::newRow("last semi-final score with letters")
+            << 200 << changedFile({{162, "x"}}) << false << 200;
+        QTest::newRow("last final score with letters")
+            << 200 << changedFile({{165, "x"}}) << false << 200;
         QTest::newRow("empty scores are matches to come")
             << 200 << changedFile({{8, ""}, {9, ""}, {164, ""}, {165, ""}}) << true << 200;
         QTest::newRow("lines past 165 are carried") << 200 << whole + "extra 166\r\nextra 167\r\n"
@@ -168,6 +177,10 @@ private slots:
                                         << "1.0.9" << false;
         QTest::newRow("2") << "1.1"
                            << "2" << true;
+        QTest::newRow("leading zero: 1.01 is 1.1") << "1.1"
+                                                   << "1.01" << false;
+        QTest::newRow("leading zero: 1.02 is 1.2") << "1.1"
+                                                   << "1.02" << true;
         QTest::newRow("1.10 is not before 1.9") << "1.10"
                                                 << "1.9" << false;
         QTest::newRow("trailing zero part") << "1.1"
@@ -223,6 +236,8 @@ private slots:
         QTest::newRow("javascript") << "javascript:alert(1)" << false;
         QTest::newRow("no host") << "https:///path" << false;
         QTest::newRow("user name") << "https://www.bank.example@evil.example/" << false;
+        QTest::newRow("password without user name")
+            << "https://:secret@www.vantor2008.org/" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("relative") << "download.html" << false;
     }

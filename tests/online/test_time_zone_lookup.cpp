@@ -107,7 +107,9 @@ private slots:
         f.field().setText(QStringLiteral("3"));
         f.button("BottoneCalcola").push();
         QCOMPARE(f.field().text(), QStringLiteral("0"));
-        QTest::qWait(400);
+        // No tick to come and no request under way: nothing can go out later.
+        QVERIFY(!f.window().timer1().isArmed());
+        QVERIFY(!f.window().httpSocket().isRunning());
         QVERIFY(f.server.seen.isEmpty());
         QVERIFY(!f.window().DownloadIniziato);
     }
@@ -188,8 +190,9 @@ private slots:
         LookupFixture f;
         QVERIFY(f.listening);
         const QByteArray slow = converterPage("12:00:00");
+        // Its second half would come long after the test.
         f.server.reply.pieces = {slow.left(40), slow.mid(40)};
-        f.server.reply.pauseMs = 800;
+        f.server.reply.pauseMs = 30000;
         f.choose(QStringLiteral("America/New_York"));
         f.button("BottoneCalcola").push();
         QTRY_COMPARE_WITH_TIMEOUT(f.server.seen.size(), 1, 5000);
@@ -201,7 +204,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!f.window().DownloadIniziato, 5000);
         QVERIFY(f.server.seen[1].line.contains("zone=Etc/GMT%2B5 "));
         QCOMPARE(f.field().text(), QStringLiteral("-5"));
-        QTest::qWait(900);
+        // The first lookup's connection was ended, its answer unread.
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.dropped, 1, 5000);
         QCOMPARE(f.field().text(), QStringLiteral("-5"));
     }
 
@@ -220,7 +224,7 @@ private slots:
         QVERIFY(f.listening);
         const QByteArray page = converterPage("12:00:00");
         f.server.reply.pieces = {page.left(40), page.mid(40)};
-        f.server.reply.pauseMs = 800;
+        f.server.reply.pauseMs = 30000;
         f.choose(QStringLiteral("America/New_York"));
         f.button("BottoneCalcola").push();
         QTRY_COMPARE_WITH_TIMEOUT(f.server.seen.size(), 1, 5000);
@@ -234,7 +238,8 @@ private slots:
         QVERIFY(!closing.httpSocket().isRunning());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FinestraImpostaFuso &next = f.window();
-        QTest::qWait(1000);
+        // The server sees the connection ended before the rest of the page went out.
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.dropped, 1, 5000);
         QCOMPARE(next.find<TextField>(QStringLiteral("EditFieldDiff"))->text(),
                  QStringLiteral("1"));
         QVERIFY(!next.DownloadIniziato);

@@ -6,7 +6,6 @@
 #include "platform/push_button.h"
 #include "platform/static_text.h"
 #include "platform/text_field.h"
-#include "schedule/kick_off_time.h"
 #include "support/test_registry.h"
 #include "time_zone_fixture.h"
 
@@ -182,13 +181,15 @@ private slots:
         TimeZoneFixture f(0);
         Window1 &w = f.main.window();
         App &a = f.app();
+        // The opening match, Saturday 7 June 2008 at 18:00 in Basel, five and a half hours on.
+        QCOMPARE(a.Riga[5], QStringLiteral("Saturday 7 June 2008 - Time 18,00 - Basel"));
+        const QString venueCell = QStringLiteral("7 Jun 08 - 18:00");
+        const QString shiftedCell = QStringLiteral("7 Jun 08 - 23:30");
         const QStringList venueTimes = scheduleTimes(w);
-        const QDateTime venue =
-            parseKickOffLine(a.Riga[5], [&a](const QString &m) { return a.NumeroMese(m); });
-        const QString venueCell = scheduleDateTimeText(shiftedInstant(venue, 0));
-        const QString shiftedCell = scheduleDateTimeText(shiftedInstant(venue, 19800));
         QVERIFY(venueTimes.contains(venueCell));
         QVERIFY(!venueTimes.contains(shiftedCell));
+        QCOMPARE(w.find<StaticText>(QStringLiteral("Testo"), 0)->text(),
+                 QStringLiteral("7 Jun 2008 - 18:00 - Basel"));
 
         f.field().setText(QStringLiteral("5.5"));
         f.button("BottoneOK").push();
@@ -201,7 +202,7 @@ private slots:
             QCOMPARE(w.find<TextField>(QStringLiteral("CampoDiffFuso"), member)->text(),
                      QStringLiteral("5.5"));
         QCOMPARE(w.find<StaticText>(QStringLiteral("Testo"), 0)->text(),
-                 groupKickOffText(shiftedInstant(venue, 19800), citySuffix(a.Riga[5])));
+                 QStringLiteral("7 Jun 2008 - 23:30 - Basel"));
         const QStringList shiftedTimes = scheduleTimes(w);
         QVERIFY(shiftedTimes.contains(shiftedCell));
         QVERIFY(!shiftedTimes.contains(venueCell));

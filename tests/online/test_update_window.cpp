@@ -440,15 +440,17 @@ private slots:
     // Closing the window while the reply is on its way leaves everything as it was.
     void cancelledUpdate()
     {
+        // The rest of the file would come long after the test.
         server->reply.pieces = {results2008File().left(100), results2008File().mid(100)};
-        server->reply.pauseMs = 400;
+        server->reply.pauseMs = 30000;
         const Snapshot before(a());
         FinestraAggiornaDB &w = openWindow();
         pressOK(w);
         QTRY_COMPARE(server->seen.size(), 1);
         w.find<PushButton>(QStringLiteral("BottoneAnnulla"))->push();
         QVERIFY(w.isClosed());
-        QTest::qWait(700);
+        // The server sees the connection ended before the rest of the file went out.
+        QTRY_COMPARE_WITH_TIMEOUT(server->dropped, 1, 5000);
         QVERIFY(before.same(a()));
         QCOMPARE(field(main(), "Risultato", 0), QString());
         QVERIFY(messages->shown.isEmpty());

@@ -1,4 +1,5 @@
 #include "platform/http_socket.h"
+#include "support/private_mount.h"
 #include "support/scripted_http.h"
 #include "support/test_registry.h"
 
@@ -121,6 +122,9 @@ private slots:
         QTest::newRow("more than the limit, announced")
             << QList<QByteArray>{bytes(1500)} << qint64(1500) << false << qint64(1000)
             << HTTPSocket::kErrorTooLarge;
+        QTest::newRow("more than the limit announced, ended before the body")
+            << QList<QByteArray>{bytes(10)} << qint64(1500) << false << qint64(1000)
+            << HTTPSocket::kErrorTooLarge;
         QTest::newRow("more than the limit, unannounced")
             << QList<QByteArray>{bytes(600), bytes(600)} << qint64(-1) << false << qint64(1000)
             << HTTPSocket::kErrorTooLarge;
@@ -144,6 +148,47 @@ private slots:
         socket.Get(server.url());
         QVERIFY(r.wait());
         QCOMPARE(r.events.last(), QStringLiteral("error %1").arg(code));
+        QVERIFY(!r.events.join(' ').contains("page"));
+    }
+
+    // A body of exactly the limit is whole, announced or not.
+    void bodyAtTheLimit_data()
+    {
+        QTest::addColumn<qint64>("announced");
+        QTest::newRow("announced") << qint64(-2);
+        QTest::newRow("unannounced") << qint64(-1);
+    }
+    void bodyAtTheLimit()
+    {
+        QFETCH(qint64, announced);
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        server.reply.pieces = {bytes(600), bytes(400, 'y')};
+        server.reply.announced = announced;
+        server.reply.pauseMs = 50;
+        HTTPSocket socket;
+        socket.setLimits(1000, 5000);
+        Recorder r(socket);
+        socket.Get(server.url());
+        QVERIFY(r.wait());
+        QCOMPARE(r.events.last(), QStringLiteral("page 200"));
+        QCOMPARE(r.body, bytes(600) + bytes(400, 'y'));
+    }
+
+    // A reply whose framing ends its body before the length it announced is cut short, also
+    // where the network layer itself finds nothing wrong (a chunked body that ends cleanly).
+    void chunkedBodyShorterThanAnnounced()
+    {
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        server.reply.headers = {{"Transfer-Encoding", "chunked"}};
+        server.reply.pieces = {"5\r\nhello\r\n0\r\n\r\n"};
+        server.reply.announced = 1000;
+        HTTPSocket socket;
+        Recorder r(socket);
+        socket.Get(server.url());
+        QVERIFY(r.wait());
+        QCOMPARE(r.events.last(), QStringLiteral("error %1").arg(HTTPSocket::kErrorCutOff));
         QVERIFY(!r.events.join(' ').contains("page"));
     }
 
@@ -194,23 +239,60 @@ private slots:
                  QStringList{QStringLiteral("error %1").arg(HTTPSocket::kErrorBadProxyPort)});
     }
 
+    // The proxy port as set, at both ends: 0 means the default, 80, and 65535 is a port like
+    // any other. In a private network of its own, where both are surely free.
+    void proxyPortsAtTheEnds()
+    {
+        if (!privatemount::inPrivateNetwork()) {
+            if (!privatemount::networkPermitted())
+                QSKIP("A private network namespace is not permitted here (it needs root or "
+                      "CAP_SYS_ADMIN, and ip).");
+            QByteArray output;
+            QVERIFY2(
+                privatemount::runInPrivateNetwork("TestHttpSocket", "proxyPortsAtTheEnds", output),
+                output.constData());
+            return;
+        }
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        server.reply = ScriptedHttpServer::page("through the proxy");
+        const QList<QPair<int, quint16>> ports{{0, 80}, {65535, 65535}};
+        for (const auto &[setting, listening] : ports) {
+            ScriptedProxy proxy;
+            QVERIFY(proxy.start(listening));
+            HTTPSocket socket;
+            Recorder r(socket);
+            socket.HTTPProxyAddress = QStringLiteral("127.0.0.1");
+            socket.HTTPProxyPort = setting;
+            socket.Get(server.url());
+            QVERIFY(r.wait());
+            QCOMPARE(r.events.last(), QStringLiteral("page 200"));
+            QCOMPARE(r.body, QByteArray("through the proxy"));
+            QCOMPARE(proxy.seen.size(), 1);
+        }
+    }
+
     // Dropped requests report nothing more; a second Get replaces the first.
     void abortAndReplace()
     {
         ScriptedHttpServer server;
         QVERIFY(server.start());
+        // The rest of the body would come long after the abort.
         server.reply.pieces = {bytes(10), bytes(10)};
-        server.reply.pauseMs = 100;
+        server.reply.pauseMs = 30000;
         HTTPSocket socket;
         Recorder r(socket);
         socket.Get(server.url());
         QTRY_COMPARE(server.seen.size(), 1);
         socket.abort();
         const QStringList before = r.events;
-        QTest::qWait(300);
+        // The server sees its connection ended before the rest of the body went out.
+        QTRY_COMPARE_WITH_TIMEOUT(server.dropped, 1, 5000);
+        QCoreApplication::processEvents();
         QCOMPARE(r.events, before);
         QVERIFY(!r.done);
 
+        server.reply.pauseMs = 50;
         socket.Get(server.url(QStringLiteral("/first")));
         socket.Get(server.url(QStringLiteral("/second")));
         QVERIFY(r.wait());

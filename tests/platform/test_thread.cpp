@@ -102,7 +102,9 @@ private slots:
         QTRY_COMPARE(fired, 1);
         QVERIFY(clock.elapsed() >= 49);
         QVERIFY(!timer.isArmed());
-        QTest::qWait(120);
+        // Twenty periods: a timer that fired again would have done so, however loaded the
+        // machine.
+        QTest::qWait(1000);
         QCOMPARE(fired, 1);
     }
 
@@ -114,7 +116,7 @@ private slots:
         timer.setAction([&] { ++fired; });
         timer.arm();
         timer.disarm();
-        QTest::qWait(60);
+        QTest::qWait(1000);
         QCOMPARE(fired, 0);
     }
 };

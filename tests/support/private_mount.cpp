@@ -9,16 +9,22 @@ namespace privatemount {
 namespace {
 
 const char *const kVariable = "VANTOR_PRIVATE_MOUNT";
+const char *const kNetworkVariable = "VANTOR_PRIVATE_NETWORK";
 
-// A shell script in a private mount namespace; its exit code, -1 when it did not end.
-int inNamespace(const QString &script, const QStringList &arguments, QByteArray *output)
+const QStringList kMountNamespace{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                  QStringLiteral("private")};
+const QStringList kNetworkNamespace{QStringLiteral("--net")};
+const QString kLoopbackUp = QStringLiteral("ip link set lo up");
+
+// A shell script in the private namespaces that unshare's options make; its exit code, -1 when
+// it did not end.
+int inNamespace(const QStringList &namespaces, const QString &script, const QStringList &arguments,
+                QByteArray *output)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("unshare"),
-                  QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                              QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"),
-                              script} +
+                  namespaces + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script} +
                       arguments);
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -30,12 +36,36 @@ int inNamespace(const QString &script, const QStringList &arguments, QByteArray 
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+// Whether the child's output reports the function passed.
+bool passedIn(const QByteArray &output, const char *testClass, const char *function)
+{
+    return output.contains(QByteArray("PASS   : ") + testClass + "::" + function + "()");
+}
+
+// Runs testClass::function of this executable again in the private namespaces, after a shell
+// set-up that reads its arguments as $0, $1 and so on; the variable, set to the value, tells
+// the function that it runs inside.
+bool runAgain(const QStringList &namespaces, const QString &setUp, const QStringList &arguments,
+              const char *variable, const QByteArray &value, const char *testClass,
+              const char *function, QByteArray &output)
+{
+    qputenv(variable, value);
+    const int code = inNamespace(
+        namespaces, setUp + QStringLiteral(" && exec \"$@\""),
+        arguments + QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("-only"),
+                                QString::fromLatin1(testClass), QString::fromLatin1(function)},
+        &output);
+    qunsetenv(variable);
+    return code == 0 && passedIn(output, testClass, function);
+}
+
 } // namespace
 
 bool permitted()
 {
     QTemporaryDir point;
-    return inNamespace(QStringLiteral("mount -t tmpfs -o size=64k vantor-test \"$0\" && "
+    return inNamespace(kMountNamespace,
+                       QStringLiteral("mount -t tmpfs -o size=64k vantor-test \"$0\" && "
                                       "umount \"$0\""),
                        {point.path()}, nullptr) == 0;
 }
@@ -44,20 +74,31 @@ bool runInside(const QString &options, const char *testClass, const char *functi
                QByteArray &output)
 {
     QTemporaryDir point;
-    qputenv(kVariable, point.path().toLocal8Bit());
-    const int code = inNamespace(
-        QStringLiteral("mount -t tmpfs -o \"$1\" vantor-test \"$0\" && shift && exec \"$@\""),
-        {point.path(), options, QCoreApplication::applicationFilePath(), QStringLiteral("-only"),
-         QString::fromLatin1(testClass), QString::fromLatin1(function)},
-        &output);
-    qunsetenv(kVariable);
-    const QByteArray passed = QByteArray("PASS   : ") + testClass + "::" + function + "()";
-    return code == 0 && output.contains(passed);
+    return runAgain(kMountNamespace,
+                    QStringLiteral("mount -t tmpfs -o \"$1\" vantor-test \"$0\" && shift"),
+                    {point.path(), options}, kVariable, point.path().toLocal8Bit(), testClass,
+                    function, output);
 }
 
 QString mountPoint()
 {
     return qEnvironmentVariable(kVariable);
+}
+
+bool networkPermitted()
+{
+    return inNamespace(kNetworkNamespace, kLoopbackUp, {}, nullptr) == 0;
+}
+
+bool runInPrivateNetwork(const char *testClass, const char *function, QByteArray &output)
+{
+    return runAgain(kNetworkNamespace, kLoopbackUp, {QStringLiteral("sh")}, kNetworkVariable, "1",
+                    testClass, function, output);
+}
+
+bool inPrivateNetwork()
+{
+    return qEnvironmentVariableIsSet(kNetworkVariable);
 }
 
 } // namespace privatemount

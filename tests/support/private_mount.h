@@ -19,4 +19,14 @@ bool runInside(const QString &options, const char *testClass, const char *functi
 // Inside: the mount point; empty in the normal run.
 QString mountPoint();
 
+// True when a private network namespace with its loopback up can be made here.
+bool networkPermitted();
+
+// Runs testClass::function in a private network namespace of its own, where only the loopback
+// is up and every port of 127.0.0.1 is free, the privileged ones included; true when it passed.
+bool runInPrivateNetwork(const char *testClass, const char *function, QByteArray &output);
+
+// Inside: true; false in the normal run.
+bool inPrivateNetwork();
+
 } // namespace privatemount

@@ -105,7 +105,12 @@ void ScriptedHttpServer::serve(QTcpSocket *socket)
 {
     socket->setParent(this);
     auto buffer = std::make_shared<QByteArray>();
-    auto answer = [this, socket, buffer] {
+    auto scriptEnded = std::make_shared<bool>(false);
+    connect(socket, &QTcpSocket::disconnected, this, [this, scriptEnded] {
+        if (!*scriptEnded)
+            ++dropped;
+    });
+    auto answer = [this, socket, buffer, scriptEnded] {
         *buffer += socket->readAll();
         SeenRequest request;
         if (!takeRequestHead(*buffer, request))
@@ -137,7 +142,8 @@ void ScriptedHttpServer::serve(QTcpSocket *socket)
             });
             delay += r.pauseMs;
         }
-        QTimer::singleShot(delay, this, [guarded] {
+        QTimer::singleShot(delay, this, [guarded, scriptEnded] {
+            *scriptEnded = true;
             if (guarded)
                 guarded->disconnectFromHost();
         });
@@ -158,9 +164,9 @@ ScriptedProxy::ScriptedProxy(QObject *parent) : QObject(parent)
     });
 }
 
-bool ScriptedProxy::start()
+bool ScriptedProxy::start(quint16 port)
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    return m_server.listen(QHostAddress::LocalHost, port);
 }
 
 namespace {

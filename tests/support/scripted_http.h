@@ -57,6 +57,8 @@ public:
 
     Reply reply;
     QList<SeenRequest> seen;
+    // Connections the client ended before the reply's script had run to its end.
+    int dropped = 0;
 
     // A whole body in one piece, with its length announced.
     static Reply page(const QByteArray &body, int status = 200);
@@ -78,7 +80,8 @@ class ScriptedProxy : public QObject
 
 public:
     explicit ScriptedProxy(QObject *parent = nullptr);
-    bool start();
+    // On a free port, or on the one given.
+    bool start(quint16 port = 0);
     quint16 port() const { return m_server.serverPort(); }
 
     QByteArray required;

@@ -6,6 +6,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
 namespace testsupport {
 
 std::vector<std::pair<const char *, TestFactory>> &registeredTests()
@@ -15,6 +19,55 @@ std::vector<std::pair<const char *, TestFactory>> &registeredTests()
 }
 
 } // namespace testsupport
+
+namespace {
+
+// The class running now, for the crash report.
+const char *volatile runningClass = nullptr;
+
+void writeOut(const char *text)
+{
+    if (!text)
+        return;
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text, std::strlen(text));
+}
+
+// QtTest's own handler serves one qExec a process; here every class of a folder runs in one
+// process, so a crash is reported here, at once, by class and function, and the program then
+// dies of its signal.
+void reportCrash(int signal)
+{
+    writeOut("\nCRASH: signal ");
+    writeOut(strsignal(signal));
+    writeOut(" in ");
+    writeOut(runningClass ? runningClass : "no test class");
+    if (runningClass && QTest::currentTestFunction()) {
+        writeOut("::");
+        writeOut(QTest::currentTestFunction());
+        writeOut("()");
+    }
+    writeOut("\n");
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void reportCrashes()
+{
+    // Its own stack, so that a stack overflow is reported too.
+    static char stack[64 * 1024];
+    stack_t alternate = {};
+    alternate.ss_sp = stack;
+    alternate.ss_size = sizeof stack;
+    sigaltstack(&alternate, nullptr);
+    struct sigaction action = {};
+    action.sa_handler = reportCrash;
+    action.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        sigaction(signal, &action, nullptr);
+}
+
+} // namespace
 
 // Runs every registered class; "-only Name" picks one, other arguments go to QtTest.
 int main(int argc, char **argv)
@@ -32,13 +85,24 @@ int main(int argc, char **argv)
         only = arguments.at(at + 1);
         arguments.remove(at, 2);
     }
+    arguments.insert(1, QStringLiteral("-nocrashhandler"));
+    reportCrashes();
 
     int failures = 0;
+    bool found = false;
     for (const auto &[name, factory] : testsupport::registeredTests()) {
         if (!only.isEmpty() && only != QLatin1String(name))
             continue;
+        found = true;
         std::unique_ptr<QObject> test = factory();
+        runningClass = name;
         failures += QTest::qExec(test.get(), arguments);
+        runningClass = nullptr;
+    }
+    // A name that matches nothing runs nothing: that is a failure, not a pass.
+    if (!found) {
+        qCritical("No test class is named \"%s\".", qPrintable(only));
+        return 1;
     }
     return failures == 0 ? 0 : 1;
 }
