@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/menu.h"
+#include "online/main_window_link.h"
 #include "page_designs.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
@@ -19,7 +20,10 @@
 
 #include <QMenuBar>
 
-Window1::Window1() = default;
+Window1::Window1()
+{
+    MainWindowLink::setOpener(&Window1::onlineLink);
+}
 
 Window1::~Window1() = default;
 

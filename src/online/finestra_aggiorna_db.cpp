@@ -3,18 +3,16 @@
 #include "app/app.h"
 #include "app/reader_names.h"
 #include "data/settings_line.h"
-#include "mainwindow/window1.h"
+#include "main_window_link.h"
 #include "online_results.h"
 #include "platform/browser.h"
 #include "platform/canvas.h"
 #include "platform/control_creation.h"
 #include "platform/handler_table.h"
 #include "platform/message_box.h"
-#include "platform/popup_menu.h"
 #include "platform/progress_bar.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
-#include "platform/tab_panel.h"
 #include "stats/stat_mt.h"
 
 #include <QScopedValueRollback>
@@ -281,8 +279,8 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString &, int stat
     applyResults(reading.lines);
     refreshPageInView();
     offerNewerVersion();
-    if (Window1 *main = Window1::existing())
-        main->ConvertiOrarioIncontri();
+    if (const auto main = MainWindowLink::open())
+        main->convertKickOffLabels();
     close();
 }
 
@@ -304,7 +302,7 @@ void FinestraAggiornaDB::applyResults(const QStringList &lines)
     a.PrimoClickSulleStatistiche = true;
     a.StatisticheDaAggiornare = true;
 
-    if (!Window1::existing())
+    if (!MainWindowLink::open())
         return;
     a.LeggiDatiGruppo(a.GruppoAttivo);
     const QScopedValueRollback hold(a.SospendiSensibilitaTabellone, true);
@@ -313,23 +311,22 @@ void FinestraAggiornaDB::applyResults(const QStringList &lines)
 
 void FinestraAggiornaDB::refreshPageInView()
 {
-    Window1 *main = Window1::existing();
-    if (!main || !main->tabPanel())
+    const auto main = MainWindowLink::open();
+    if (!main)
         return;
     App &a = app();
-    const int page = main->tabPanel()->value();
+    const int page = main->pageInView();
     if (page < 1 || page > 3)
         return;
-    main->AggiornaTabellone();
+    main->refreshPairings();
     a.AlberoTabelloneDaAggiornare = false;
     a.TabelloneDaAggiornare = false;
     if (page == 1) {
         a.PrimoClickSulTabellone = false;
     } else if (page == 2) {
-        main->AggiornaStatistiche();
+        main->startStatistics();
     } else {
-        PopupMenu *filter = main->ui().scheduleFilter;
-        filter->setListIndex(filter->listIndex());
+        main->rebuildSchedule();
     }
 }
 

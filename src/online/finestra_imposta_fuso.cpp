@@ -5,7 +5,7 @@
 #include "converter_page.h"
 #include "data/leading_number.h"
 #include "data/settings_line.h"
-#include "mainwindow/window1.h"
+#include "main_window_link.h"
 #include "platform/canvas.h"
 #include "platform/control_creation.h"
 #include "platform/graphics.h"
@@ -368,16 +368,13 @@ void FinestraImpostaFuso::BottoneOK_Action(PushButton &)
     a.TimeZoneSecondsDiff = leadingNumber(text) * 3600;
     a.AggiornaRigaImpostazioni();
     a.DatiModificati = true;
-    if (Window1 *main = Window1::existing()) {
+    if (const auto main = MainWindowLink::open()) {
         {
             const QScopedValueRollback hold(a.SospendiSensibilitaCampoFuso, true);
-            const QString hours = hoursText(a.TimeZoneSecondsDiff);
-            for (TextField *field : main->ui().timeZoneFields)
-                field->setText(hours);
+            main->showTimeZoneHours(hoursText(a.TimeZoneSecondsDiff));
         }
-        main->ConvertiOrarioIncontri();
-        PopupMenu *filter = main->ui().scheduleFilter;
-        filter->setListIndex(filter->listIndex());
+        main->convertKickOffLabels();
+        main->rebuildSchedule();
     }
     close();
 }
