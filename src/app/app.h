@@ -13,6 +13,7 @@
 class CredentialStore;
 class MenuBar;
 class Window;
+struct Window1Controls;
 
 // The one application object: the results database in memory, the build's constants and
 // texts, the user's settings and the flags through which the main window's pages coordinate.
@@ -154,6 +155,8 @@ public:
     // opening the program shows, made on first reference.
     Window *mainWindow() const;
     Window &openMainWindow();
+    // The open main window's controls, resolved when it was made; nullptr when none is open.
+    const Window1Controls *mainControls() const;
 
     // Quits the application with an exit code: ends the event loop. Tests put a handler of
     // their own in place, as the event loop of a test must go on.

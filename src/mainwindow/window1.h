@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/window.h"
-#include "window1_controls.h"
+#include "data/window1_controls.h"
 
 #include <QImage>
 #include <QString>

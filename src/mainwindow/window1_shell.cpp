@@ -99,6 +99,12 @@ std::unique_ptr<MainWindowLink> Window1::onlineLink()
     return w ? std::make_unique<MainWindowOnlineLink>(*w) : nullptr;
 }
 
+const Window1Controls *App::mainControls() const
+{
+    const Window1 *w = Window1::existing();
+    return w ? &w->ui() : nullptr;
+}
+
 Window &App::openMainWindow()
 {
     return Window1::instance();

@@ -105,8 +105,8 @@ constexpr ControlDesign kControls[] = {
 RequestWindow::RequestSetup updateSetup()
 {
     RequestWindow::RequestSetup setup;
-    setup.disabledWhenBusy = {QStringLiteral("BottoneOK")};
-    setup.enabledOnFailure = {QStringLiteral("BottoneAnnulla"), QStringLiteral("BottoneOK")};
+    setup.disabledWhenBusy = {"BottoneOK"};
+    setup.enabledOnFailure = {"BottoneAnnulla", "BottoneOK"};
     setup.idlePicture = PictureId::SystemAlert;
     setup.progressText = app().MsgAggiornamentoInCorso;
     return setup;
@@ -154,6 +154,7 @@ void FinestraAggiornaDB::Layout()
 void FinestraAggiornaDB::CreateControls()
 {
     createControls(*this, kControls, handlerTable());
+    resolveRequestControls();
     timer1().setAction([this] { Timer1_Action(); });
     HTTPSocket &socket = httpSocket();
     connect(&socket, &HTTPSocket::Connected, this, &FinestraAggiornaDB::HttpSocketUpdate_Connected);
@@ -269,12 +270,9 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString &, int stat
         return;
     }
 
-    if (auto *bar = find<ProgressBar>(QStringLiteral("BarraStato"))) {
-        bar->setMaximum(100);
-        bar->setValue(100);
-    }
-    if (Control *cancel = find(QStringLiteral("BottoneAnnulla")))
-        cancel->setEnabled(false);
+    progressBar().setMaximum(100);
+    progressBar().setValue(100);
+    cancelButton().setEnabled(false);
 
     applyResults(reading.lines);
     refreshPageInView();

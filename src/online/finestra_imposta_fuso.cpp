@@ -8,6 +8,7 @@
 #include "main_window_link.h"
 #include "platform/canvas.h"
 #include "platform/control_creation.h"
+#include "platform/control_refs.h"
 #include "platform/graphics.h"
 #include "platform/group_box.h"
 #include "platform/handler_table.h"
@@ -151,8 +152,8 @@ constexpr ReaderCaption kReaderCaptions[] = {
 RequestWindow::RequestSetup timeZoneSetup()
 {
     RequestWindow::RequestSetup setup;
-    setup.disabledWhenBusy = {QStringLiteral("BottoneCalcola"), QStringLiteral("BottoneOK")};
-    setup.enabledOnFailure = {QStringLiteral("BottoneAnnulla"), QStringLiteral("BottoneCalcola")};
+    setup.disabledWhenBusy = {"BottoneCalcola", "BottoneOK"};
+    setup.enabledOnFailure = {"BottoneAnnulla", "BottoneCalcola"};
     setup.idlePicture = PictureId::WorldTimer;
     setup.progressText = app().MsgCalcoloTimezoneInCorso;
     return setup;
@@ -228,6 +229,15 @@ void FinestraImpostaFuso::CreateControls()
             row.text = zoneRows.constData();
     }
     createControls(*this, rows, handlerTable());
+    resolveRequestControls();
+    ControlRefs refs(*this);
+    refs.bind(m_zones, "MenuTimeZones");
+    refs.bind(m_difference, "EditFieldDiff");
+    refs.bind(m_compute, "BottoneCalcola");
+    refs.bind(m_ok, "BottoneOK");
+    if (!refs.misses().isEmpty())
+        qFatal("FinestraImpostaFuso: controls missing from the design: %s",
+               qPrintable(refs.misses().join(QStringLiteral(", "))));
     timer1().setAction([this] { Timer1_Action(); });
     HTTPSocket &socket = httpSocket();
     connect(&socket, &HTTPSocket::Connected, this, &FinestraImpostaFuso::HttpSocketFuso_Connected);
@@ -270,9 +280,8 @@ void FinestraImpostaFuso::BottoneCalcola_Open(PushButton &button)
 // The venue's own zone needs no lookup: its difference is nothing.
 void FinestraImpostaFuso::BottoneCalcola_Action(PushButton &)
 {
-    const auto *menu = find<PopupMenu>(QStringLiteral("MenuTimeZones"));
-    if (sameText(menu->text(), app().DefaultTimeZoneArea)) {
-        find<TextField>(QStringLiteral("EditFieldDiff"))->setText(QStringLiteral("0"));
+    if (sameText(m_zones->text(), app().DefaultTimeZoneArea)) {
+        m_difference->setText(QStringLiteral("0"));
         return;
     }
     enterBusyState();
@@ -281,7 +290,7 @@ void FinestraImpostaFuso::BottoneCalcola_Action(PushButton &)
 // The zone chosen at the tick is the one asked for, also when it changed since Compute.
 void FinestraImpostaFuso::Timer1_Action()
 {
-    const QString zone = find<PopupMenu>(QStringLiteral("MenuTimeZones"))->text();
+    const QString zone = m_zones->text();
     startRequest(converterRequestUrl(app().UrlTimeZoneConverter, zone));
 }
 
@@ -338,7 +347,7 @@ void FinestraImpostaFuso::MenuTimeZones_Open(PopupMenu &menu)
 // Row 0 "-" is no zone; any other row can be looked up.
 void FinestraImpostaFuso::MenuTimeZones_Change(PopupMenu &menu)
 {
-    find<PushButton>(QStringLiteral("BottoneCalcola"))->setEnabled(menu.listIndex() > 0);
+    m_compute->setEnabled(menu.listIndex() > 0);
 }
 
 void FinestraImpostaFuso::StaticText1_Open(StaticText &label)
@@ -349,7 +358,7 @@ void FinestraImpostaFuso::StaticText1_Open(StaticText &label)
 
 void FinestraImpostaFuso::EditFieldDiff_TextChange(TextField &field)
 {
-    find<PushButton>(QStringLiteral("BottoneOK"))->setEnabled(acceptsDifference(field.text()));
+    m_ok->setEnabled(acceptsDifference(field.text()));
 }
 
 void FinestraImpostaFuso::EditFieldDiff_Open(TextField &field)
@@ -361,7 +370,7 @@ void FinestraImpostaFuso::EditFieldDiff_Open(TextField &field)
 // their own change handling), the kick-off labels of the page in view and the schedule.
 void FinestraImpostaFuso::BottoneOK_Action(PushButton &)
 {
-    const QString text = find<TextField>(QStringLiteral("EditFieldDiff"))->text();
+    const QString text = m_difference->text();
     if (!acceptsDifference(text))
         return;
     App &a = app();
@@ -412,17 +421,16 @@ void FinestraImpostaFuso::showConverterReply(int status, const QByteArray &body)
         showFailure(status);
         return;
     }
-    auto *bar = find<ProgressBar>(QStringLiteral("BarraStato"));
-    bar->setMaximum(100);
-    bar->setValue(100);
-    auto *field = find<TextField>(QStringLiteral("EditFieldDiff"));
-    field->setText(hoursText(double(*reading.seconds)));
-    field->setSelStart(0);
-    field->setSelLength(int(field->text().size()));
-    find<PushButton>(QStringLiteral("BottoneCalcola"))->setEnabled(true);
-    bar->setVisible(false);
-    find<StaticText>(QStringLiteral("TestoProgressione"))->setVisible(false);
-    find<StaticText>(QStringLiteral("Messaggio"))->setVisible(true);
+    ProgressBar &bar = progressBar();
+    bar.setMaximum(100);
+    bar.setValue(100);
+    m_difference->setText(hoursText(double(*reading.seconds)));
+    m_difference->setSelStart(0);
+    m_difference->setSelLength(int(m_difference->text().size()));
+    m_compute->setEnabled(true);
+    bar.setVisible(false);
+    statusText().setVisible(false);
+    questionText().setVisible(true);
     setDownloadIniziato(false);
 }
 

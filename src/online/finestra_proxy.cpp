@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/check_box.h"
 #include "platform/control_creation.h"
+#include "platform/control_refs.h"
 #include "platform/credential_store.h"
 #include "platform/graphics.h"
 #include "platform/handler_table.h"
@@ -192,6 +193,16 @@ void FinestraProxy::Layout()
 void FinestraProxy::CreateControls()
 {
     createControls(*this, kControls, handlerTable());
+    ControlRefs refs(*this);
+    refs.bind(m_server, "ProxyField");
+    refs.bind(m_user, "UsernameField");
+    refs.bind(m_password, "PasswordField");
+    refs.bind(m_useProxy, "ProxyChk");
+    refs.bind(m_ok, "BottoneSi");
+    refs.bind(m_notice, "NoticeText");
+    if (!refs.misses().isEmpty())
+        qFatal("FinestraProxy: controls missing from the design: %s",
+               qPrintable(refs.misses().join(QStringLiteral(", "))));
 }
 
 void FinestraProxy::Messaggio_Open(StaticText &label)
@@ -216,14 +227,14 @@ void FinestraProxy::BottoneAnnulla_Action(PushButton &)
 // Whatever the fields hold is stored, the box unticked or not: an empty server means no proxy.
 void FinestraProxy::BottoneSi_Action(PushButton &)
 {
-    const QString server = find<TextField>(QStringLiteral("ProxyField"))->text();
-    const QString user = find<TextField>(QStringLiteral("UsernameField"))->text();
+    const QString server = m_server->text();
+    const QString user = m_user->text();
     if (breaksSettingsLine(server) || breaksSettingsLine(user))
         return;
     App &a = app();
     a.ProxyServer = server;
     a.ProxyUserName = user;
-    a.ProxyPassword = find<TextField>(QStringLiteral("PasswordField"))->text();
+    a.ProxyPassword = m_password->text();
     a.DatiModificati = true;
     close();
 }
@@ -241,7 +252,7 @@ void FinestraProxy::ProxyField_Open(TextField &field)
         return;
     field.setText(server);
     field.setEnabled(true);
-    find<CheckBox>(QStringLiteral("ProxyChk"))->setValue(true);
+    m_useProxy->setValue(true);
 }
 
 void FinestraProxy::StaticText1_Open(StaticText &label)
@@ -283,12 +294,11 @@ void FinestraProxy::ProxyChk_Open(CheckBox &box)
 // Unticking empties the fields only; App keeps its values until OK.
 void FinestraProxy::ProxyChk_Action(CheckBox &box)
 {
-    static const char *const kFields[] = {"ProxyField", "UsernameField", "PasswordField"};
-    for (const char *name : kFields)
-        find<TextField>(QLatin1String(name))->setEnabled(box.value());
+    for (TextField *field : {m_server, m_user, m_password})
+        field->setEnabled(box.value());
     if (!box.value()) {
-        for (const char *name : kFields)
-            find<TextField>(QLatin1String(name))->setText(QString());
+        for (TextField *field : {m_server, m_user, m_password})
+            field->setText(QString());
     }
 }
 
@@ -319,12 +329,10 @@ void FinestraProxy::Event_Open()
 // A refused server or user name matters now, so its line comes before the one about the store.
 void FinestraProxy::updateNotice()
 {
-    auto *ok = find<PushButton>(QStringLiteral("BottoneSi"));
-    auto *notice = find<StaticText>(QStringLiteral("NoticeText"));
-    auto *server = find<TextField>(QStringLiteral("ProxyField"));
-    auto *user = find<TextField>(QStringLiteral("UsernameField"));
-    if (!ok || !notice || !server || !user)
-        return;
+    PushButton *ok = m_ok;
+    StaticText *notice = m_notice;
+    const TextField *server = m_server;
+    const TextField *user = m_user;
     App &a = app();
     const bool refused = breaksSettingsLine(server->text()) || breaksSettingsLine(user->text());
     ok->setEnabled(!refused);

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(cell->text(), counted);
 
         // The sheet of the copy and the exports, and the HTML page.
-        const StatisticsSheet sheet = shownStatisticsSheet(w);
+        const StatisticsSheet sheet = shownStatisticsSheet(w.ui());
         const QString sheetHeading =
             inLanguage(english, described.englishSheetHeading, described.italianSheetHeading);
         QCOMPARE(sheet.headings.value(1 + column), sheetHeading);
