@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/dialog1.h"
 #include "app/session_end.h"
+#include "app/single_copy.h"
 #include "data/pictures.h"
 #include "mainwindow/program_windows.h"
 #include "platform/look.h"
@@ -36,6 +37,10 @@ int main(int argc, char **argv)
     {
         App theApp;
         theApp.Event_Open();
+        // A second copy on the same data says so and ends before it reads anything.
+        SingleCopy copy;
+        if (!copy.claim(theApp))
+            return 0;
         theApp._ApplicationAddMenuHandlers();
         // The splash's timer goes on to read the database and open the main window; without a
         // usable results file it says why and the program ends.

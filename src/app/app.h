@@ -138,9 +138,14 @@ public:
     void setCredentialStore(std::unique_ptr<CredentialStore> store);
     bool PasswordOnlyForThisRun = false;
 
-    // Our own: what the start-up has to tell the user once the main window shows (a settings
-    // line that could not be rewritten, a password that stays in the file).
+    // Our own: what the start-up has to tell the user once the main window shows (a damaged
+    // results file, a settings line that could not be rewritten, a password that stays in the
+    // file).
     QStringList startUpNotices;
+
+    // Our own: makes the data folder when it is missing and tells whether it can be used;
+    // lastFileError() then says why not. Every operation on the results file starts with it.
+    bool prepareDataFolder();
 
     // Our own: the largest results file read; the real one is some ten kilobytes.
     static constexpr qint64 kLargestFile = 1024 * 1024;
@@ -164,8 +169,9 @@ public:
     std::function<void(int exitCode)> quitHandler;
 
 private:
-    bool prepareDataFolder();
     void removeSaveLeftovers();
+    void noteDamage(const QByteArray &bytes, const QStringList &lines);
+    bool keepDamagedFile();
     void storePassword();
     bool keepsLegacyPassword() const;
 
@@ -179,6 +185,16 @@ private:
         QString password;
     };
     LegacyPassword m_legacyPassword;
+
+    // A results file that looked damaged when it was read: its bytes as read, and the new name
+    // beside it that keeps them before the first save replaces the file. Empty otherwise, and
+    // once the copy is made.
+    struct DamagedFile
+    {
+        QByteArray bytes;
+        QString copyPath;
+    };
+    DamagedFile m_damaged;
 
     QString m_language;
     QString m_lastFileError;

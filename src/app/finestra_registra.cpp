@@ -92,6 +92,16 @@ void FinestraRegistra::CreateControls()
 void FinestraRegistra::Event_Open()
 {
     nameTextlessControls(*this);
+    // The title bar is empty: a screen reader announces the prompt by its question.
+    if (auto *question = find<StaticText>(QStringLiteral("Messaggio")))
+        frame()->setAccessibleName(question->text());
+    // Space presses the button with the focus: it starts on Save, which keeps the changes,
+    // not on "Don't Save", the first in the Tab order; and it shows from the start, as after
+    // a Tab.
+    if (auto *save = find<PushButton>(QStringLiteral("BottoneSi"))) {
+        save->widget()->setFocus(Qt::OtherFocusReason);
+        frame()->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
 }
 
 void FinestraRegistra::Messaggio_Open(StaticText &label)

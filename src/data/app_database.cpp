@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "default_database.h"
+#include "platform/clock.h"
 #include "platform/credential_store.h"
 #include "platform/text.h"
 #include "platform/whole_file.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 QString App::inLanguage(const QString &english, const QString &italian) const
 {
@@ -81,9 +83,81 @@ void App::removeSaveLeftovers()
     }
 }
 
+// The file is read as it stands, whatever it holds; one that is short of lines, holds NUL bytes
+// or is not UTF-8 is told about once the main window shows, and kept as it is beside the new
+// one at the first save, so a file damaged outside the program is not lost to it unseen.
+void App::noteDamage(const QByteArray &bytes, const QStringList &lines)
+{
+    // The last line end closes the last line; it does not open one more.
+    const qsizetype lineCount = lines.size() - (lines.constLast().isEmpty() ? 1 : 0);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString decoded = utf8(bytes);
+
+    QStringList damage;
+    if (lineCount < kFileLines)
+        damage << inLanguage(QStringLiteral("it has %1 lines instead of %2"),
+                             QStringLiteral("ha %1 righe invece di %2"))
+                      .arg(lineCount)
+                      .arg(kFileLines);
+    if (bytes.contains('\0'))
+        damage << inLanguage(QStringLiteral("it holds NUL bytes"),
+                             QStringLiteral("contiene byte NUL"));
+    if (utf8.hasError())
+        damage << inLanguage(QStringLiteral("it is not valid UTF-8 text"),
+                             QStringLiteral("non è testo UTF-8 valido"));
+    if (damage.isEmpty())
+        return;
+
+    // A name of its own, never an earlier copy's.
+    const QDir folder(DataFolder);
+    QDateTime stamp = Clock::current().now();
+    QString copyPath;
+    do {
+        copyPath = folder.filePath(NomeDB + QStringLiteral(".damaged-") +
+                                   stamp.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        stamp = stamp.addSecs(1);
+    } while (QFileInfo::exists(copyPath) || QFileInfo(copyPath).isSymLink());
+    m_damaged = {bytes, copyPath};
+
+    startUpNotices << inLanguage(QStringLiteral("The results file “%1” looks damaged: %2. What "
+                                                "could be read of it is shown. Before anything is "
+                                                "saved over it, the file as it is now will be "
+                                                "kept as “%3”."),
+                                 QStringLiteral("Il file dei risultati “%1” sembra danneggiato: "
+                                                "%2. Viene mostrato ciò che se ne è potuto "
+                                                "leggere. Prima di salvarvi sopra, il file com’è "
+                                                "ora sarà conservato come “%3”."))
+                          .arg(QDir::toNativeSeparators(databasePath()),
+                               damage.join(QStringLiteral("; ")),
+                               QDir::toNativeSeparators(copyPath));
+}
+
+// The damaged file's bytes go beside it before anything replaces it; until they are there,
+// no save replaces it.
+bool App::keepDamagedFile()
+{
+    if (m_damaged.copyPath.isEmpty())
+        return true;
+    QString reason;
+    if (!writeNewFile(m_damaged.copyPath, m_damaged.bytes, reason)) {
+        m_lastFileError =
+            inLanguage(QStringLiteral("The results could not be saved to “%1”: its damaged "
+                                      "content could not first be kept as “%2”: %3."),
+                       QStringLiteral("Impossibile salvare i risultati in “%1”: il suo contenuto "
+                                      "danneggiato non ha potuto prima essere conservato come "
+                                      "“%2”: %3."))
+                .arg(QDir::toNativeSeparators(databasePath()),
+                     QDir::toNativeSeparators(m_damaged.copyPath), reason);
+        return false;
+    }
+    m_damaged = {};
+    return true;
+}
+
 bool App::LeggiDatabase()
 {
     m_lastFileError.clear();
+    m_damaged = {};
     if (!prepareDataFolder())
         return false;
     removeSaveLeftovers();
@@ -104,6 +178,7 @@ bool App::LeggiDatabase()
         text.remove(0, 1);
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(lineEnd);
+    noteDamage(bytes, lines);
     // A short file reads its missing lines as empty; a long one keeps its first lines.
     for (int i = 1; i <= kFileLines; ++i)
         Riga[i] = i - 1 < lines.size() ? lines.at(i - 1) : QString();
@@ -131,6 +206,8 @@ bool App::ScriviDatabase()
     QStringList lines;
     for (int i = 1; i <= kFileLines; ++i)
         lines << Riga[i];
+    if (!keepDamagedFile())
+        return false;
     QString reason;
     if (!writeLines(databasePath(), lines, reason)) {
         m_lastFileError = fileErrorText(*this, databasePath(), reason, true);

@@ -89,6 +89,30 @@ protected:
         EventWidget<QTableWidget>::mousePressEvent(event);
     }
 
+    // The cells' painting takes over every pixel, the selection's highlight included: the
+    // focus shows as a frame around the current row (the whole list when there is none), drawn
+    // last, over whatever the paint drew.
+    bool viewportEvent(QEvent *event) override
+    {
+        const bool handled = EventWidget<QTableWidget>::viewportEvent(event);
+        if (event->type() == QEvent::Paint && hasFocus()) {
+            QPainter painter(viewport());
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.setBrush(Qt::NoBrush);
+            const int row = currentIndex().row();
+            const QRect area = row >= 0 ? QRect(0, rowViewportPosition(row), viewport()->width(),
+                                                rowHeight(row))
+                                        : viewport()->rect();
+            painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
+        }
+        return handled;
+    }
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        EventWidget<QTableWidget>::currentChanged(current, previous);
+        viewport()->update();
+    }
+
 private:
     ListBox &m_list;
     bool m_layoutQueued = false;
@@ -106,6 +130,8 @@ ListBox::ListBox(QString name, int index) : Control(std::move(name), index)
     m_table = new ListTable(*this);
     m_table->setItemDelegate(new CellDelegate(*this, m_table));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list as it leaves any control; the arrow keys move between its rows.
+    m_table->setTabKeyNavigation(false);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setShowGrid(false);

@@ -7,7 +7,8 @@
 class QWidget;
 
 // Modal messages: one with an OK button, and a question with Yes and No. Tests put a fake in
-// place that records the texts and gives scripted answers.
+// place that records the texts and gives scripted answers. Where no screen shows them
+// (offscreen), the desktop's write the text to the standard error and answer No.
 class MessageBox : public Seam<MessageBox>
 {
 public:

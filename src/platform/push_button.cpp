@@ -3,7 +3,6 @@
 #include "event_widget.h"
 
 #include <QPushButton>
-#include <QShortcut>
 
 PushButton::PushButton(QString name, int index) : Control(std::move(name), index)
 {
@@ -34,30 +33,11 @@ void PushButton::setDefault(bool isDefault)
 {
     m_default = isDefault;
     m_button->setDefault(isDefault);
-    if (isDefault) {
-        // Shortcuts of the window that holds the button once it is placed.
-        for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-            auto *shortcut = new QShortcut(QKeySequence(key), m_button);
-            shortcut->setContext(Qt::WindowShortcut);
-            connect(shortcut, &QShortcut::activated, this, [this] {
-                if (m_button->isVisible() && m_button->isEnabled())
-                    m_button->click();
-            });
-        }
-    }
 }
 
 void PushButton::setCancel(bool isCancel)
 {
     m_cancel = isCancel;
-    if (isCancel) {
-        auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), m_button);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            if (m_button->isVisible() && m_button->isEnabled())
-                m_button->click();
-        });
-    }
 }
 
 void PushButton::push()

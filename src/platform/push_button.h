@@ -4,7 +4,8 @@
 
 class QPushButton;
 
-// A push button; the window's default button answers Return, its cancel button Escape.
+// A push button; the window's default button answers Return, its cancel button Escape, when
+// the key reaches the window (Window::pressKeyButton).
 class PushButton : public Control
 {
     Q_OBJECT

@@ -104,9 +104,13 @@ void TextField::updatePalette()
     m_paletteHeld = designHeld();
     if (m_paletteHeld)
         return;
+    // The designed colours are those of a field in use; a disabled one keeps the look's
+    // disabled colours, so that it shows it cannot be typed in.
     QPalette palette = m_edit->palette();
-    palette.setColor(QPalette::Text, m_textColor);
-    palette.setColor(QPalette::Base, m_backColor);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, m_textColor);
+        palette.setColor(group, QPalette::Base, m_backColor);
+    }
     m_edit->setPalette(palette);
 }
 

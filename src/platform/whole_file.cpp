@@ -25,15 +25,16 @@ template <> DiskWrites &Seam<DiskWrites>::standard()
     return disk;
 }
 
-bool writeWholeFile(const QString &path, const QByteArray &content, QString &reason)
+namespace {
+
+QString notRegularFile()
 {
-    QSaveFile file(path);
-    // Unbuffered, so a short write is seen here and not lost inside a flush that commit()
-    // does not check.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        reason = file.errorString();
-        return false;
-    }
+    return QStringLiteral("it is not a regular file");
+}
+
+// Every byte of content into file, pushed out of it; false with the reason otherwise.
+bool writeAll(QFileDevice &file, const QByteArray &content, QString &reason)
+{
     DiskWrites &disk = DiskWrites::current();
     // A write cut short by a full disk sets no error; writing the rest once more either goes
     // on or fails with the system's own reason.
@@ -48,6 +49,45 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QString &rea
         reason = file.error() == QFileDevice::NoError
                      ? QStringLiteral("not every byte could be written")
                      : file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The file is put in place by a rename over the name, or over the end of the links from it: only
+// a regular file may be replaced so, or a name that holds nothing yet. A device, a pipe or a
+// folder stays what it is, and a link that leads nowhere creates nothing where it points.
+bool replaceableName(const QString &path, QString &reason)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info = {};
+    if (::stat(native.constData(), &info) == 0) {
+        if (S_ISREG(info.st_mode))
+            return true;
+    } else if (errno != ENOENT) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    } else if (::lstat(native.constData(), &info) != 0) {
+        return true;
+    }
+    reason = notRegularFile();
+    return false;
+}
+
+} // namespace
+
+bool writeWholeFile(const QString &path, const QByteArray &content, QString &reason)
+{
+    if (!replaceableName(path, reason))
+        return false;
+    QSaveFile file(path);
+    // Unbuffered, so a short write is seen here and not lost inside a flush that commit()
+    // does not check.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = file.errorString();
+        return false;
+    }
+    if (!writeAll(file, content, reason)) {
         file.cancelWriting();
         return false;
     }
@@ -58,6 +98,26 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QString &rea
         return false;
     }
     return true;
+}
+
+bool writeNewFile(const QString &path, const QByteArray &content, QString &reason)
+{
+    QFile file(path);
+    // Created only where nothing holds the name, not even a link.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        reason = file.errorString();
+        return false;
+    }
+    bool written = writeAll(file, content, reason);
+    // On the disk before anything relies on it.
+    if (written && ::fsync(file.handle()) != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        written = false;
+    }
+    file.close();
+    if (!written)
+        file.remove();
+    return written;
 }
 
 bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QString &reason)
@@ -72,7 +132,7 @@ bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QS
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        reason = QStringLiteral("it is not a regular file");
+        reason = notRegularFile();
         return false;
     }
     if (info.st_size > maxBytes) {

@@ -1,8 +1,10 @@
 #include "window.h"
 
+#include "push_button.h"
 #include "tab_panel.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -22,6 +24,13 @@ protected:
         // The window decides; it hides this frame itself when it closes.
         event->ignore();
         m_window.close(false);
+    }
+    // Only keys that no control took come this far: an open pop-up list keeps its Return, and
+    // so does a control that acts on Return itself.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!m_window.pressKeyButton(*event))
+            QWidget::keyPressEvent(event);
     }
 
 private:
@@ -230,6 +239,27 @@ bool Window::close(bool appQuitting)
     emit closed();
     deleteLater();
     return true;
+}
+
+bool Window::pressKeyButton(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    const bool escape = key.key() == Qt::Key_Escape;
+    if (!enter && !escape)
+        return false;
+    for (const auto &control : m_controls) {
+        auto *button = dynamic_cast<PushButton *>(control.get());
+        if (!button || !(enter ? button->isDefault() : button->isCancel()))
+            continue;
+        if (!button->widget()->isVisible() || !button->widget()->isEnabled())
+            continue;
+        button->push();
+        return true;
+    }
+    return false;
 }
 
 bool Window::Event_CancelClose(bool)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class TabPanel;
+class QKeyEvent;
 class QVBoxLayout;
 
 enum class WindowFrame {
@@ -90,6 +91,10 @@ public:
     // releases it once control returns to the event loop. True when the window closed.
     bool close(bool appQuitting = false);
     bool isClosed() const { return m_closed; }
+
+    // A Return or Enter that reached the window presses its default button, an Escape its
+    // cancel button, when that button is shown and enabled. True when one was pressed.
+    bool pressKeyButton(const QKeyEvent &key);
 
     // Position of the content area on the screen.
     int left() const;

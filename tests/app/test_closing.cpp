@@ -9,6 +9,7 @@
 #include "support/shell_fixture.h"
 #include "support/test_registry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,7 @@
 
 namespace {
 
-enum class Answer { Save, DontSave, Cancel, WindowManager, ReturnKey };
+enum class Answer { Save, DontSave, Cancel, WindowManager, ReturnKey, SpaceKey };
 
 void typeScore(Window1 &w, int field, const QString &text)
 {
@@ -64,6 +65,15 @@ void answer(FinestraRegistra &prompt, Answer a)
         QApplication::setActiveWindow(prompt.frame());
         QTest::keyClick(prompt.frame(), Qt::Key_Return);
         break;
+    case Answer::SpaceKey:
+        // To whichever button has the focus when the prompt opens; a prompt that the key left
+        // open is cancelled, so that the test goes on to fail.
+        QApplication::setActiveWindow(prompt.frame());
+        if (QTest::qWaitForWindowActive(prompt.frame()) && QApplication::focusWidget())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        if (FinestraRegistra::existing() == &prompt)
+            push("BottoneAnnulla");
+        break;
     }
 }
 
@@ -101,6 +111,7 @@ private slots:
             const char *how = quit ? "quit command" : "close box";
             QTest::addRow("%s, save", how) << quit << Answer::Save << "4" << true;
             QTest::addRow("%s, return key saves", how) << quit << Answer::ReturnKey << "4" << true;
+            QTest::addRow("%s, space key saves", how) << quit << Answer::SpaceKey << "4" << true;
             QTest::addRow("%s, don't save", how) << quit << Answer::DontSave << "" << true;
             QTest::addRow("%s, cancel", how) << quit << Answer::Cancel << "" << false;
             QTest::addRow("%s, closed by the window manager is cancel", how)
@@ -159,6 +170,46 @@ private slots:
         QVERIFY(f.window().close());
         QVERIFY(shown);
         QCOMPARE(f.fileLines().at(7), QStringLiteral("2"));
+    }
+
+    // The prompt opens with the focus on Save; the Tab order stays Don't Save, Cancel, Save;
+    // a screen reader hears the question as the prompt's name.
+    void promptOpensOnSave_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("English")
+            << "EN" << "Do you want to save the changes into the matches database?";
+        QTest::newRow("Italian") << "IT" << "Registro le modifiche al database degli incontri ?";
+    }
+    void promptOpensOnSave()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, question);
+        ShellFixture f(language);
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        typeScore(f.window(), 0, QStringLiteral("3"));
+        QStringList tabOrder; // from the focus on
+        QString heard;
+        whenThePromptShows([&](FinestraRegistra &p) {
+            QApplication::setActiveWindow(p.frame());
+            if (QTest::qWaitForWindowActive(p.frame()) && QApplication::focusWidget()) {
+                QWidget *w = QApplication::focusWidget();
+                for (int stops = 0; stops < 3; w = w->nextInFocusChain()) {
+                    if (w->focusPolicy() & Qt::TabFocus) {
+                        tabOrder << w->objectName();
+                        ++stops;
+                    }
+                }
+            }
+            if (QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(p.frame()))
+                heard = reader->text(QAccessible::Name);
+            answer(p, Answer::Cancel);
+        });
+        QVERIFY(!f.window().close());
+        QCOMPARE(tabOrder, (QStringList{"BottoneSi", "BottoneNo", "BottoneAnnulla"}));
+        QCOMPARE(heard, question);
     }
 
     void escapeDoesNothing()

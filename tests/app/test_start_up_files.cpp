@@ -207,6 +207,30 @@ private slots:
                  output.constData());
     }
 
+    // A results file that became a link to a pipe while the program ran is not saved over:
+    // the save says so and the pipe stays.
+    void saveOntoALinkToAPipe()
+    {
+        ShellFixture f;
+        f.writeDatabase({});
+        QVERIFY(f.start());
+        const QString pipe = QDir(f.app().DataFolder).filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::remove(f.temp.path()));
+        QVERIFY(QFile::link(pipe, f.temp.path()));
+        f.app().DatiModificati = true;
+        QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown.first(),
+                 QStringLiteral("The results could not be saved to “%1”: it is not a regular file.")
+                     .arg(QDir::toNativeSeparators(f.temp.path())));
+        QVERIFY(f.app().DatiModificati);
+        QVERIFY(QFileInfo(f.temp.path()).isSymLink());
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
+
     // A password that stays in the file is told about once, when the main window shows.
     void keptLegacyPasswordIsToldOnce()
     {

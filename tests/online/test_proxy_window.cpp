@@ -273,6 +273,31 @@ private slots:
         QVERIFY(!f.field("PasswordField").lineEdit()->displayText().contains(QLatin1String("s3")));
     }
 
+    // Unticked, the three fields are disabled and look it: the look's disabled ground, not the
+    // white of a field that can be typed in.
+    void disabledFieldsLookDisabled()
+    {
+        ProxyFixture f;
+        QVERIFY(f.showActive());
+        QVERIFY(!f.box().value());
+        const QColor disabledGround =
+            QApplication::palette().color(QPalette::Disabled, QPalette::Base);
+        QImage disabled[3];
+        const char *const names[] = {"ProxyField", "UsernameField", "PasswordField"};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!f.field(names[i]).enabled());
+            disabled[i] = f.field(names[i]).widget()->grab().toImage();
+            const QPoint middle = disabled[i].rect().center();
+            QCOMPARE(disabled[i].pixelColor(middle), disabledGround);
+        }
+        f.box().setValue(true);
+        for (int i = 0; i < 3; ++i) {
+            const QImage enabled = f.field(names[i]).widget()->grab().toImage();
+            QCOMPARE(enabled.pixelColor(enabled.rect().center()), QColor(Qt::white));
+            QVERIFY(enabled != disabled[i]);
+        }
+    }
+
     void returnPressesOkAndEscapeDoesNothing()
     {
         ProxyFixture f(QStringLiteral("proxy.example.org"), QString(), QString());

@@ -9,7 +9,9 @@
 #include "support/test_registry.h"
 #include "time_zone_fixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -249,9 +251,7 @@ private slots:
     {
         TimeZoneFixture f(0);
         FinestraImpostaFuso &w = f.window();
-        w.show();
-        QApplication::setActiveWindow(w.frame());
-        QVERIFY(QTest::qWaitForWindowActive(w.frame()));
+        QVERIFY(f.showActive());
         f.field().setText(QStringLiteral("-2"));
         QTest::keyClick(w.frame(), Qt::Key_Escape);
         QVERIFY(!f.closed());
@@ -259,6 +259,41 @@ private slots:
         QTest::keyClick(w.frame(), Qt::Key_Return);
         QVERIFY(f.closed());
         QCOMPARE(f.app().TimeZoneSecondsDiff, -7200.0);
+    }
+
+    // Return in the zone pop-up's open list chooses the row, which re-applies the Compute
+    // rule, and nothing more: the window stays open and the typed difference is not stored.
+    // With the list closed, Return presses OK again.
+    void returnInTheOpenZoneListOnlyChooses()
+    {
+        TimeZoneFixture f(3600);
+        QVERIFY(f.showActive());
+        QLineEdit *edit = f.field().lineEdit();
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        QCOMPARE(f.field().text(), QStringLiteral("7"));
+        QCOMPARE(f.zones().listIndex(), 0);
+        QVERIFY(!f.button("BottoneCalcola").enabled());
+
+        QComboBox *zones = f.zones().comboBox();
+        zones->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(zones, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(zones->view()->isVisible());
+        // As the keyboard gives them: to the open list.
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Down);
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+        QTRY_VERIFY(!zones->view()->isVisible());
+        QVERIFY(!f.closed());
+        QCOMPARE(f.zones().listIndex(), 1);
+        QCOMPARE(f.zones().text(), QStringLiteral("GMT"));
+        QVERIFY(f.button("BottoneCalcola").enabled());
+        QCOMPARE(f.app().TimeZoneSecondsDiff, 3600.0);
+        QVERIFY(!f.app().DatiModificati);
+
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+        QVERIFY(f.closed());
+        QCOMPARE(f.app().TimeZoneSecondsDiff, 7 * 3600.0);
     }
 
     // A converter answer is proposed in the field, wholly selected, and the lookup is over.

@@ -7,9 +7,11 @@
 #include "platform/text_field.h"
 #include "support/main_window_fixture.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 
 // The main window on a fresh database, and the time-zone window opened on the stored
 // difference and proxy; both go with the fixture.
@@ -31,6 +33,13 @@ struct TimeZoneFixture
     App &app() { return main.application(); }
     FinestraImpostaFuso &window() { return FinestraImpostaFuso::instance(); }
     bool closed() const { return FinestraImpostaFuso::existing() == nullptr; }
+    // Shows the window and waits until it is the active one, where the keys go.
+    bool showActive()
+    {
+        window().show();
+        QApplication::setActiveWindow(window().frame());
+        return QTest::qWaitForWindowActive(window().frame());
+    }
     template <class T> T &control(const char *name)
     {
         auto *found = window().find<T>(QLatin1String(name));

@@ -7,8 +7,10 @@
 #include "support/main_window_fixture.h"
 #include "support/test_registry.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -318,6 +320,51 @@ private slots:
         QCOMPARE(cell.pixelColor(width - 1, height - 1), QColor(200, 200, 200));
         const QPoint flagAt = column == 5 ? QPoint(1 + 5, 3 + 5) : QPoint(width - 27 + 5, 3 + 5);
         QCOMPARE(cell.pixelColor(flagAt) != fill, flag);
+    }
+
+    // The list is one stop of the Tab key: it shows the focus as a frame around the current
+    // row, the arrow keys move that row, and Tab and Shift+Tab leave it.
+    void listIsOneTabStop()
+    {
+        MainWindowFixture fixture;
+        Window1 &w = fixture.window();
+        QVERIFY(fixture.showActive());
+        w.tabPanel()->choosePage(3);
+        QTableWidget *table = schedule(w).table();
+        QWidget *filter = w.find(QStringLiteral("PopupMenuFiltroCalendario"))->widget();
+        QVERIFY(schedule(w).listCount() > 3);
+        const QImage unfocused = table->viewport()->grab().toImage();
+        const QColor focusColour = table->palette().color(QPalette::Highlight);
+        const int middle = table->viewport()->width() / 2;
+        const auto frameOnRow = [&](int row) {
+            const QImage shown = table->viewport()->grab().toImage();
+            return shown.pixelColor(middle, table->rowViewportPosition(row) + 1) == focusColour;
+        };
+
+        filter->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(filter, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QCOMPARE(table->currentIndex().row(), 0);
+        QVERIFY(frameOnRow(0));
+        fixture.saveGrab(QStringLiteral("keyboard_schedule_list.png"));
+
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentIndex().row(), 2);
+        QVERIFY(frameOnRow(2));
+        QVERIFY(!frameOnRow(0));
+        QTest::keyClick(table, Qt::Key_Up);
+        QCOMPARE(table->currentIndex().row(), 1);
+        QVERIFY(frameOnRow(1));
+
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), filter);
+        QCOMPARE(table->viewport()->grab().toImage(), unfocused);
+        QTest::keyClick(filter, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(QApplication::focusWidget() != table);
     }
 
     // Goals bold and two points larger, names bold, the rest plain; a click does nothing.

@@ -6,6 +6,7 @@
 #include "support/fake_message_box.h"
 #include "support/fake_save_dialog.h"
 #include "support/main_window_fixture.h"
+#include "support/private_mount.h"
 #include "support/test_registry.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace copyfixture;
@@ -126,6 +129,24 @@ private:
     rlimit m_old{};
     void (*m_handler)(int) = SIG_DFL;
 };
+
+// Exports the page to path, which is not a regular file: the export is refused with the
+// message of any failed export, and nothing else is made in the export's folder.
+void exportOnto(Export &e, bool html, const QString &path)
+{
+    const QStringList before = QDir(e.folder.path()).entryList(QDir::AllEntries | QDir::System);
+    e.dialog.path = path;
+    Window1 &w = e.fixture.window();
+    if (html)
+        w.EsportaStatHTML();
+    else
+        w.EsportaStatTXT();
+    QCOMPARE(e.messages.shown.size(), 1);
+    QCOMPARE(e.messages.shown.first(),
+             QStringLiteral("The statistics could not be saved to “%1”: it is not a regular file.")
+                 .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(QDir(e.folder.path()).entryList(QDir::AllEntries | QDir::System), before);
+}
 
 const char *const kStyleLine = "<STYLE type='text/css'><!--.tableheader { color: #fff; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }.team { color: black; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .number { color: maroon; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .title  { color: white; font-weight: bold; font-size: 16px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .credits { color: white; font-size: 9px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }--></STYLE>";
 
@@ -424,6 +445,62 @@ private slots:
         // The program goes on: the next export, to a folder that takes it, is written.
         QVERIFY(!e.run(html, QStringLiteral("fine")).isEmpty());
         QCOMPARE(e.messages.shown.size(), 1);
+    }
+
+    // An export onto a pipe or a device, or onto a link to one, is refused as any failed
+    // export is, and leaves it what it was.
+    void exportOntoASpecialFile_data()
+    {
+        QTest::addColumn<bool>("html");
+        QTest::addColumn<bool>("throughALink");
+        QTest::newRow("text onto a pipe") << false << false;
+        QTest::newRow("HTML onto a pipe") << true << false;
+        QTest::newRow("text onto a link to a pipe") << false << true;
+        QTest::newRow("HTML onto a link to a pipe") << true << true;
+    }
+    void exportOntoASpecialFile()
+    {
+        QFETCH(bool, html);
+        QFETCH(bool, throughALink);
+        Export e(QStringLiteral("EN"), 0, false);
+        const QString pipe = e.folder.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString link = e.folder.filePath(QStringLiteral("Statistics.txt"));
+        if (throughALink)
+            QVERIFY(QFile::link(pipe, link));
+        exportOnto(e, html, throughALink ? link : pipe);
+        struct stat info = {};
+        QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
+
+    // The same onto a link to a device: a node of the device that discards nothing and takes
+    // nothing (as /dev/full), made on a private mount so the real /dev is never touched.
+    void exportOntoALinkToADevice()
+    {
+        const QString inside = privatemount::mountPoint();
+        if (inside.isEmpty()) {
+            if (!privatemount::permitted())
+                QSKIP("No private mount namespace here to make a device node in.");
+            QByteArray output;
+            QVERIFY2(privatemount::runInside(QStringLiteral("size=64k"), "TestStatisticsExports",
+                                             "exportOntoALinkToADevice", output),
+                     output.constData());
+            return;
+        }
+        const QString device = QDir(inside).filePath(QStringLiteral("full"));
+        const QByteArray native = QFile::encodeName(device);
+        QCOMPARE(::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
+        Export e(QStringLiteral("EN"), 0, false);
+        const QString link = e.folder.filePath(QStringLiteral("Statistics.html"));
+        QVERIFY(QFile::link(device, link));
+        exportOnto(e, true, link);
+        struct stat info = {};
+        QCOMPARE(::lstat(native.constData(), &info), 0);
+        QVERIFY(S_ISCHR(info.st_mode));
+        QCOMPARE(info.st_rdev, makedev(1, 7));
+        QCOMPARE(QDir(inside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{"full"});
     }
 
     void cancelWritesNothing_data()

@@ -1,0 +1,167 @@
+#include "platform/whole_file.h"
+#include "support/test_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// What lies at path, links not followed, then what the links lead to.
+QString kindAt(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info = {};
+    if (::lstat(native.constData(), &info) != 0)
+        return QStringLiteral("nothing");
+    QString kind = S_ISLNK(info.st_mode) ? QStringLiteral("link to ") : QString();
+    if (::stat(native.constData(), &info) != 0)
+        return kind + QStringLiteral("nothing");
+    if (S_ISREG(info.st_mode))
+        return kind + QStringLiteral("file");
+    if (S_ISFIFO(info.st_mode))
+        return kind + QStringLiteral("pipe");
+    if (S_ISDIR(info.st_mode))
+        return kind + QStringLiteral("folder");
+    return kind + QStringLiteral("other");
+}
+
+QByteArray bytesAt(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A folder holding "file" (old bytes), "pipe" and "folder", and at "target" what a row names:
+// one of them, nothing, or a link to one of them, to a link, to nothing or to itself.
+struct Place
+{
+    QTemporaryDir dir;
+
+    explicit Place(const QString &target)
+    {
+        QFile file(path(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+        file.close();
+        QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe"))).constData(), 0600), 0);
+        QVERIFY(QDir().mkdir(path(QStringLiteral("folder"))));
+        const auto link = [&](const QString &to) { QVERIFY(QFile::link(to, path("target"))); };
+        if (target == QLatin1String("link to a file"))
+            link(path(QStringLiteral("file")));
+        else if (target == QLatin1String("link to a pipe"))
+            link(path(QStringLiteral("pipe")));
+        else if (target == QLatin1String("link to a link to a pipe")) {
+            QVERIFY(QFile::link(path(QStringLiteral("pipe")), path(QStringLiteral("step"))));
+            link(QStringLiteral("step"));
+        } else if (target == QLatin1String("link to a folder"))
+            link(path(QStringLiteral("folder")));
+        else if (target == QLatin1String("link to nothing"))
+            link(path(QStringLiteral("gone")));
+        else if (target == QLatin1String("link to itself"))
+            link(path(QStringLiteral("target")));
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    // The name a row writes to: "target", or one of the three themselves.
+    QString written(const QString &target) const
+    {
+        for (const char *name : {"file", "pipe", "folder"})
+            if (target == QLatin1String(name))
+                return path(QLatin1String(name));
+        return path(QStringLiteral("target"));
+    }
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                              QDir::NoDotAndDotDot,
+                                          QDir::Name);
+    }
+};
+
+} // namespace
+
+class TestWholeFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A save replaces a regular file, or the one a link leads to, and makes a new name; a new
+    // file is made only where nothing holds the name, a link included. Each leaves anything
+    // else as it was, without a file of its own beside it.
+    void writesOnlyWhereItMay_data()
+    {
+        QTest::addColumn<bool>("newFile");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("save, new name") << false << "nothing" << true;
+        QTest::newRow("save, regular file") << false << "file" << true;
+        QTest::newRow("save, link to a regular file") << false << "link to a file" << true;
+        QTest::newRow("save, pipe") << false << "pipe" << false;
+        QTest::newRow("save, link to a pipe") << false << "link to a pipe" << false;
+        QTest::newRow("save, link to a link to a pipe") << false << "link to a link to a pipe"
+                                                        << false;
+        QTest::newRow("save, folder") << false << "folder" << false;
+        QTest::newRow("save, link to a folder") << false << "link to a folder" << false;
+        QTest::newRow("save, link to nothing") << false << "link to nothing" << false;
+        QTest::newRow("save, link to itself") << false << "link to itself" << false;
+        QTest::newRow("new file, new name") << true << "nothing" << true;
+        QTest::newRow("new file, regular file") << true << "file" << false;
+        QTest::newRow("new file, link to a regular file") << true << "link to a file" << false;
+        QTest::newRow("new file, link to nothing") << true << "link to nothing" << false;
+        QTest::newRow("new file, pipe") << true << "pipe" << false;
+    }
+    void writesOnlyWhereItMay()
+    {
+        QFETCH(bool, newFile);
+        QFETCH(QString, target);
+        QFETCH(bool, written);
+        Place place(target);
+        const QString path = place.written(target);
+        const QString kindBefore = kindAt(path);
+        const QStringList before = place.entries();
+
+        QString reason;
+        const bool done = newFile ? writeNewFile(path, "new", reason)
+                                  : writeWholeFile(path, "new", reason);
+        QCOMPARE(done, written);
+        if (written) {
+            QVERIFY(reason.isEmpty());
+            QCOMPARE(bytesAt(path), QByteArray("new"));
+            // A link stays a link; the file it leads to takes the bytes.
+            QCOMPARE(kindAt(path), kindBefore == QLatin1String("nothing") ? QStringLiteral("file")
+                                                                           : kindBefore);
+            return;
+        }
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(kindAt(path), kindBefore);
+        QCOMPARE(place.entries(), before);
+        QCOMPARE(bytesAt(place.path(QStringLiteral("file"))), QByteArray("old"));
+    }
+
+    // A new file the disk cannot take whole is not left half written.
+    void newFileCutShortIsRemoved()
+    {
+        struct HalfDisk : DiskWrites
+        {
+            HalfDisk() { DiskWrites::install(this); }
+            ~HalfDisk() override { DiskWrites::install(nullptr); }
+            qint64 write(QFileDevice &file, const QByteArray &data) override
+            {
+                return data.size() > 1 ? file.write(data.left(data.size() / 2)) : 0;
+            }
+        } disk;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("copy"));
+        QString reason;
+        QVERIFY(!writeNewFile(path, QByteArray(100, 'x'), reason));
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+};
+
+VANTOR_TEST(TestWholeFile)
+#include "test_whole_file.moc"
