@@ -47,13 +47,11 @@ void Window1::CreateControls()
     const std::vector<ControlDesign> rows = mergeByPlace(
         {groupsPageDesign(), knockOutPageDesign(), statisticsPageDesign(), otherPageDesign()});
     m_wiringFaults = createControls(*this, rows, handlerTable());
-    // A control the code works with that the designs lack is a fault of the build itself:
-    // stop here, naming it, rather than at the first handler that reaches for it.
+    // Stops here, naming what the designs lack, rather than at the first handler that
+    // reaches for it.
     ControlRefs refs(*this);
     m_ui.resolve(refs);
-    if (!refs.misses().isEmpty())
-        qFatal("Window1: controls missing from the designs: %s",
-               qPrintable(refs.misses().join(QStringLiteral(", "))));
+    refs.requireAll("Window1");
     for (const QString &fault : std::as_const(m_wiringFaults))
         qWarning("Window1: %s", qPrintable(fault));
     prepareForDesktop();

@@ -235,9 +235,7 @@ void FinestraImpostaFuso::CreateControls()
     refs.bind(m_difference, "EditFieldDiff");
     refs.bind(m_compute, "BottoneCalcola");
     refs.bind(m_ok, "BottoneOK");
-    if (!refs.misses().isEmpty())
-        qFatal("FinestraImpostaFuso: controls missing from the design: %s",
-               qPrintable(refs.misses().join(QStringLiteral(", "))));
+    refs.requireAll("FinestraImpostaFuso");
     timer1().setAction([this] { Timer1_Action(); });
     HTTPSocket &socket = httpSocket();
     connect(&socket, &HTTPSocket::Connected, this, &FinestraImpostaFuso::HttpSocketFuso_Connected);

@@ -200,9 +200,7 @@ void FinestraProxy::CreateControls()
     refs.bind(m_useProxy, "ProxyChk");
     refs.bind(m_ok, "BottoneSi");
     refs.bind(m_notice, "NoticeText");
-    if (!refs.misses().isEmpty())
-        qFatal("FinestraProxy: controls missing from the design: %s",
-               qPrintable(refs.misses().join(QStringLiteral(", "))));
+    refs.requireAll("FinestraProxy");
 }
 
 void FinestraProxy::Messaggio_Open(StaticText &label)

@@ -42,9 +42,7 @@ void RequestWindow::resolveRequestControls()
         for (std::size_t i = 0; i < names->size(); ++i)
             refs.bind((*buttons)[i], (*names)[i]);
     }
-    if (!refs.misses().isEmpty())
-        qFatal("%s: controls missing from the design: %s", metaObject()->className(),
-               qPrintable(refs.misses().join(QStringLiteral(", "))));
+    refs.requireAll(metaObject()->className());
 }
 
 void RequestWindow::setDownloadIniziato(bool running)
