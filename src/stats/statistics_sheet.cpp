@@ -13,12 +13,12 @@ StatisticsSheet statisticsSheet(int kind, const QString &language, const TeamNam
             sheet.columns.push_back(column);
 
     // Two separate tests: another code gets no headings at all.
-    const bool italian = isItalian(language);
-    if (italian || isEnglish(language)) {
-        sheet.headings << (italian ? QStringLiteral("Squadra") : QStringLiteral("Team"));
+    const bool inItalian = isItalian(language);
+    if (inItalian || isEnglish(language)) {
+        sheet.headings << (inItalian ? QStringLiteral("Squadra") : QStringLiteral("Team"));
         for (int column : sheet.columns) {
             const StatisticsColumn &c = kStatisticsColumnTable[column];
-            sheet.headings << QString::fromUtf8(italian ? c.italianSheetHeading
+            sheet.headings << QString::fromUtf8(inItalian ? c.italianSheetHeading
                                                         : c.englishSheetHeading);
         }
     }
