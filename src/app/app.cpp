@@ -4,6 +4,7 @@
 #include "platform/credential_store.h"
 #include "platform/keychain_credential_store.h"
 #include "platform/menu_bar.h"
+#include "server_addresses.h"
 
 namespace {
 App *theApp = nullptr;
@@ -52,10 +53,11 @@ void App::Event_Open()
 {
     using namespace buildconstants;
     AppVersion = QStringLiteral(VANTOR_VERSION); // the project's version in CMakeLists.txt
-    WebSiteURL = QString::fromLatin1(kWebSiteURL);
+    const ServerAddresses &servers = ServerAddresses::current();
+    WebSiteURL = servers.webSite();
     AppName = QStringLiteral("Vantor 2008");
     DocType = QStringLiteral("vantor2008onlinedb");
-    UrlTimeZoneConverter = QString::fromLatin1(kTimeZoneConverterURL);
+    UrlTimeZoneConverter = servers.timeZoneConverter();
     DefaultTimeZoneArea = QStringLiteral("Europe/Zurich");
     TimeZoneSecondsDiff = 0;
     ProxyServer.clear();
@@ -77,7 +79,7 @@ void App::Event_Open()
     if (inItalian()) {
         DaStabilireTxt = QStringLiteral("(da stabilire)");
         NomeDB = QStringLiteral("Vantor 2008 DB (ITA).tdb");
-        NomeDBOnLine = QString::fromLatin1(kOnlineResultsBase) + QStringLiteral("it.txt");
+        NomeDBOnLine = servers.onlineResultsBase() + QStringLiteral("it.txt");
         MsgConnessioneinCorso = QStringLiteral("Connessione al server in corso ...");
         MsgHostContattato = QStringLiteral("Server contattato. Attendo risposta ...");
         MsgAggiornamentoInCorso = QStringLiteral("Aggiornamento in corso. Attendere ...");
@@ -93,7 +95,7 @@ void App::Event_Open()
     if (inEnglish()) {
         DaStabilireTxt = QStringLiteral("(not fixed)");
         NomeDB = QStringLiteral("Vantor 2008 DB (EN).tdb");
-        NomeDBOnLine = QString::fromLatin1(kOnlineResultsBase) + QStringLiteral("en.txt");
+        NomeDBOnLine = servers.onlineResultsBase() + QStringLiteral("en.txt");
         MsgConnessioneinCorso = QStringLiteral("Contacting host ...");
         MsgHostContattato = QStringLiteral("Host contacted. Waiting for reply ...");
         MsgAggiornamentoInCorso = QStringLiteral("Updating results. Please wait ...");

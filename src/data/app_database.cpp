@@ -52,12 +52,23 @@ QString fileErrorText(const App &app, const QString &path, const QString &reason
     return app.inLanguage(english, italian).arg(QDir::toNativeSeparators(path), reason);
 }
 
-bool writeLines(const QString &path, const QStringList &lines, QString &reason)
+bool writeLines(const App &app, const QString &path, const QStringList &lines, QString &reason)
 {
     QByteArray content;
     for (const QString &line : lines) {
         content += line.toUtf8();
         content += '\n';
+    }
+    // The next start would refuse a larger file, and with it every result in it.
+    if (content.size() > App::kLargestFile) {
+        reason = app.inLanguage(
+                        QStringLiteral("it would take %1 bytes, more than the %2 that the program "
+                                       "reads back"),
+                        QStringLiteral("occuperebbe %1 byte, più dei %2 che il programma "
+                                       "rilegge"))
+                     .arg(content.size())
+                     .arg(App::kLargestFile);
+        return false;
     }
     return writeWholeFile(path, content, reason);
 }
@@ -191,7 +202,7 @@ bool App::CreaNuovoDatabase()
     if (!prepareDataFolder())
         return false;
     QString reason;
-    if (!writeLines(databasePath(), defaultDatabaseLines(*this), reason)) {
+    if (!writeLines(*this, databasePath(), defaultDatabaseLines(*this), reason)) {
         m_lastFileError = fileErrorText(*this, databasePath(), reason, true);
         return false;
     }
@@ -209,7 +220,7 @@ bool App::ScriviDatabase()
     if (!keepDamagedFile())
         return false;
     QString reason;
-    if (!writeLines(databasePath(), lines, reason)) {
+    if (!writeLines(*this, databasePath(), lines, reason)) {
         m_lastFileError = fileErrorText(*this, databasePath(), reason, true);
         return false;
     }

@@ -51,7 +51,12 @@ Instant readInstant(const QString &part, const std::function<int(const QString &
     const QTime time(*hour, *minute, *second);
     if (!date.isValid() || !time.isValid())
         return {std::nullopt, ConverterRefusal::NoSuchDateTime};
-    return {QDateTime(date, time, QTimeZone::utc()), ConverterRefusal::None};
+    // A date too far off for a date-time to hold has no place on the time line: compared with
+    // anything, it would read as no difference at all.
+    const QDateTime when(date, time, QTimeZone::utc());
+    if (!when.isValid())
+        return {std::nullopt, ConverterRefusal::NoSuchDateTime};
+    return {when, ConverterRefusal::None};
 }
 
 ConverterReading refused(ConverterRefusal why)

@@ -21,7 +21,8 @@ enum class ConverterRefusal {
     NoConvertsTo,     // no "converts to" between the two date-times
     MissingField,     // fewer than seven fields on a side, or a number field that is no number
     UnknownMonth,     // a month name the month lookup does not know
-    NoSuchDateTime,   // a date or a time that does not exist (31 June, 25:00)
+    NoSuchDateTime,   // a date or a time that does not exist (31 June, 25:00) or cannot be
+                      // placed (the year 999999999)
     TooFarApart,      // the two clocks differ by more than 26 hours
 };
 

@@ -329,13 +329,16 @@ void FinestraAggiornaDB::refreshPageInView()
 }
 
 // The header line just received names the latest version and where to fetch it. An address
-// the browser should not be sent to is not offered at all.
+// the browser should not be sent to is not offered at all; one that is, is shown as the
+// browser will get it.
 void FinestraAggiornaDB::offerNewerVersion()
 {
     const App &a = app();
-    const QString address = lineField(a.Riga[1], 1);
     const QString version = lineField(a.Riga[1], 2);
-    if (!isNewerVersion(a.AppVersion, version) || !isSafeDownloadAddress(address))
+    if (version.size() > kLongestOfferedField || !isNewerVersion(a.AppVersion, version))
+        return;
+    const QString address = offeredDownloadAddress(lineField(a.Riga[1], 1));
+    if (address.isEmpty())
         return;
     const QString message = newVersionMessage(a.MsgNewAppVersion, version, address);
     if (MessageBox::current().askYesNo(frame(), message))

@@ -1,5 +1,6 @@
 #include "online_results.h"
 
+#include "data/leading_number.h"
 #include "data/results_layout.h"
 #include "data/settings_line.h"
 #include "platform/text.h"
@@ -15,9 +16,25 @@ bool allDigits(const QString &text)
     });
 }
 
+// Empty for a match to come, or digits of a number the statistics can count with: a larger one
+// would be shown as served but counted and saved as 0.
 bool isScore(const QString &text)
 {
-    return text.isEmpty() || allDigits(text);
+    if (text.isEmpty())
+        return true;
+    if (!allDigits(text))
+        return false;
+    QStringView digits(text);
+    while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+        digits = digits.mid(1);
+    return digits.size() <= 8 && digits.toInt() <= kLargestCountable;
+}
+
+// A file cut inside its last line (a short Content-Length, or a connection closed early) still
+// splits into lines; only the line end after the last one shows that it arrived whole.
+bool endsWithLineEnd(const QByteArray &body)
+{
+    return body.endsWith('\n') || body.endsWith('\r');
 }
 
 int numberIn(const QString &text, int low, int high)
@@ -87,7 +104,7 @@ OnlineResultsReading readOnlineResults(int status, const QByteArray &body,
 {
     OnlineResultsReading reading;
     reading.code = status;
-    if (status != 200 || body.isEmpty())
+    if (status != 200 || body.isEmpty() || !endsWithLineEnd(body))
         return reading;
     const QString text = QString::fromUtf8(body);
     const QStringList lines = splitReplyLines(text);
@@ -152,4 +169,16 @@ bool isSafeDownloadAddress(const QString &address)
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
            !url.host().isEmpty() && url.userName().isEmpty() && url.password().isEmpty();
+}
+
+QString offeredDownloadAddress(const QString &address)
+{
+    if (address.size() > kLongestOfferedField || !isSafeDownloadAddress(address))
+        return {};
+    const QByteArray encoded = QUrl(address, QUrl::StrictMode).toEncoded();
+    const bool printable = std::all_of(encoded.cbegin(), encoded.cend(),
+                                       [](char c) { return c > ' ' && c < 0x7f; });
+    if (!printable || encoded.size() > kLongestOfferedField)
+        return {};
+    return QString::fromLatin1(encoded);
 }

@@ -35,9 +35,9 @@ struct OnlineResultsReading
 inline constexpr int kOnlineLines = 329;
 inline constexpr int kOnlineMinimumLines = results::kFileLines;
 
-// Accepts the body only when the status is 200 and it is a whole results file: the kind tag,
-// at least 165 lines, every match with a kick-off line that reads and two team names, every
-// score empty or digits.
+// Accepts the body only when the status is 200 and it is a whole results file: ending with a
+// line end, the kind tag, at least 165 lines, every match with a kick-off line that reads and
+// two team names, every score empty or digits of at most kLargestCountable.
 OnlineResultsReading readOnlineResults(int status, const QByteArray &body,
                                        const OnlineFileRules &rules);
 
@@ -62,3 +62,14 @@ QString newVersionMessage(const QString &messageTemplate, const QString &version
 
 // An address the browser may be sent to: http or https, with a host, without a user name.
 bool isSafeDownloadAddress(const QString &address);
+
+// The longest version or download address that the new-version prompt shows: a longer one is
+// no address of a download page, and laying it out would hold the window for seconds.
+inline constexpr qsizetype kLongestOfferedField = 300;
+
+// The download page as the browser will get it, and so as the prompt shows it: the host in its
+// ASCII (punycode) form and every other character that is not printable ASCII percent-encoded,
+// so that no look-alike letter, bidirectional mark or invisible character can show one address
+// and open another. Empty when the address is not one to offer (isSafeDownloadAddress, and at
+// most kLongestOfferedField characters).
+QString offeredDownloadAddress(const QString &address);

@@ -1,9 +1,17 @@
 #include "http_socket.h"
 
+#include "closed_connections.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -16,16 +24,65 @@ bool sameName(const QByteArray &a, const QByteArray &b)
 
 } // namespace
 
-HTTPSocket::HTTPSocket(QObject *parent) : QObject(parent)
+namespace {
+
+constexpr int kTunnelWatchMilliseconds = 200;
+
+QNetworkAccessManager *newManager()
 {
-    m_manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    auto *manager = new QNetworkAccessManager;
+    manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    return manager;
+}
+
+// Where dropped managers end. Qt 6.4 goes on reading a dropped reply's head on its network
+// thread, and only the end of its manager stops that thread; that end waits up to 5 s for the
+// thread, so it happens here, never on the window's thread.
+QThread &managerEnd()
+{
+    static QThread *thread = [] {
+        auto *t = new QThread;
+        t->setObjectName(QStringLiteral("ended HTTP clients"));
+        t->start();
+        return t;
+    }();
+    return *thread;
+}
+
+void endManager(QNetworkAccessManager *manager)
+{
+    if (!QCoreApplication::instance()) {
+        delete manager;
+        return;
+    }
+    // Moved once the reply's own signal that may have led here has returned.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [manager] {
+            manager->moveToThread(&managerEnd());
+            QMetaObject::invokeMethod(manager, [manager] { delete manager; }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+HTTPSocket::HTTPSocket(QObject *parent) : QObject(parent), m_manager(newManager())
+{
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] { fail(kErrorTimeout); });
+    m_headDeadline.setSingleShot(true);
+    connect(&m_headDeadline, &QTimer::timeout, this, [this] { fail(kErrorTimeout); });
+    m_tunnelWatch.setInterval(kTunnelWatchMilliseconds);
 }
 
 HTTPSocket::~HTTPSocket()
 {
     dropReply();
+    if (m_managerUsed)
+        endManager(m_manager);
+    else
+        delete m_manager;
 }
 
 void HTTPSocket::SetRequestHeader(const QString &name, const QString &value)
@@ -45,10 +102,11 @@ QByteArray HTTPSocket::requestHeader(const QByteArray &name) const
     return {};
 }
 
-void HTTPSocket::setLimits(qint64 maxBytes, int maxMilliseconds)
+void HTTPSocket::setLimits(qint64 maxBytes, int maxMilliseconds, int maxHeadMilliseconds)
 {
     m_maxBytes = maxBytes;
     m_maxMilliseconds = maxMilliseconds;
+    m_maxHeadMilliseconds = maxHeadMilliseconds;
 }
 
 void HTTPSocket::Get(const QString &url)
@@ -58,29 +116,23 @@ void HTTPSocket::Get(const QString &url)
     m_body.clear();
     m_announced = -1;
     m_connectedSent = false;
-    const quint64 generation = m_generation;
 
     const QByteArray proxyAuthorization = requestHeader(kProxyAuthorization);
+    const QUrl target(url);
+    if (!ConnectionPolicy::current().allows(HTTPProxyAddress.isEmpty() ? target.host()
+                                                                       : HTTPProxyAddress)) {
+        failLater(kErrorHostNotAllowed);
+        return;
+    }
     QNetworkProxy proxy(QNetworkProxy::NoProxy);
     if (!HTTPProxyAddress.isEmpty()) {
         const int port = HTTPProxyPort == 0 ? 80 : HTTPProxyPort;
         if (port < 1 || port > 65535) {
-            // Reported like a proxy that cannot be reached, after Get has returned.
-            m_pendingError = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation] {
-                    if (m_pendingError && generation == m_generation) {
-                        m_pendingError = false;
-                        emit Error(kErrorBadProxyPort);
-                    }
-                },
-                Qt::QueuedConnection);
+            failLater(kErrorBadProxyPort);
             return;
         }
         proxy = QNetworkProxy(QNetworkProxy::HttpProxy, HTTPProxyAddress, quint16(port));
     }
-    const QUrl target(url);
     // Credentials for the proxy travel on the hop to it only. A plain http request is itself
     // that hop; an https one goes through a tunnel, so they go on the CONNECT (the proxy's own
     // headers), never inside it.
@@ -89,7 +141,7 @@ void HTTPSocket::Get(const QString &url)
         proxy.type() == QNetworkProxy::HttpProxy && !proxyAuthorization.isEmpty();
     if (authoriseProxy && tunnelled)
         proxy.setRawHeader(kProxyAuthorization, proxyAuthorization);
-    m_manager.setProxy(proxy);
+    m_manager->setProxy(proxy);
 
     QNetworkRequest request{target};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -106,15 +158,21 @@ void HTTPSocket::Get(const QString &url)
     if (authoriseProxy && !tunnelled)
         request.setRawHeader(kProxyAuthorization, proxyAuthorization);
 
-    QNetworkReply *reply = m_manager.get(request);
+    QNetworkReply *reply = m_manager->get(request);
+    m_managerUsed = true;
     m_reply = reply;
     connect(reply, &QNetworkReply::requestSent, this, [this] {
+        m_tunnelWatch.stop();
+        m_headDeadline.start(m_maxHeadMilliseconds);
         if (!m_connectedSent) {
             m_connectedSent = true;
             emit Connected();
         }
     });
+    if (tunnelled && proxy.type() == QNetworkProxy::HttpProxy)
+        watchTunnel(proxy.port(), !QHostAddress(HTTPProxyAddress).isNull());
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        m_headDeadline.stop();
         bool ok = false;
         const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
         m_announced = ok ? length : -1;
@@ -124,6 +182,21 @@ void HTTPSocket::Get(const QString &url)
     connect(reply, &QNetworkReply::readyRead, this, &HTTPSocket::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &HTTPSocket::onFinished);
     m_deadline.start(m_maxMilliseconds);
+}
+
+// A request that cannot start is reported as any failure is: after Get has returned.
+void HTTPSocket::failLater(int code)
+{
+    m_pendingError = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, code, generation = m_generation] {
+            if (m_pendingError && generation == m_generation) {
+                m_pendingError = false;
+                emit Error(code);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void HTTPSocket::onReadyRead()
@@ -168,6 +241,36 @@ void HTTPSocket::onFinished()
     emit PageReceived(url, status.toInt(), headers, body);
 }
 
+// A proxy that closes the connection while the CONNECT is unanswered. Qt 6.4 notices nothing
+// and would wait for the time limit; its connection to the proxy is seen to go instead. It is
+// gone once it had been seen, or, for a proxy given by address (no name to look up first), once
+// Qt had started connecting and two looks find none. A proxy given by name that closes at once
+// is left to the head's time limit, which runs from the start here.
+void HTTPSocket::watchTunnel(quint16 proxyPort, bool byAddress)
+{
+    m_headDeadline.start(m_maxHeadMilliseconds);
+    m_tunnelWatch.disconnect(this);
+    struct Watch
+    {
+        bool started = false;
+        bool seen = false;
+        int missing = 0;
+    };
+    auto watch = std::make_shared<Watch>();
+    connect(m_reply, &QNetworkReply::socketStartedConnecting, this,
+            [watch] { watch->started = true; });
+    connect(&m_tunnelWatch, &QTimer::timeout, this, [this, proxyPort, byAddress, watch] {
+        const ConnectionsTo connections = connectionsTo(proxyPort);
+        watch->seen = watch->seen || connections.held > 0;
+        watch->missing = connections.held == 0 && watch->started ? watch->missing + 1 : 0;
+        const bool gone = connections.held == 0 && (watch->seen || (byAddress && watch->missing >= 2));
+        if (connections.closedByPeer || gone)
+            fail(kErrorProxyClosed);
+    });
+    connect(m_reply, &QNetworkReply::encrypted, &m_tunnelWatch, &QTimer::stop);
+    m_tunnelWatch.start();
+}
+
 void HTTPSocket::fail(int code)
 {
     dropReply();
@@ -184,11 +287,31 @@ void HTTPSocket::abort()
 void HTTPSocket::dropReply()
 {
     m_deadline.stop();
+    m_headDeadline.stop();
+    m_tunnelWatch.stop();
     m_body.clear();
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;
+        const bool running = !reply->isFinished();
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
+        if (running) {
+            // Its connection may still be read: the next request goes on a manager of its own.
+            endManager(m_manager);
+            m_manager = newManager();
+            m_managerUsed = false;
+        }
     }
+}
+
+bool ConnectionPolicy::allows(const QString &)
+{
+    return true;
+}
+
+template <> ConnectionPolicy &Seam<ConnectionPolicy>::standard()
+{
+    static ConnectionPolicy any;
+    return any;
 }

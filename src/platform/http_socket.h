@@ -1,14 +1,16 @@
 #pragma once
 
+#include "seam.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
@@ -37,7 +39,9 @@ public:
     static constexpr int kErrorTooLarge = 299;     // QNetworkReply::UnknownContentError
     static constexpr int kErrorTimeout = 4;        // QNetworkReply::TimeoutError
     static constexpr int kErrorCutOff = 2;         // QNetworkReply::RemoteHostClosedError
-    static constexpr int kErrorBadProxyPort = 105; // QNetworkReply::ProxyNotFoundError
+    static constexpr int kErrorBadProxyPort = 110;   // ours: no port a connection can use
+    static constexpr int kErrorProxyClosed = 102;    // QNetworkReply::ProxyConnectionClosedError
+    static constexpr int kErrorHostNotAllowed = 190; // ours: ConnectionPolicy refused the host
 
     explicit HTTPSocket(QObject *parent = nullptr);
     ~HTTPSocket() override;
@@ -57,10 +61,15 @@ public:
     void abort();
     bool isRunning() const { return !m_reply.isNull() || m_pendingError; }
 
-    // Limits of a reply: its body's size and the whole request's duration.
+    // Limits of a reply: its body's size, the whole request's duration, and the time from the
+    // request going out to the end of the reply's head. Qt 6.4 reads a head of any size (its
+    // network thread grows it in memory as fast as it arrives) and offers no limit of its own,
+    // so the head's time is what bounds it.
     static constexpr qint64 kDefaultMaxBytes = 1024 * 1024;
     static constexpr int kDefaultMaxMilliseconds = 30000;
-    void setLimits(qint64 maxBytes, int maxMilliseconds);
+    static constexpr int kDefaultMaxHeadMilliseconds = 10000;
+    void setLimits(qint64 maxBytes, int maxMilliseconds,
+                   int maxHeadMilliseconds = kDefaultMaxHeadMilliseconds);
 
 signals:
     void Connected();
@@ -70,14 +79,20 @@ signals:
     void Error(int code);
 
 private:
+    void failLater(int code);
     void onReadyRead();
     void onFinished();
     void fail(int code);
     void dropReply();
+    void watchTunnel(quint16 proxyPort, bool byAddress);
 
-    QNetworkAccessManager m_manager;
+    // Owned; see the destructor.
+    QNetworkAccessManager *m_manager;
+    bool m_managerUsed = false;
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
+    QTimer m_headDeadline;
+    QTimer m_tunnelWatch;
     HttpHeaders m_headers;
     QString m_url;
     QByteArray m_body;
@@ -87,4 +102,16 @@ private:
     quint64 m_generation = 0; // which Get a queued error belongs to
     qint64 m_maxBytes = kDefaultMaxBytes;
     int m_maxMilliseconds = kDefaultMaxMilliseconds;
+    int m_maxHeadMilliseconds = kDefaultMaxHeadMilliseconds;
 };
+
+// Which hosts a request may connect to: the proxy when one is set, else the URL's host. Any,
+// unless a test installed a policy of its own.
+class ConnectionPolicy : public Seam<ConnectionPolicy>
+{
+public:
+    virtual ~ConnectionPolicy() = default;
+    virtual bool allows(const QString &host);
+};
+
+template <> ConnectionPolicy &Seam<ConnectionPolicy>::standard();

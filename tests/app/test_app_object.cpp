@@ -1,7 +1,10 @@
 #include "app/app.h"
+#include "app/server_addresses.h"
+#include "platform/http_socket.h"
 #include "support/test_registry.h"
 
 #include <QTest>
+#include <QUrl>
 
 class TestAppObject : public QObject
 {
@@ -70,6 +73,21 @@ private slots:
         QCOMPARE(a.TimeZoneSecondsDiff, 0.0);
         QVERIFY(a.ProxyServer.isEmpty() && a.ProxyUserName.isEmpty() && a.ProxyPassword.isEmpty());
         QVERIFY(!a.DatiModificati);
+    }
+
+    // Tests never leave the machine: the addresses a test forgets to point at its own server
+    // lead to this machine, and the HTTP client may connect to loopback addresses only.
+    void testsStayOnThisMachine()
+    {
+        App a(QStringLiteral("EN"));
+        a.Event_Open();
+        for (const QString &address : {a.NomeDBOnLine, a.UrlTimeZoneConverter, a.WebSiteURL})
+            QCOMPARE(QUrl(address).host(), QStringLiteral("127.0.0.1"));
+        QVERIFY(ConnectionPolicy::current().allows(QStringLiteral("127.0.0.1")));
+        QVERIFY(ConnectionPolicy::current().allows(QStringLiteral("::1")));
+        // The build's own addresses stay the build's.
+        const ServerAddresses built;
+        QCOMPARE(QUrl(built.onlineResultsBase()).host(), QStringLiteral("www.vantor2008.org"));
     }
 
     void newVersionPromptKeepsPlaceholdersAndTwoReturns()

@@ -185,6 +185,45 @@ private slots:
         QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
+    // A save never writes what the next start would refuse as too large: at the limit the file
+    // is written and reads back; one byte over, the old file stays and the user is told.
+    void saveWithinTheReadLimit_data()
+    {
+        QTest::addColumn<qint64>("extra");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("exactly the limit") << qint64(0) << true;
+        QTest::newRow("one byte over") << qint64(1) << false;
+        // Three bytes of UTF-8 a character: a line that fits in memory need not fit on disk.
+        QTest::newRow("characters wider on disk") << qint64(App::kLargestFile) << false;
+    }
+    void saveWithinTheReadLimit()
+    {
+        QFETCH(qint64, extra);
+        QFETCH(bool, saved);
+        TempApp t;
+        QVERIFY(t.app.LeggiDatabase());
+        t.app.LeggiRigaImpostazioni();
+        t.app.AggiornaRigaImpostazioni();
+        const QByteArray before = t.fileBytes();
+        qint64 others = 0;
+        for (int i = 1; i <= 165; ++i)
+            others += i == 2 ? 1 : t.app.Riga[i].toUtf8().size() + 1;
+        if (extra == App::kLargestFile)
+            t.app.Riga[2] = QString(App::kLargestFile / 2, QChar(0x20AC));
+        else
+            t.app.Riga[2] = QString(App::kLargestFile - others + extra, QLatin1Char('x'));
+        QCOMPARE(t.app.ScriviDatabase(), saved);
+        if (!saved) {
+            QCOMPARE(t.fileBytes(), before);
+            QVERIFY(t.app.lastFileError().contains(QDir::toNativeSeparators(t.path())));
+            QVERIFY(t.app.lastFileError().contains(QString::number(App::kLargestFile)));
+            return;
+        }
+        QCOMPARE(t.fileBytes().size(), App::kLargestFile);
+        QVERIFY(t.app.LeggiDatabase());
+        QCOMPARE(t.app.Riga[2].size(), App::kLargestFile - others);
+    }
+
     void saveStoresPasswordUnderServerAndUser()
     {
         TempApp t;

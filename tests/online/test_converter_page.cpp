@@ -158,6 +158,14 @@ private slots:
         QTest::newRow("25 o'clock")
             << newYork(asked, QStringLiteral("25:00:00 Saturday, June 7, 2008"))
             << ConverterRefusal::NoSuchDateTime;
+        // Beyond what a date-time holds: the difference would read as 0.
+        QTest::newRow("year 999999999 on both sides")
+            << newYork(QStringLiteral("12:00:00 Saturday, June 7, 999999999"),
+                       QStringLiteral("18:00:00 Saturday, June 7, 999999999"))
+            << ConverterRefusal::NoSuchDateTime;
+        QTest::newRow("year 999999999 on the venue side")
+            << newYork(asked, QStringLiteral("18:00:00 Saturday, June 7, 999999999"))
+            << ConverterRefusal::NoSuchDateTime;
     }
     void refusesADamagedPage()
     {

@@ -4,6 +4,7 @@
 #include "support/test_registry.h"
 
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -127,6 +128,23 @@ private slots:
             << 200 << changedFile({{8, ""}, {9, ""}, {164, ""}, {165, ""}}) << true << 200;
         QTest::newRow("lines past 165 are carried") << 200 << whole + "extra 166\r\nextra 167\r\n"
                                                     << true << 200;
+        // Cut inside its last line: the final's away score 42 arrives as 4.
+        QTest::newRow("cut inside the last line")
+            << 200 << changedFile({{165, "42"}}).chopped(2) << false << 200;
+        QTest::newRow("last line without its line end") << 200 << whole.chopped(2) << false
+                                                        << 200;
+        QTest::newRow("last line ends with CR") << 200 << whole.chopped(1) << true << 200;
+        QTest::newRow("last line ends with LF")
+            << 200 << changedFile({{165, "42"}}) << true << 200;
+        // Scores the statistics cannot count with would be shown but counted and saved as 0.
+        QTest::newRow("largest countable group score")
+            << 200 << changedFile({{8, "10000000"}}) << true << 200;
+        QTest::newRow("group score above the countable")
+            << 200 << changedFile({{8, "10000001"}}) << false << 200;
+        QTest::newRow("knock-out score above the countable")
+            << 200 << changedFile({{165, "99999999999999999999999"}}) << false << 200;
+        QTest::newRow("zeros before a countable score")
+            << 200 << changedFile({{164, "000000000003"}}) << true << 200;
     }
     void acceptance()
     {
@@ -246,6 +264,42 @@ private slots:
         QFETCH(QString, address);
         QFETCH(bool, safe);
         QCOMPARE(isSafeDownloadAddress(address), safe);
+    }
+
+    // The prompt shows the address as the browser gets it: what it shows is what opens.
+    void offeredAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "https://www.vantor2008.org/download.html"
+                               << "https://www.vantor2008.org/download.html";
+        QTest::newRow("Cyrillic a in the host")
+            << QStringLiteral("https://www.v\u0430ntor2008.org/download.html")
+            << "https://www.xn--vntor2008-0yh.org/download.html";
+        QTest::newRow("right-to-left mark in the path")
+            << QStringLiteral("https://www.vantor2008.org/\u202Elmth.exe")
+            << "https://www.vantor2008.org/%E2%80%AElmth.exe";
+        QTest::newRow("invisible space in the path")
+            << QStringLiteral("https://www.vantor2008.org/down\u200Bload.html")
+            << "https://www.vantor2008.org/down%E2%80%8Bload.html";
+        QTest::newRow("right-to-left mark in the host")
+            << QStringLiteral("https://www.\u202Egro.8002rotnav/") << "";
+        QTest::newRow("longest") << "https://www.vantor2008.org/" + QString(273, QLatin1Char('x'))
+                                 << "https://www.vantor2008.org/" + QString(273, QLatin1Char('x'));
+        QTest::newRow("one character longer")
+            << "https://www.vantor2008.org/" + QString(274, QLatin1Char('x')) << "";
+        QTest::newRow("short, but long once encoded")
+            << "https://www.vantor2008.org/" + QString(100, QChar(0x00E8)) << "";
+        QTest::newRow("not an address to open") << "file:///etc/passwd" << "";
+    }
+    void offeredAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, shown);
+        const QString offered = offeredDownloadAddress(address);
+        QCOMPARE(offered, shown);
+        if (!offered.isEmpty())
+            QCOMPARE(QString::fromLatin1(QUrl(offered, QUrl::StrictMode).toEncoded()), offered);
     }
 };
 

@@ -416,6 +416,9 @@ private slots:
         QTest::newRow("damaged: a score with letters")
             << QByteArray(whole).replace("\r\n4\r\n1\r\n", "\r\n4\r\nl\r\n") << 200 << "200";
         QTest::newRow("empty") << QByteArray() << 200 << "200";
+        QTest::newRow("a score the statistics cannot count")
+            << QByteArray(whole).replace("\r\n4\r\n1\r\n", "\r\n4\r\n10000001\r\n") << 200
+            << "200";
     }
     void refused()
     {
@@ -589,6 +592,21 @@ private slots:
             << address + "<-><->vantor2008onlinedb" << true << QString() << QStringList{};
         QTest::newRow("unsafe address")
             << "file:///etc/passwd<->9<->vantor2008onlinedb" << true << QString() << QStringList{};
+        // Shown as the browser gets it: a look-alike letter in the host shows as punycode.
+        const QString lookAlike = QStringLiteral("https://www.v\u0430ntor2008.org/download.html");
+        const QString encoded = QStringLiteral("https://www.xn--vntor2008-0yh.org/download.html");
+        QTest::newRow("look-alike host")
+            << lookAlike + "<->1.2<->vantor2008onlinedb" << true
+            << "A new version (v1.2) of this application in available at: " + encoded +
+                   "\r\rDo you want to download it?"
+            << QStringList{encoded};
+        // Fields no download page has: no prompt, the results are applied all the same.
+        QTest::newRow("version of 0.6 MB")
+            << address + "<->1." + QString(600'000, QLatin1Char('9')) + "<->vantor2008onlinedb"
+            << true << QString() << QStringList{};
+        QTest::newRow("address of 0.9 MB")
+            << address + "?" + QString(900'000, QLatin1Char('x')) + "<->1.2<->vantor2008onlinedb"
+            << true << QString() << QStringList{};
     }
     void versionPrompt()
     {
@@ -598,7 +616,7 @@ private slots:
         QFETCH(QStringList, opened);
         QStringList lines = results2008Lines();
         lines[0] = header;
-        server->reply = ScriptedHttpServer::page(lines.join("\n").toUtf8());
+        server->reply = ScriptedHttpServer::page((lines.join("\n") + "\n").toUtf8());
         messages->answer = answer;
         FinestraAggiornaDB &w = openWindow();
         QPointer<FinestraAggiornaDB> alive(&w);
@@ -607,6 +625,47 @@ private slots:
         QCOMPARE(messages->shown, prompt.isEmpty() ? QStringList{} : QStringList{prompt});
         QCOMPARE(browser->opened, opened);
         QCOMPARE(a().Riga[1], header);
+    }
+
+    // A file cut inside its last line (the final's away score 42 arriving as 4) is refused,
+    // however the connection ended.
+    void cutInsideTheLastLine_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<int>("cut");
+        QTest::newRow("short Content-Length") << false << qint64(-3) << false << 0;
+        QTest::newRow("no length, connection closed") << false << qint64(-1) << false << 3;
+        QTest::newRow("no length, TLS closed without close_notify")
+            << true << qint64(-1) << true << 3;
+    }
+    void cutInsideTheLastLine()
+    {
+        QFETCH(bool, tls);
+        QFETCH(qint64, announced);
+        QFETCH(bool, reset);
+        QFETCH(int, cut);
+        const TestCertificate certificate = TestCertificate::load();
+        TrustTestCertificate trust(certificate.certificate);
+        ScriptedHttpServer cutting;
+        QVERIFY(tls ? cutting.start(certificate.certificate, certificate.key) : cutting.start());
+        QStringList lines = results2008Lines();
+        lines[164] = QStringLiteral("42");
+        const QByteArray whole = (lines.join("\r\n") + "\r\n").toUtf8();
+        cutting.reply = ScriptedHttpServer::page(whole.chopped(cut));
+        // A negative length here is that many bytes short of the body.
+        cutting.reply.announced = announced < -1 ? whole.size() + announced : announced;
+        cutting.reply.resetAtEnd = reset;
+        a().NomeDBOnLine = cutting.url();
+        const Snapshot before(a());
+        FinestraAggiornaDB &w = openWindow();
+        QVERIFY(runUpdate(w));
+        QVERIFY(!w.isClosed());
+        QVERIFY(!w.DownloadValido);
+        QVERIFY(statusText(w).startsWith("A connection error occurred. Retry ? (cod. "));
+        QVERIFY(before.same(a()));
+        QVERIFY(enabled(w, "BottoneOK"));
     }
 
     // A statistics run that waits when the file arrives never runs on the old controls.

@@ -5,6 +5,12 @@
 
 #include <QNetworkProxyFactory>
 #include <QTest>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <memory>
 
 namespace {
 
@@ -378,6 +384,142 @@ private slots:
         QVERIFY2(hop.line.startsWith(expectedLine), hop.line.constData());
         QCOMPARE(hop.count("Proxy-Authorization"), 1);
         QCOMPARE(hop.header("Proxy-Authorization"), header);
+    }
+
+    // A proxy that closes the connection without answering fails the request at once, not at
+    // the time limit: with a CONNECT for https, and with a proxied GET for http.
+    void proxyClosesWithoutAnswer_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("closeAfter");
+        QTest::addColumn<int>("code");
+        QTest::newRow("CONNECT, at once")
+            << "https://127.0.0.1:1/file.txt" << 0 << HTTPSocket::kErrorProxyClosed;
+        QTest::newRow("CONNECT, after a while")
+            << "https://127.0.0.1:1/file.txt" << 700 << HTTPSocket::kErrorProxyClosed;
+        QTest::newRow("GET, at once") << "http://127.0.0.1:1/file.txt" << 0
+                                      << HTTPSocket::kErrorCutOff;
+    }
+    void proxyClosesWithoutAnswer()
+    {
+        QFETCH(QString, url);
+        QFETCH(int, closeAfter);
+        QFETCH(int, code);
+        QTcpServer proxy;
+        QVERIFY(proxy.listen(QHostAddress::LocalHost, 0));
+        int requests = 0;
+        QObject::connect(&proxy, &QTcpServer::newConnection, &proxy, [&, closeAfter] {
+            QTcpSocket *client = proxy.nextPendingConnection();
+            auto head = std::make_shared<QByteArray>();
+            QObject::connect(client, &QTcpSocket::readyRead, client, [=, &requests] {
+                *head += client->readAll();
+                if (head->contains("\r\n\r\n")) {
+                    ++requests;
+                    QTimer::singleShot(closeAfter, client, [client] { client->disconnectFromHost(); });
+                }
+            });
+        });
+        HTTPSocket socket;
+        Recorder r(socket);
+        socket.HTTPProxyAddress = QStringLiteral("127.0.0.1");
+        socket.HTTPProxyPort = proxy.serverPort();
+        QElapsedTimer clock;
+        clock.start();
+        socket.Get(url);
+        QVERIFY(r.wait(HTTPSocket::kDefaultMaxMilliseconds + 5000));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(r.events.last(), QStringLiteral("error %1").arg(code));
+        QVERIFY(requests >= 1);
+    }
+
+    // Qt 6.4 reads a reply's head of any size: a head that never ends fails the request at the
+    // head's own time limit, and dropping the client mid-head does not hold the event loop.
+    void endlessHead()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        qint64 sent = 0;
+        const QByteArray filler(64 * 1024, 'a');
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket *c = server.nextPendingConnection();
+            auto more = [c, &sent, &filler] {
+                while (c->state() == QAbstractSocket::ConnectedState &&
+                       c->bytesToWrite() < 4 * filler.size())
+                    sent += c->write(filler);
+            };
+            QObject::connect(c, &QTcpSocket::readyRead, c, [c, more] {
+                if (c->readAll().contains("\r\n\r\n")) {
+                    c->write("HTTP/1.1 200 OK\r\nX-Filler: ");
+                    more();
+                }
+            });
+            QObject::connect(c, &QTcpSocket::bytesWritten, c, more);
+        });
+        {
+            HTTPSocket socket;
+            Recorder r(socket);
+            socket.setLimits(HTTPSocket::kDefaultMaxBytes, 30000, 1500);
+            QElapsedTimer clock;
+            clock.start();
+            socket.Get(QStringLiteral("http://127.0.0.1:%1/file.txt").arg(server.serverPort()));
+            QVERIFY(r.wait(10000));
+            QCOMPARE(r.events.last(), QStringLiteral("error %1").arg(HTTPSocket::kErrorTimeout));
+            QVERIFY(!r.events.join(' ').contains("page"));
+            QVERIFY(clock.elapsed() < 8000);
+            QVERIFY(sent > 0);
+        }
+        // Dropped mid-head: the client goes at once, whatever its network thread is still
+        // reading.
+        auto *socket = new HTTPSocket;
+        socket->Get(QStringLiteral("http://127.0.0.1:%1/file.txt").arg(server.serverPort()));
+        QTRY_VERIFY(sent > 8 * filler.size());
+        QElapsedTimer clock;
+        clock.start();
+        delete socket;
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // The host a request would connect to is asked first: the proxy's when one is set, else the
+    // URL's. A host refused is an error, and nothing connects.
+    void connectionPolicy_data()
+    {
+        QTest::addColumn<bool>("viaProxy");
+        QTest::newRow("direct") << false;
+        QTest::newRow("through a proxy") << true;
+    }
+    void connectionPolicy()
+    {
+        QFETCH(bool, viaProxy);
+        struct Refusing : ConnectionPolicy
+        {
+            QStringList asked;
+            bool allows(const QString &host) override
+            {
+                asked << host;
+                return false;
+            }
+        } refusing;
+        ConnectionPolicy &before = ConnectionPolicy::current();
+        ConnectionPolicy::install(&refusing);
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        ScriptedProxy proxy;
+        QVERIFY(proxy.start());
+        HTTPSocket socket;
+        Recorder r(socket);
+        if (viaProxy) {
+            socket.HTTPProxyAddress = QStringLiteral("127.0.0.2");
+            socket.HTTPProxyPort = proxy.port();
+        }
+        socket.Get(server.url());
+        const bool done = r.wait();
+        ConnectionPolicy::install(&before);
+        QVERIFY(done);
+        QCOMPARE(refusing.asked,
+                 QStringList{viaProxy ? QStringLiteral("127.0.0.2") : QStringLiteral("127.0.0.1")});
+        QCOMPARE(r.events,
+                 QStringList{QStringLiteral("error %1").arg(HTTPSocket::kErrorHostNotAllowed)});
+        QVERIFY(server.seen.isEmpty() && proxy.seen.isEmpty());
     }
 
     // The certificate is checked: the same server is refused until its certificate is trusted.

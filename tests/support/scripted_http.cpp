@@ -142,9 +142,11 @@ void ScriptedHttpServer::serve(QTcpSocket *socket)
             });
             delay += r.pauseMs;
         }
-        QTimer::singleShot(delay, this, [guarded, scriptEnded] {
+        QTimer::singleShot(r.resetAtEnd ? delay + 100 : delay, this, [guarded, r, scriptEnded] {
             *scriptEnded = true;
-            if (guarded)
+            if (guarded && r.resetAtEnd)
+                guarded->abort();
+            else if (guarded)
                 guarded->disconnectFromHost();
         });
     };

@@ -44,6 +44,8 @@ public:
         // connection), or a number of the script's own.
         qint64 announced = -2;
         bool silent = false; // reads the request and never answers
+        // Ends the connection with a reset after the pieces: over TLS, without close_notify.
+        bool resetAtEnd = false;
     };
 
     explicit ScriptedHttpServer(QObject *parent = nullptr);

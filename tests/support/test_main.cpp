@@ -1,3 +1,4 @@
+#include "on_this_machine.h"
 #include "test_registry.h"
 
 #include "platform/look.h"
@@ -75,6 +76,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor 2008 tests"));
     QStandardPaths::setTestModeEnabled(true);
+    keepTestsOnThisMachine();
     // What the program shows, whatever the machine's desktop.
     applyOwnLook();
 
@@ -104,5 +106,5 @@ int main(int argc, char **argv)
         qCritical("No test class is named \"%s\".", qPrintable(only));
         return 1;
     }
-    return failures == 0 ? 0 : 1;
+    return failures == 0 && !testsTriedToLeaveTheMachine() ? 0 : 1;
 }

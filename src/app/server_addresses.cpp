@@ -1,0 +1,24 @@
+#include "server_addresses.h"
+
+#include "build_constants.h"
+
+QString ServerAddresses::webSite() const
+{
+    return QString::fromLatin1(buildconstants::kWebSiteURL);
+}
+
+QString ServerAddresses::onlineResultsBase() const
+{
+    return QString::fromLatin1(buildconstants::kOnlineResultsBase);
+}
+
+QString ServerAddresses::timeZoneConverter() const
+{
+    return QString::fromLatin1(buildconstants::kTimeZoneConverterURL);
+}
+
+template <> ServerAddresses &Seam<ServerAddresses>::standard()
+{
+    static ServerAddresses built;
+    return built;
+}
