@@ -105,7 +105,7 @@ void Window1::StaticText3_Open(StaticText &label)
 // rest of the label, " - Ore " included, stays as designed.
 void Window1::TestoDatatabellone_Open(StaticText &label)
 {
-    if (!sameText(app().AppLanguage, QStringLiteral("en")))
+    if (!app().inEnglish())
         return;
     if (label.index() != 0 && label.index() != 2 && label.index() != 4)
         return;
