@@ -5,6 +5,7 @@
 #include "data/pictures.h"
 #include "mainwindow/program_windows.h"
 #include "platform/look.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
     {
         App theApp;
         theApp.Event_Open();
+        const QtTranslations qtTexts(theApp.AppLanguage);
         // A second copy on the same data says so and ends before it reads anything.
         SingleCopy copy;
         if (!copy.claim(theApp))

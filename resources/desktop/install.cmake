@@ -1,5 +1,6 @@
 # The program's desktop entry, its icon, its AppStream description, and the document type of
-# its ".tdb" results files (for their icon and name in file managers; the program opens none).
+# its results files, known by their content (for their icon and name in file managers; the
+# program opens none).
 set(VANTOR_DESKTOP_DIR ${CMAKE_CURRENT_LIST_DIR})
 install(FILES ${VANTOR_DESKTOP_DIR}/vantor2008.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

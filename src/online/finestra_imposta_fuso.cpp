@@ -205,7 +205,7 @@ bool FinestraImpostaFuso::acceptsDifference(const QString &text)
     if (text.isEmpty())
         return false;
     const double hours = leadingNumber(text);
-    return decimalText(hours) == text && std::abs(hours) * 3600 <= kMostZoneSeconds;
+    return decimalText(hours) == text && std::isfinite(hours * 3600);
 }
 
 void FinestraImpostaFuso::Layout()

@@ -36,8 +36,9 @@ public:
     {
         if (told(text))
             return false;
-        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
-                        QMessageBox::Yes | QMessageBox::No, parent);
+        // A question stands on its own, without a title.
+        QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No,
+                        parent);
         box.setTextFormat(Qt::PlainText);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;

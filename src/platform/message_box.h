@@ -15,7 +15,8 @@ public:
     virtual ~MessageBox() = default;
     // Shows text until the user closes it.
     virtual void inform(QWidget *parent, const QString &text) = 0;
-    // Asks text; true for Yes. Closing the box any other way answers No.
+    // Asks text in a box without a title; true for Yes. Closing the box any other way
+    // answers No.
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
 };
 

@@ -94,7 +94,8 @@ private slots:
     void twoCopiesOfTheProgram()
     {
         QTemporaryDir home;
-        TempApp t;
+        // The program's own file and words: those of the build's language.
+        TempApp t(QStringLiteral(VANTOR_LANGUAGE));
         t.app.DataFolder = QDir(home.path()).filePath(QStringLiteral("Vantor/Vantor 2008"));
         QVERIFY(QDir().mkpath(t.app.DataFolder));
         t.writeFile(defaultFile(t.app));
@@ -110,7 +111,9 @@ private slots:
         QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process.exitCode(), 0);
         const QString told = QString::fromUtf8(second.process.readAllStandardError());
-        QVERIFY2(told.contains(QStringLiteral("Vantor 2008 is already running")), qPrintable(told));
+        const QString words = t.app.inLanguage(QStringLiteral("Vantor 2008 is already running"),
+                                               QStringLiteral("Vantor 2008 è già in esecuzione"));
+        QVERIFY2(told.contains(words), qPrintable(told));
         QCOMPARE(t.fileBytes(), before);
         QCOMPARE(first.process.state(), QProcess::Running);
 

@@ -55,16 +55,19 @@ private slots:
         QVERIFY(FinestraImpostaFuso::acceptsDifference(text));
     }
 
-    // OK takes a difference only as the program itself writes it, within 26 hours.
+    // OK takes a difference only as the program itself writes it, of any size whose seconds
+    // a number holds.
     void okRule_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("enabled");
-        for (const char *text : {"2", "-6", "5.5", "0", "26", "-26", "-0.5"})
+        for (const char *text :
+             {"2", "-6", "5.5", "0", "26", "-26", "-0.5", "27", "-26.5", "30", "1000000"})
             QTest::newRow(text) << QString::fromLatin1(text) << true;
-        for (const char *text : {"", "+2", "02", "2.0", ".5", " 2", "2 ", "5,5", "abc", "27",
-                                 "-26.5", "-0", "1e1", "-"})
+        for (const char *text :
+             {"", "+2", "02", "2.0", ".5", " 2", "2 ", "5,5", "abc", "-0", "1e1", "-"})
             QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text) << false;
+        QTest::newRow("hours held, seconds too large") << decimalText(1e306) << false;
     }
     void okRule()
     {
@@ -208,6 +211,44 @@ private slots:
         const QStringList shiftedTimes = scheduleTimes(w);
         QVERIFY(shiftedTimes.contains(shiftedCell));
         QVERIFY(!shiftedTimes.contains(venueCell));
+    }
+
+    // A difference beyond any zone's is the user's to type, here as in the main window's
+    // fields; only a looked-up one is held to the zones' range.
+    void farDifferencesAreKept_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("kickOff"); // the opening match, 7 June 2008 at 18:00
+        QTest::newRow("27 typed") << 0.0 << "27" << 97200.0 << "27"
+                                  << "8 Jun 2008 - 21:00 - Basel";
+        QTest::newRow("-26.5 typed") << 3600.0 << "-26.5" << -95400.0 << "-26.5"
+                                     << "6 Jun 2008 - 15:30 - Basel";
+        QTest::newRow("30 stored") << 108000.0 << "" << 108000.0 << "30"
+                                   << "9 Jun 2008 - 00:00 - Basel";
+    }
+    void farDifferencesAreKept()
+    {
+        QFETCH(double, stored);
+        QFETCH(QString, typed);
+        QFETCH(double, seconds);
+        QFETCH(QString, hours);
+        QFETCH(QString, kickOff);
+        TimeZoneFixture f(stored);
+        Window1 &w = f.main.window();
+        App &a = f.app();
+        if (!typed.isEmpty())
+            f.field().setText(typed);
+        QVERIFY(f.button("BottoneOK").enabled());
+        f.button("BottoneOK").push();
+        QVERIFY(f.closed());
+        QCOMPARE(a.TimeZoneSecondsDiff, seconds);
+        QCOMPARE(lineField(a.Riga[3], 2), hours);
+        for (int member = 0; member <= 1; ++member)
+            QCOMPARE(w.find<TextField>(QStringLiteral("CampoDiffFuso"), member)->text(), hours);
+        QCOMPARE(w.find<StaticText>(QStringLiteral("Testo"), 0)->text(), kickOff);
     }
 
     void okWithTheSameValueStillCounts()
