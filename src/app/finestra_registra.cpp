@@ -9,7 +9,6 @@
 #include "platform/handler_table.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -57,11 +56,6 @@ constexpr ControlDesign kControls[] = {
      .picture = pictures::SystemAlert,
      .events = {Ev::Paint}},
 };
-
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
 
 } // namespace
 
@@ -112,13 +106,13 @@ void FinestraRegistra::Event_Open()
 
 void FinestraRegistra::Messaggio_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Do you want to save the changes into the matches database?"));
 }
 
 void FinestraRegistra::BottoneNo_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Don't Save"));
 }
 
@@ -130,7 +124,7 @@ void FinestraRegistra::BottoneNo_Action(PushButton &)
 
 void FinestraRegistra::BottoneAnnulla_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Cancel"));
 }
 
@@ -142,7 +136,7 @@ void FinestraRegistra::BottoneAnnulla_Action(PushButton &)
 
 void FinestraRegistra::BottoneSi_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Save"));
 }
 
