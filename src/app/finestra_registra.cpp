@@ -5,6 +5,7 @@
 #include "reader_names.h"
 #include "platform/canvas.h"
 #include "platform/control_creation.h"
+#include "platform/control_refs.h"
 #include "platform/graphics.h"
 #include "platform/handler_table.h"
 #include "platform/push_button.h"
@@ -87,21 +88,22 @@ void FinestraRegistra::Layout()
 void FinestraRegistra::CreateControls()
 {
     createControls(*this, kControls, handlerTable());
+    ControlRefs refs(*this);
+    refs.bind(m_question, "Messaggio");
+    refs.bind(m_save, "BottoneSi");
+    refs.requireAll("FinestraRegistra");
 }
 
 void FinestraRegistra::Event_Open()
 {
     nameTextlessControls(*this);
     // The title bar is empty: a screen reader announces the prompt by its question.
-    if (auto *question = find<StaticText>(QStringLiteral("Messaggio")))
-        frame()->setAccessibleName(question->text());
+    frame()->setAccessibleName(m_question->text());
     // Space presses the button with the focus: it starts on Save, which keeps the changes,
     // not on "Don't Save", the first in the Tab order; and it shows from the start, as after
     // a Tab.
-    if (auto *save = find<PushButton>(QStringLiteral("BottoneSi"))) {
-        save->widget()->setFocus(Qt::OtherFocusReason);
-        frame()->setAttribute(Qt::WA_KeyboardFocusChange);
-    }
+    m_save->widget()->setFocus(Qt::OtherFocusReason);
+    frame()->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void FinestraRegistra::Messaggio_Open(StaticText &label)
