@@ -77,8 +77,13 @@ void shutDownSockets(const QSet<quint64> &inodes)
     if (inodes.isEmpty())
         return;
     forEachOwnSocket([&inodes](int fd, quint64 inode) {
-        if (inodes.contains(inode))
-            ::shutdown(fd, SHUT_RDWR);
+        if (!inodes.contains(inode))
+            return;
+        // Its owner's close then resets the connection: a server still sending learns at once,
+        // and nothing is left waiting for its end.
+        const linger abortive = {1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+        ::shutdown(fd, SHUT_RDWR);
     });
 }
 

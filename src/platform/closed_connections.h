@@ -22,6 +22,7 @@ ConnectionsTo connectionsTo(quint16 remotePort);
 QSet<quint64> socketsConnectedTo(const QHostAddress &address, quint16 port);
 
 // Ends both directions of the sockets with these inodes that this process still holds; their
-// descriptors stay open for whoever owns them, who then reads an end of stream. Qt 6.4 goes on
-// reading a dropped reply's head for as long as the server sends: this ends it.
+// descriptors stay open for whoever owns them, who then reads an end of stream, and whose close
+// resets the connection. Qt 6.4 goes on reading a dropped reply's head for as long as the
+// server sends: this ends it.
 void shutDownSockets(const QSet<quint64> &inodes);
