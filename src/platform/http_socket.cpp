@@ -3,6 +3,8 @@
 #include "closed_connections.h"
 
 #include <QCoreApplication>
+#include <QMutex>
+#include <QSet>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -56,18 +58,66 @@ QSet<const HTTPSocket *> &clients()
     return all;
 }
 
+// Managers handed to their end and not yet deleted. The application's end drops the queued
+// calls that would delete them, so it deletes what is left itself.
+struct EndingManagers
+{
+    QMutex mutex;
+    QSet<QNetworkAccessManager *> managers;
+};
+
+EndingManagers &ending()
+{
+    static EndingManagers all;
+    return all;
+}
+
+bool managerEndStarted = false;
+
+void endManagersLeft()
+{
+    if (managerEndStarted) {
+        managerEnd().quit();
+        managerEnd().wait();
+    }
+    QSet<QNetworkAccessManager *> left;
+    {
+        QMutexLocker lock(&ending().mutex);
+        left.swap(ending().managers);
+    }
+    qDeleteAll(left);
+}
+
 void endManager(QNetworkAccessManager *manager)
 {
     if (!QCoreApplication::instance()) {
         delete manager;
         return;
     }
+    static const bool cleanUpAtExit = (qAddPostRoutine(endManagersLeft), true);
+    Q_UNUSED(cleanUpAtExit);
+    {
+        QMutexLocker lock(&ending().mutex);
+        ending().managers.insert(manager);
+    }
     // Moved once the reply's own signal that may have led here has returned.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [manager] {
+            managerEndStarted = true;
             manager->moveToThread(&managerEnd());
-            QMetaObject::invokeMethod(manager, [manager] { delete manager; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                manager,
+                [manager] {
+                    bool mine = false;
+                    {
+                        QMutexLocker lock(&ending().mutex);
+                        mine = ending().managers.remove(manager);
+                    }
+                    if (mine)
+                        delete manager;
+                },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
