@@ -1,14 +1,9 @@
-#include "app/about_window.h"
 #include "app/app.h"
 #include "app/dialog1.h"
-#include "app/finestra_registra.h"
 #include "app/session_end.h"
 #include "app/single_copy.h"
 #include "data/pictures.h"
-#include "mainwindow/window1.h"
-#include "online/finestra_aggiorna_db.h"
-#include "online/finestra_imposta_fuso.h"
-#include "online/finestra_proxy.h"
+#include "mainwindow/program_windows.h"
 #include "platform/look.h"
 #include "platform/qt_translations.h"
 
@@ -54,14 +49,7 @@ int main(int argc, char **argv)
         Dialog1::instance().show();
         exitCode = QApplication::exec();
 
-        destroyInstance<AboutWindow>();
-        destroyInstance<FinestraRegistra>();
-        destroyInstance<FinestraAggiornaDB>();
-        destroyInstance<FinestraImpostaFuso>();
-        destroyInstance<FinestraProxy>();
-        destroyInstance<Window1>();
-        destroyInstance<Dialog1>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        destroyProgramWindows();
     }
     pictures::releaseAll();
     return exitCode;

@@ -6,7 +6,6 @@
 #include "platform/control_creation.h"
 #include "platform/handler_table.h"
 #include "platform/static_text.h"
-#include "platform/text.h"
 #include "slogan.h"
 
 #include <QMouseEvent>
@@ -99,7 +98,7 @@ void AboutWindow::StaticText3_Open(StaticText &label)
 
 void AboutWindow::Event_Open()
 {
-    if (sameText(app().AppLanguage, QStringLiteral("EN")))
+    if (app().inEnglish())
         setTitle(QStringLiteral("About ..."));
 }
 

@@ -1,5 +1,4 @@
 #include "app.h"
-#include "platform/text.h"
 
 #include "build_constants.h"
 #include "platform/credential_store.h"
@@ -53,7 +52,7 @@ void App::setCredentialStore(std::unique_ptr<CredentialStore> store)
 void App::Event_Open()
 {
     using namespace buildconstants;
-    AppVersion = QStringLiteral("1.1");
+    AppVersion = QStringLiteral(VANTOR_VERSION); // the project's version in CMakeLists.txt
     const ServerAddresses &servers = ServerAddresses::current();
     WebSiteURL = servers.webSite();
     AppName = QStringLiteral("Vantor 2008");
@@ -77,7 +76,7 @@ void App::Event_Open()
 
     // Two separate tests, as every language test of the program: any other code leaves the
     // texts empty.
-    if (sameText(AppLanguage, QStringLiteral("IT"))) {
+    if (inItalian()) {
         DaStabilireTxt = QStringLiteral("(da stabilire)");
         NomeDB = QStringLiteral("Vantor 2008 DB (ITA).tdb");
         NomeDBOnLine = servers.onlineResultsBase() + QStringLiteral("it.txt");
@@ -93,7 +92,7 @@ void App::Event_Open()
         MsgPareggioImpossibile = QStringLiteral("pareggio ?!!!");
         DonationURL = donation("IT");
     }
-    if (sameText(AppLanguage, QStringLiteral("EN"))) {
+    if (inEnglish()) {
         DaStabilireTxt = QStringLiteral("(not fixed)");
         NomeDB = QStringLiteral("Vantor 2008 DB (EN).tdb");
         NomeDBOnLine = servers.onlineResultsBase() + QStringLiteral("en.txt");

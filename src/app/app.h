@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/language.h"
 #include "data/results_layout.h"
 
 #include <QImage>
@@ -12,6 +13,7 @@
 class CredentialStore;
 class MenuBar;
 class Window;
+struct Window1Controls;
 
 // The one application object: the results database in memory, the build's constants and
 // texts, the user's settings and the flags through which the main window's pages coordinate.
@@ -120,6 +122,9 @@ public:
 
     // Our own: a text of ours in the build's language.
     QString inLanguage(const QString &english, const QString &italian) const;
+    // Our own: the build's language, as a text that exists in both tests it.
+    bool inEnglish() const { return isEnglish(AppLanguage); }
+    bool inItalian() const { return isItalian(AppLanguage); }
 
     // Our own: where the results file lives, the full path of it, and the reason the last
     // file operation failed, as a sentence for the user (empty after a success).
@@ -155,6 +160,8 @@ public:
     // opening the program shows, made on first reference.
     Window *mainWindow() const;
     Window &openMainWindow();
+    // The open main window's controls, resolved when it was made; nullptr when none is open.
+    const Window1Controls *mainControls() const;
 
     // Quits the application with an exit code: ends the event loop. Tests put a handler of
     // their own in place, as the event loop of a test must go on.

@@ -6,7 +6,6 @@
 #include "platform/browser.h"
 #include "platform/menu_bar.h"
 #include "platform/message_box.h"
-#include "platform/text.h"
 
 #include <QApplication>
 
@@ -26,7 +25,7 @@ void enable(const char *item)
 
 void App::Event_EnableMenuItems()
 {
-    if (sameText(AppLanguage, QStringLiteral("EN"))) {
+    if (inEnglish()) {
         setText("Appleinfosu", QStringLiteral("About ") + AppName + QStringLiteral(" ..."));
         setText("SaveDatabase", QStringLiteral("Save Results Database"));
         setText("OpzioniAggiornaOnline", QStringLiteral("Online Update..."));

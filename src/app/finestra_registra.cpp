@@ -5,11 +5,11 @@
 #include "reader_names.h"
 #include "platform/canvas.h"
 #include "platform/control_creation.h"
+#include "platform/control_refs.h"
 #include "platform/graphics.h"
 #include "platform/handler_table.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -58,11 +58,6 @@ constexpr ControlDesign kControls[] = {
      .events = {Ev::Paint}},
 };
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 } // namespace
 
 const HandlerTable &FinestraRegistra::handlerTable()
@@ -93,32 +88,33 @@ void FinestraRegistra::Layout()
 void FinestraRegistra::CreateControls()
 {
     createControls(*this, kControls, handlerTable());
+    ControlRefs refs(*this);
+    refs.bind(m_question, "Messaggio");
+    refs.bind(m_save, "BottoneSi");
+    refs.requireAll("FinestraRegistra");
 }
 
 void FinestraRegistra::Event_Open()
 {
     nameTextlessControls(*this);
     // The title bar is empty: a screen reader announces the prompt by its question.
-    if (auto *question = find<StaticText>(QStringLiteral("Messaggio")))
-        frame()->setAccessibleName(question->text());
+    frame()->setAccessibleName(m_question->text());
     // Space presses the button with the focus: it starts on Save, which keeps the changes,
     // not on "Don't Save", the first in the Tab order; and it shows from the start, as after
     // a Tab.
-    if (auto *save = find<PushButton>(QStringLiteral("BottoneSi"))) {
-        save->widget()->setFocus(Qt::OtherFocusReason);
-        frame()->setAttribute(Qt::WA_KeyboardFocusChange);
-    }
+    m_save->widget()->setFocus(Qt::OtherFocusReason);
+    frame()->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void FinestraRegistra::Messaggio_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Do you want to save the changes into the matches database?"));
 }
 
 void FinestraRegistra::BottoneNo_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Don't Save"));
 }
 
@@ -130,7 +126,7 @@ void FinestraRegistra::BottoneNo_Action(PushButton &)
 
 void FinestraRegistra::BottoneAnnulla_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Cancel"));
 }
 
@@ -142,7 +138,7 @@ void FinestraRegistra::BottoneAnnulla_Action(PushButton &)
 
 void FinestraRegistra::BottoneSi_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Save"));
 }
 

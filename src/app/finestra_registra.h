@@ -31,4 +31,8 @@ public:
 protected:
     void Layout() override;
     void CreateControls() override;
+
+private:
+    StaticText *m_question = nullptr;
+    PushButton *m_save = nullptr;
 };

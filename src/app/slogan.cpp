@@ -1,8 +1,8 @@
 #include "slogan.h"
 
 #include "app.h"
+#include "data/language.h"
 #include "platform/random.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ QString sloganText(double r, const QString &language, const QString &designText)
 {
     const Slogan &row = r <= 0.4 ? kSlogans[0] : r <= 0.7 ? kSlogans[1] : kSlogans[2];
     QString text = designText;
-    if (sameText(language, QStringLiteral("IT")))
+    if (isItalian(language))
         text = QString::fromUtf8(row.italian);
-    if (sameText(language, QStringLiteral("EN")))
+    if (isEnglish(language))
         text = QString::fromUtf8(row.english);
     return text;
 }

@@ -15,7 +15,7 @@
 
 QString App::inLanguage(const QString &english, const QString &italian) const
 {
-    return sameText(AppLanguage, QStringLiteral("IT")) ? italian : english;
+    return inItalian() ? italian : english;
 }
 
 QString App::databasePath() const

@@ -1,7 +1,6 @@
 #include "default_database.h"
 
 #include "app/app.h"
-#include "platform/text.h"
 #include "settings_line.h"
 
 namespace {
@@ -100,9 +99,9 @@ const Language kEnglish = {
 QStringList defaultDatabaseLines(const App &app)
 {
     const Language *language = nullptr;
-    if (sameText(app.AppLanguage, QStringLiteral("IT")))
+    if (app.inItalian())
         language = &kItalian;
-    if (sameText(app.AppLanguage, QStringLiteral("EN")))
+    if (app.inEnglish())
         language = &kEnglish;
     if (!language)
         return {};

@@ -82,14 +82,14 @@ QImage App::AssegnaBandiera(const QString &team) const
     static const QHash<QString, PictureId> english = byName(&FlagName::english);
     const QString folded = team.toCaseFolded();
 
-    if (sameText(AppLanguage, QStringLiteral("IT"))) {
+    if (inItalian()) {
         if (const auto found = italian.constFind(folded); found != italian.cend())
             return pictures::picture(*found);
         // The marker is empty only before the texts are set; an empty name must not match it.
         if (!MsgPareggioImpossibile.isEmpty() && sameText(team, MsgPareggioImpossibile))
             return pictures::BandieraAlert();
     }
-    if (sameText(AppLanguage, QStringLiteral("EN"))) {
+    if (inEnglish()) {
         if (const auto found = english.constFind(folded); found != english.cend())
             return pictures::picture(*found);
         if (sameText(team, QStringLiteral("draws ?!!!")))

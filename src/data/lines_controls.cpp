@@ -9,9 +9,9 @@
 #include "platform/static_text.h"
 #include "platform/text.h"
 #include "platform/text_field.h"
-#include "platform/window.h"
 #include "results_layout.h"
 #include "settings_line.h"
+#include "window1_controls.h"
 
 #include <QScopedValueRollback>
 
@@ -24,20 +24,13 @@ using namespace results;
 // Each knock-out score field of the main window, with the line that stores it.
 template <class F> void forEachKnockOutScore(F &&visit)
 {
-    Window *w = app().mainWindow();
-    if (!w)
+    const Window1Controls *ui = app().mainControls();
+    if (!ui)
         return;
-    for (const KnockOutStage &stage : kKnockOutStages) {
-        for (int i = 0; i < stage.members(); ++i) {
-            if (auto *field = w->find<TextField>(QLatin1String(stage.scores), i))
-                visit(*field, stage.firstScoreLine + i);
-        }
+    for (std::size_t s = 0; s < ui->stages.size(); ++s) {
+        for (int i = 0; i < kKnockOutStages[s].members(); ++i)
+            visit(*ui->stages[s].scores[std::size_t(i)], kKnockOutStages[s].firstScoreLine + i);
     }
-}
-
-QString textOf(const StaticText *label)
-{
-    return label ? label->text() : QString();
 }
 
 } // namespace
@@ -60,72 +53,52 @@ int placeRow(const QStringList &rows, const QString &storedPlace)
 
 void App::LeggiDatiGruppo(int g)
 {
-    Window *w = mainWindow();
-    if (!w || !validGroup(g))
+    const Window1Controls *ui = mainControls();
+    if (!ui || !validGroup(g))
         return;
-    const QString label = QStringLiteral("Testo");
-    const QString score = QStringLiteral("Risultato");
     for (int k = 0; k <= 5; ++k) {
         const int line = matchLine(g, k);
-        for (int j = 0; j <= 2; ++j) {
-            if (auto *text = w->find<StaticText>(label, 3 * k + j))
-                text->setText(Riga[line + j]);
-        }
-        for (int j = 0; j <= 1; ++j) {
-            if (auto *field = w->find<TextField>(score, 2 * k + j))
-                field->setText(Riga[line + HomeGoals + j]);
-        }
+        for (int j = 0; j <= 2; ++j)
+            ui->matchLabels[3 * k + j]->setText(Riga[line + j]);
+        for (int j = 0; j <= 1; ++j)
+            ui->groupScores[2 * k + j]->setText(Riga[line + HomeGoals + j]);
     }
 
     const QScopedValueRollback hold(DisabilitaSensibilitaMenuQualifiche, true);
-    std::array<PopupMenu *, 4> places{};
-    for (int p = 0; p <= 3; ++p) {
-        places[p] = w->find<PopupMenu>(QStringLiteral("MenuClassifica"), p);
-        if (places[p])
-            places[p]->deleteAllRows();
-    }
+    const std::array<PopupMenu *, 4> &places = ui->places;
+    for (PopupMenu *menu : places)
+        menu->deleteAllRows();
     // The group's four teams are those of its first two matches, as the labels show them.
-    const QStringList rows{DaStabilireTxt, textOf(w->find<StaticText>(label, 1)),
-                           textOf(w->find<StaticText>(label, 2)),
-                           textOf(w->find<StaticText>(label, 4)),
-                           textOf(w->find<StaticText>(label, 5))};
-    for (PopupMenu *menu : places) {
-        if (menu)
-            menu->addRows(rows);
-    }
-    for (int p = 0; p <= 3; ++p) {
-        if (places[p])
-            places[p]->setListIndex(placeRow(rows, Riga[placeLine(g, p)]));
-    }
+    const QStringList rows{DaStabilireTxt, ui->matchLabels[1]->text(),
+                           ui->matchLabels[2]->text(), ui->matchLabels[4]->text(),
+                           ui->matchLabels[5]->text()};
+    for (PopupMenu *menu : places)
+        menu->addRows(rows);
+    for (int p = 0; p <= 3; ++p)
+        places[p]->setListIndex(placeRow(rows, Riga[placeLine(g, p)]));
 }
 
 void App::AggiornaDatiGruppo(int g)
 {
-    Window *w = mainWindow();
-    if (!w || !validGroup(g))
+    const Window1Controls *ui = mainControls();
+    if (!ui || !validGroup(g))
         return;
     for (int k = 0; k <= 5; ++k) {
         const int line = matchLine(g, k);
-        for (int j = 0; j <= 1; ++j) {
-            if (auto *field = w->find<TextField>(QStringLiteral("Risultato"), 2 * k + j))
-                Riga[line + HomeGoals + j] = scoreText(field->text());
-        }
+        for (int j = 0; j <= 1; ++j)
+            Riga[line + HomeGoals + j] = scoreText(ui->groupScores[2 * k + j]->text());
     }
-    for (int p = 0; p <= 3; ++p) {
-        if (auto *menu = w->find<PopupMenu>(QStringLiteral("MenuClassifica"), p))
-            Riga[placeLine(g, p)] = menu->text();
-    }
+    for (int p = 0; p <= 3; ++p)
+        Riga[placeLine(g, p)] = ui->places[p]->text();
 }
 
 void App::DisegnaBandiereGruppo()
 {
-    Window *w = mainWindow();
-    if (!w)
+    const Window1Controls *ui = mainControls();
+    if (!ui)
         return;
-    for (int i = 0; i <= 11; ++i) {
-        if (Control *flag = w->find(QStringLiteral("Bandiera"), i))
-            flag->setVisible(true);
-    }
+    for (Canvas *flag : ui->groupFlags)
+        flag->setVisible(true);
 }
 
 void App::LeggiRisultatiTabellone()

@@ -4,6 +4,7 @@
 #include "page_designs.h"
 
 #include "data/pictures.h"
+#include "stats/statistics_columns.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +15,15 @@ namespace {
 constexpr int kPage = 3;
 constexpr int kHeaderBlue = 0x2F40D8;
 constexpr int kRows = 16;
+
+// Where each number column's heading, legend chip and legend text stand in the window's
+// creation order, in the column order of kStatisticsColumnTable.
+constexpr int kHeadingPlaces[] = {234, 226, 227, 228, 229, 230, 231};
+constexpr int kChipPlaces[] = {236, 52, 53, 54, 55, 56, 57};
+constexpr int kLegendPlaces[] = {368, 362, 363, 364, 365, 366, 367};
+static_assert(std::size(kHeadingPlaces) == kStatisticsColumns &&
+              std::size(kChipPlaces) == kStatisticsColumns &&
+              std::size(kLegendPlaces) == kStatisticsColumns);
 
 int rowTop(int row)
 {
@@ -213,23 +223,22 @@ std::vector<ControlDesign> buildRows()
                     .bold = true,
                     .events = {Ev::Open}});
 
-    // Legend chips 1 to 6; chip 0 comes later, among the headings' rules.
-    const int chipTops[] = {128, 148, 183, 200, 217, 250, 270};
-    const int chipFills[] = {0xFFFDD1, 0xEAEAFF, 0xF9F9F9, 0xF2F2F2, 0xEAEAEA, 0xFFF2F2, 0xFFE5DB};
-    for (int i = 1; i <= 6; ++i)
-        rows.push_back(legendChip(51 + i, i, chipTops[i], chipFills[i]));
+    // Each number column's legend chip, heading and legend text. Chip 1 to 6 follow the
+    // legend box; chip 0 comes later, among the headings' rules, and legend text 0 last.
+    for (int c = 0; c < kStatisticsColumns; ++c) {
+        const StatisticsColumn &column = kStatisticsColumnTable[c];
+        rows.push_back(legendChip(kChipPlaces[c], c, column.chipTop, column.chipFill));
+        rows.push_back(heading(kHeadingPlaces[c], column.headingName, column.headingLeft, 19,
+                               column.italianHeading));
+        rows.push_back(legendText(kLegendPlaces[c], c,
+                                  {column.legendLeft, column.legendTop, column.legendWidth,
+                                   column.legendHeight},
+                                  column.italianLegend));
+    }
 
-    rows.push_back(heading(226, "StaticText2", 224, 19, "I"));
-    rows.push_back(heading(227, "StaticText18", 247, 19, "V"));
-    rows.push_back(heading(228, "StaticText19", 270, 19, "P"));
-    rows.push_back(heading(229, "StaticText26", 293, 19, "S"));
-    rows.push_back(heading(230, "StaticText27", 316, 19, "RF"));
-    rows.push_back(heading(231, "StaticText28", 340, 19, "RS"));
     rows.push_back(heading(232, "StaticText56", 33, 120, "Squadra"));
     // Place 233 is the knock-out page's trophy.
-    rows.push_back(heading(234, "StaticText11", 202, 19, "Pt"));
     rows.push_back(headingRule(235, "Line37", 245));
-    rows.push_back(legendChip(236, 0, chipTops[0], chipFills[0]));
     rows.push_back(headingRule(237, "Line38", 268));
     rows.push_back(headingRule(238, "Line53", 291));
     rows.push_back(headingRule(239, "Line54", 314));
@@ -239,20 +248,17 @@ std::vector<ControlDesign> buildRows()
     rows.push_back(line(243, "Line60", 26, 434, 360, 434, "TabPanel1"));
     rows.push_back(line(244, "Line62", 26, 112, 360, 112));
 
-    // The number cells, row by row, each row from points to goals against.
-    const char *columns[] = {"TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",
-                             "TestoPareggiStat",   "TestoSconfitteStat", "TestoRetiFatteStat",
-                             "TestoRetiSubiteStat"};
-    const int columnLefts[] = {202, 225, 248, 271, 293, 316, 339};
+    // The number cells, row by row, each row in the table's column order.
     int place = 245;
+    static_assert(245 + kRows * kStatisticsColumns == 357, "the cells fill places 245 to 356");
     for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < 7; ++c)
+        for (const StatisticsColumn &column : kStatisticsColumnTable)
             rows.push_back({.place = place++,
                             .kind = Kind::StaticText,
-                            .name = columns[c],
+                            .name = column.set,
                             .index = r,
                             .page = kPage,
-                            .rect = {columnLefts[c], rowTop(r), 19, 16},
+                            .rect = {column.left, rowTop(r), 19, 16},
                             .parent = "Canvas7",
                             .textSize = 12,
                             .bold = false,
@@ -260,15 +266,7 @@ std::vector<ControlDesign> buildRows()
                             .textColor = kBlack,
                             .events = {}});
 
-    // Places 357 to 361 are the time-zone rows; the legend texts follow, member 0 last.
-    rows.push_back(legendText(362, 1, {446, 147, 64, 15}, "I = incontri"));
-    rows.push_back(legendText(363, 2, {444, 181, 60, 14}, "V = vittorie"));
-    rows.push_back(legendText(364, 3, {444, 198, 60, 14}, "P = pareggi"));
-    rows.push_back(legendText(365, 4, {444, 216, 66, 14}, "S = sconfitte"));
-    rows.push_back(legendText(366, 5, {444, 249, 70, 14}, "RF = reti fatte"));
-    rows.push_back(legendText(367, 6, {444, 269, 90, 14}, "RS = reti subite"));
-    rows.push_back(legendText(368, 0, {445, 123, 56, 22}, "Pt = punti"));
-
+    // Places 357 to 361 are the time-zone rows.
     rows.push_back({.place = 374,
                     .kind = Kind::GroupBox,
                     .name = "GroupBox4",

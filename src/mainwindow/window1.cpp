@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/menu.h"
+#include "online/main_window_link.h"
 #include "page_designs.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
@@ -15,12 +16,14 @@
 #include "platform/rectangle.h"
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
-#include "platform/text.h"
 #include "platform/text_field.h"
 
 #include <QMenuBar>
 
-Window1::Window1() = default;
+Window1::Window1()
+{
+    MainWindowLink::setOpener(&Window1::onlineLink);
+}
 
 Window1::~Window1() = default;
 
@@ -44,13 +47,11 @@ void Window1::CreateControls()
     const std::vector<ControlDesign> rows = mergeByPlace(
         {groupsPageDesign(), knockOutPageDesign(), statisticsPageDesign(), otherPageDesign()});
     m_wiringFaults = createControls(*this, rows, handlerTable());
-    // A control the code works with that the designs lack is a fault of the build itself:
-    // stop here, naming it, rather than at the first handler that reaches for it.
+    // Stops here, naming what the designs lack, rather than at the first handler that
+    // reaches for it.
     ControlRefs refs(*this);
     m_ui.resolve(refs);
-    if (!refs.misses().isEmpty())
-        qFatal("Window1: controls missing from the designs: %s",
-               qPrintable(refs.misses().join(QStringLiteral(", "))));
+    refs.requireAll("Window1");
     for (const QString &fault : std::as_const(m_wiringFaults))
         qWarning("Window1: %s", qPrintable(fault));
     prepareForDesktop();
@@ -59,7 +60,7 @@ void Window1::CreateControls()
 // English tab captions; the design's are Italian.
 void Window1::TabPanel1_Open(TabPanel &panel)
 {
-    if (!sameText(app().AppLanguage, QStringLiteral("EN")))
+    if (!app().inEnglish())
         return;
     panel.setCaption(0, QStringLiteral("1° Stage - Groups"));
     panel.setCaption(1, QStringLiteral("2° Stage - Table"));

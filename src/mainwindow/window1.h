@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/window.h"
-#include "window1_controls.h"
+#include "data/window1_controls.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class BevelButton;
 class Canvas;
@@ -14,6 +15,7 @@ class Graphics;
 class GroupBox;
 class HandlerTable;
 class ListBox;
+class MainWindowLink;
 class PopupMenu;
 class Rectangle;
 class StaticText;
@@ -37,6 +39,8 @@ public:
     const QStringList &wiringFaults() const { return m_wiringFaults; }
     // The controls the code works with, resolved when the window was created.
     const Window1Controls &ui() const { return m_ui; }
+    // The open main window as the online windows reach it, or nullptr.
+    static std::unique_ptr<MainWindowLink> onlineLink();
 
     // Scratch slot of the flag painters: the last flag looked up.
     QImage Immagine;

@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/save_dialog.h"
+#include "platform/tab_panel.h"
 #include "platform/whole_file.h"
 #include "stats/shown_pages.h"
 #include "stats/statistics_files.h"
@@ -19,7 +20,7 @@ void exportStatistics(Window1 &w, const QString &extension,
                       QByteArray (*content)(const StatisticsSheet &, const App &))
 {
     const App &a = app();
-    const StatisticsSheet sheet = shownStatisticsSheet(w);
+    const StatisticsSheet sheet = shownStatisticsSheet(w.ui());
     const QString path = SaveDialog::current().chooseFile(
         w.frame(),
         a.inLanguage(QStringLiteral("Export statistics"), QStringLiteral("Esporta statistiche")),
@@ -38,7 +39,7 @@ void exportStatistics(Window1 &w, const QString &extension,
 
 void Window1::CopiaDatiNegliAppunti()
 {
-    Clipboard::current().setText(pageCopyText(*this));
+    Clipboard::current().setText(pageCopyText(tabPanel() ? tabPanel()->value() : -1, m_ui));
 }
 
 void Window1::EsportaStatTXT()

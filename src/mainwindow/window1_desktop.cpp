@@ -14,25 +14,20 @@
 #include "platform/rectangle.h"
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
-#include "platform/text.h"
 #include "platform/text_field.h"
-#include "stats/statistics_table.h"
+#include "stats/statistics_columns.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <array>
 #include <utility>
 
 namespace {
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 QString inBuildLanguage(const char *englishText, const char *italianText)
 {
-    return QString::fromUtf8(english() ? englishText : italianText);
+    return QString::fromUtf8(app().inEnglish() ? englishText : italianText);
 }
 
 QString groupLetter(int group)
@@ -105,8 +100,8 @@ unsigned sectionsReading(const QString &label)
             readers.insert(QString::fromUtf8(stage.names), KnockOutSection);
         for (const char *name : {"TestoDatatabellone", results::kRankingNames})
             readers.insert(QString::fromUtf8(name), KnockOutSection);
-        for (const char *name : kStatisticsColumnSets)
-            readers.insert(QString::fromUtf8(name), StatisticsSection);
+        for (const StatisticsColumn &column : kStatisticsColumnTable)
+            readers.insert(QString::fromUtf8(column.set), StatisticsSection);
         for (const char *name : {"TestoSquadraStat", "Legenda", "StaticText22"})
             readers.insert(QString::fromUtf8(name), StatisticsSection);
         for (const char *name : {"TestoDifferenzaFuso", "StaticText4"})
@@ -138,12 +133,7 @@ void tell(Control &control, const QString &name, const QString &description)
 
 QString shownText(const StaticText *label)
 {
-    return label ? label->text().trimmed() : QString();
-}
-
-QString labelText(const Window &window, const char *name, int index = kNoIndex)
-{
-    return shownText(window.find<StaticText>(QString::fromUtf8(name), index));
+    return label->text().trimmed();
 }
 
 // A flag is named after its team (flagOf: the words around the team's name); with no team it
@@ -245,9 +235,8 @@ void Window1::describeSections(unsigned sections)
                      shownText(m_ui.matchLabels[3 * match]));
             describeFlag(said, m_ui.groupFlags[i], shownTeam, flagOf);
         }
-        const char *placeCaptions[] = {"TestoPrimo", "TestoSecondo", "TestoTerzo", "TestoQuarto"};
         for (int p = 0; p <= 3; ++p)
-            describe(said, m_ui.places[p], captionName(labelText(*this, placeCaptions[p])),
+            describe(said, m_ui.places[p], captionName(shownText(m_ui.placeCaptions[p])),
                      groupName.arg(group));
     }
 
@@ -278,21 +267,19 @@ void Window1::describeSections(unsigned sections)
 
     if (sections & StatisticsSection) {
         // Each column's legend and name, read once for the sixteen rows.
-        QString legends[7];
-        QString columns[7];
-        QString columnSets[7];
-        for (int c = 0; c < 7; ++c) {
-            legends[c] = labelText(*this, "Legenda", c);
+        std::array<QString, kStatisticsColumns> legends;
+        std::array<QString, kStatisticsColumns> columns;
+        for (int c = 0; c < kStatisticsColumns; ++c) {
+            legends[c] = shownText(m_ui.legends[c]);
             const qsizetype equals = legends[c].indexOf(QLatin1Char('='));
             columns[c] = equals < 0 ? legends[c] : legends[c].mid(equals + 1).trimmed();
-            columnSets[c] = QString::fromUtf8(kStatisticsColumnSets[c]);
         }
         for (int r = 0; r <= 15; ++r) {
             const QString team = shownText(m_ui.statisticsTeams[r]);
             describeFlag(said, m_ui.statisticsFlags[r], team, flagOf);
-            for (int c = 0; c < 7; ++c) {
-                auto *cell = find<StaticText>(columnSets[c], r);
-                const QString value = cell ? cell->text().trimmed() : QString();
+            for (int c = 0; c < kStatisticsColumns; ++c) {
+                StaticText *cell = m_ui.statisticsCells[c][r];
+                const QString value = shownText(cell);
                 QString name =
                     team.isEmpty() ? columns[c] : team + QStringLiteral(", ") + columns[c];
                 if (!value.isEmpty())
@@ -300,7 +287,7 @@ void Window1::describeSections(unsigned sections)
                 describe(said, cell, name, legends[c]);
             }
         }
-        describe(said, m_ui.statisticsKind, captionName(labelText(*this, "StaticText22")));
+        describe(said, m_ui.statisticsKind, captionName(shownText(m_ui.statisticsKindCaption)));
         describe(said, m_ui.busyArrows,
                  inBuildLanguage("Counting the statistics", "Calcolo delle statistiche"));
         const QString exportName = captionName(m_ui.exportBox->caption());
@@ -311,11 +298,11 @@ void Window1::describeSections(unsigned sections)
     if (sections & OtherSection) {
         for (int i = 0; i <= 1; ++i) {
             describe(said, m_ui.timeZoneFields[i],
-                     captionName(labelText(*this, "TestoDifferenzaFuso", i)));
+                     captionName(shownText(m_ui.timeZoneCaptions[i])));
             describe(said, m_ui.timeZoneButtons[i],
                      inBuildLanguage("Set Timezone...", "Imposta Fuso Orario..."));
         }
-        describe(said, m_ui.scheduleFilter, captionName(labelText(*this, "StaticText4")));
+        describe(said, m_ui.scheduleFilter, captionName(shownText(m_ui.scheduleFilterCaption)));
         if (TabPanel *panel = tabPanel())
             describe(said, m_ui.schedule, panel->caption(3));
     }

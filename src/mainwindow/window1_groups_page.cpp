@@ -11,15 +11,9 @@
 #include "platform/group_box.h"
 #include "platform/popup_menu.h"
 #include "platform/static_text.h"
-#include "platform/text.h"
 #include "platform/text_field.h"
 
 namespace {
-
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
 
 bool validGroup(int group)
 {
@@ -38,7 +32,7 @@ void markGroupEdited()
 
 void Window1::GroupBox1_Open(GroupBox &box)
 {
-    if (english())
+    if (app().inEnglish())
         box.setCaption(QStringLiteral("Groups:"));
 }
 
@@ -46,19 +40,19 @@ void Window1::GroupBox1_Open(GroupBox &box)
 void Window1::GroupBox2_Open(GroupBox &box)
 {
     box.setWidth(box.width() - 1);
-    if (english())
+    if (app().inEnglish())
         box.setCaption(QStringLiteral("Matches:"));
 }
 
 void Window1::TestoPrimo_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("1° Place:"));
 }
 
 void Window1::TestoSecondo_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("2° Place:"));
 }
 
@@ -66,7 +60,7 @@ void Window1::TestoSecondo_Open(StaticText &label)
 // pop-ups.
 void Window1::TestoTerzo_Open(StaticText &label)
 {
-    if (!english())
+    if (!app().inEnglish())
         return;
     label.setText(QStringLiteral("3° Place:"));
     label.setLeft(label.left() - 20);
@@ -74,7 +68,7 @@ void Window1::TestoTerzo_Open(StaticText &label)
 
 void Window1::TestoQuarto_Open(StaticText &label)
 {
-    if (!english())
+    if (!app().inEnglish())
         return;
     label.setText(QStringLiteral("4° Place:"));
     label.setLeft(label.left() - 20);
@@ -82,7 +76,7 @@ void Window1::TestoQuarto_Open(StaticText &label)
 
 void Window1::MenuClassifica_Open(PopupMenu &menu)
 {
-    if (!english())
+    if (!app().inEnglish())
         return;
     menu.setWidth(menu.width() + 20);
     if (menu.index() == 2 || menu.index() == 3)

@@ -22,11 +22,6 @@
 
 namespace {
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 KnockOutTexts knockOutTexts()
 {
     return {app().MsgPareggioImpossibile, app().DaStabilireTxt};
@@ -96,13 +91,13 @@ void Window1::Canvas4_Paint(Canvas &, Graphics &g)
 
 void Window1::StaticText8_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("FINAL"));
 }
 
 void Window1::StaticText3_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("FINAL RANK"));
 }
 
@@ -110,7 +105,7 @@ void Window1::StaticText3_Open(StaticText &label)
 // rest of the label, " - Ore " included, stays as designed.
 void Window1::TestoDatatabellone_Open(StaticText &label)
 {
-    if (!sameText(app().AppLanguage, QStringLiteral("en")))
+    if (!app().inEnglish())
         return;
     if (label.index() != 0 && label.index() != 2 && label.index() != 4)
         return;

@@ -8,20 +8,14 @@
 #include "platform/list_box.h"
 #include "platform/popup_menu.h"
 #include "platform/static_text.h"
-#include "platform/text.h"
 #include "platform/text_field.h"
 #include "schedule/schedule_rows.h"
 
 namespace {
 
-bool italian()
-{
-    return sameText(app().AppLanguage, QStringLiteral("IT"));
-}
-
 QString inFilterLanguage(const char *italianText, const char *englishText)
 {
-    return QString::fromUtf8(italian() ? italianText : englishText);
+    return QString::fromUtf8(app().inItalian() ? italianText : englishText);
 }
 
 constexpr int kSortColumn = 1; // the date-time column, ordered by the hidden column 0
@@ -33,7 +27,7 @@ const QColor kBottomEdge(200, 200, 200);
 
 void Window1::StaticText4_Open(StaticText &label)
 {
-    if (sameText(app().AppLanguage, QStringLiteral("EN")))
+    if (app().inEnglish())
         label.setText(QStringLiteral("Show:"));
 }
 
@@ -83,7 +77,7 @@ void Window1::ListBoxCalendario_Open(ListBox &list)
     list.setColumnAlignmentOffset(5, 30);
     list.setDefaultRowHeight(23);
     list.setTextSize(11);
-    if (sameText(app().AppLanguage, QStringLiteral("EN"))) {
+    if (app().inEnglish()) {
         list.setHeading(1, QStringLiteral("Date - Time"));
         list.setHeading(2, QStringLiteral("Team"));
         list.setHeading(5, QStringLiteral("Team"));

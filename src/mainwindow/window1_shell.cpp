@@ -9,6 +9,7 @@
 #include "app/menu.h"
 #include "app/page_switch.h"
 #include "data/results_layout.h"
+#include "online/main_window_link.h"
 #include "platform/bevel_button.h"
 #include "platform/browser.h"
 #include "platform/menu_bar.h"
@@ -16,7 +17,7 @@
 #include "platform/popup_menu.h"
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
-#include "platform/text.h"
+#include "platform/text_field.h"
 
 #include <QScopedValueRollback>
 
@@ -55,6 +56,31 @@ private:
     Window1 &w;
 };
 
+// What the online windows do on the main window.
+class MainWindowOnlineLink : public MainWindowLink
+{
+public:
+    explicit MainWindowOnlineLink(Window1 &window) : w(window) {}
+
+    int pageInView() const override { return w.tabPanel() ? w.tabPanel()->value() : -1; }
+    void convertKickOffLabels() override { w.ConvertiOrarioIncontri(); }
+    void refreshPairings() override { w.AggiornaTabellone(); }
+    void startStatistics() override { w.AggiornaStatistiche(); }
+    void rebuildSchedule() override
+    {
+        PopupMenu *filter = w.ui().scheduleFilter;
+        filter->setListIndex(filter->listIndex());
+    }
+    void showTimeZoneHours(const QString &hours) override
+    {
+        for (TextField *field : w.ui().timeZoneFields)
+            field->setText(hours);
+    }
+
+private:
+    Window1 &w;
+};
+
 MenuBarItem &menuItem(const char *name)
 {
     return *Menu().item(QString::fromLatin1(name));
@@ -65,6 +91,18 @@ MenuBarItem &menuItem(const char *name)
 Window *App::mainWindow() const
 {
     return Window1::existing();
+}
+
+std::unique_ptr<MainWindowLink> Window1::onlineLink()
+{
+    Window1 *w = existing();
+    return w ? std::make_unique<MainWindowOnlineLink>(*w) : nullptr;
+}
+
+const Window1Controls *App::mainControls() const
+{
+    const Window1 *w = Window1::existing();
+    return w ? &w->ui() : nullptr;
 }
 
 Window &App::openMainWindow()
@@ -126,9 +164,9 @@ void Window1::Event_EnableMenuItems()
                                QStringLiteral("Copy Statistics Data"),
                                QStringLiteral("Copy Schedule Data")};
     MenuBarItem &copy = menuItem("EditCopiaDati");
-    if (sameText(a.AppLanguage, QStringLiteral("IT")))
+    if (a.inItalian())
         copy.setText(italian[page]);
-    if (sameText(a.AppLanguage, QStringLiteral("EN")))
+    if (a.inEnglish())
         copy.setText(english[page]);
     copy.setEnabled(true);
 }

@@ -10,22 +10,25 @@
 #include "platform/popup_menu.h"
 #include "platform/rectangle.h"
 #include "platform/static_text.h"
-#include "platform/text.h"
 #include "stats/stat_mt.h"
+#include "stats/statistics_columns.h"
 
 #include <utility>
 
 namespace {
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 void englishText(StaticText &label, const char *text)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QString::fromUtf8(text));
+}
+
+// A number column's heading, as the column table gives it.
+void columnHeading(StaticText &label)
+{
+    for (const StatisticsColumn &column : kStatisticsColumnTable)
+        if (label.name() == QLatin1String(column.headingName))
+            englishText(label, column.englishHeading);
 }
 
 } // namespace
@@ -35,7 +38,7 @@ void englishText(StaticText &label, const char *text)
 // made; the handler is held back for that moment.
 void Window1::MenuTipoStat_Open(PopupMenu &menu)
 {
-    if (!english())
+    if (!app().inEnglish())
         return;
     auto change = std::exchange(menu.handlers().change, {});
     menu.deleteAllRows();
@@ -61,62 +64,62 @@ void Window1::StaticText56_Open(StaticText &label)
     englishText(label, "Team");
 }
 
-// "Pt" reads the same in both languages.
-void Window1::StaticText11_Open(StaticText &)
+void Window1::StaticText11_Open(StaticText &label)
 {
+    columnHeading(label);
 }
 
 void Window1::StaticText2_Open(StaticText &label)
 {
-    englishText(label, "M");
+    columnHeading(label);
 }
 
 void Window1::StaticText18_Open(StaticText &label)
 {
-    englishText(label, "W");
+    columnHeading(label);
 }
 
 void Window1::StaticText19_Open(StaticText &label)
 {
-    englishText(label, "D");
+    columnHeading(label);
 }
 
 void Window1::StaticText26_Open(StaticText &label)
 {
-    englishText(label, "L");
+    columnHeading(label);
 }
 
 void Window1::StaticText27_Open(StaticText &label)
 {
-    englishText(label, "GF");
+    columnHeading(label);
 }
 
 void Window1::StaticText28_Open(StaticText &label)
 {
-    englishText(label, "GA");
+    columnHeading(label);
 }
 
 void Window1::GroupBox3_Open(GroupBox &box)
 {
-    if (english())
+    if (app().inEnglish())
         box.setCaption(QStringLiteral("Legend"));
 }
 
 void Window1::GroupBox4_Open(GroupBox &box)
 {
-    if (english())
+    if (app().inEnglish())
         box.setCaption(QStringLiteral("Export data:"));
 }
 
 void Window1::TastoEsportaTXT_Open(BevelButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Text ..."));
 }
 
 void Window1::TastoEsportaHTML_Open(BevelButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("HTML ..."));
 }
 
@@ -133,12 +136,9 @@ void Window1::TastoEsportaHTML_Action(BevelButton &)
 // Legend entry k explains column k of the table.
 void Window1::Legenda_Open(StaticText &label)
 {
-    static const char *const kEnglish[] = {"Pt = points",      "M = matches", "W = wins",
-                                           "D = draws",        "L = losses",  "GF = goals for",
-                                           "GA =goals against"};
     const int k = label.index();
-    if (k >= 0 && k <= 6)
-        englishText(label, kEnglish[k]);
+    if (k >= 0 && k < kStatisticsColumns)
+        englishText(label, kStatisticsColumnTable[k].englishLegend);
 }
 
 void Window1::ColoreLegenda_Open(Rectangle &)

@@ -9,7 +9,6 @@
 #include "online/finestra_imposta_fuso.h"
 #include "platform/bevel_button.h"
 #include "platform/static_text.h"
-#include "platform/text.h"
 #include "platform/text_field.h"
 #include "schedule/kick_off_time.h"
 
@@ -67,7 +66,7 @@ void Window1::CampoDiffFuso_TextChange(TextField &field)
 
 void Window1::TestoDifferenzaFuso_Open(StaticText &label)
 {
-    if (sameText(app().AppLanguage, QStringLiteral("EN")))
+    if (app().inEnglish())
         label.setText(QStringLiteral("Timezone Difference (hours):"));
 }
 

@@ -3,19 +3,16 @@
 #include "app/app.h"
 #include "app/reader_names.h"
 #include "data/settings_line.h"
-#include "mainwindow/window1.h"
+#include "main_window_link.h"
 #include "online_results.h"
 #include "platform/browser.h"
 #include "platform/canvas.h"
 #include "platform/control_creation.h"
 #include "platform/handler_table.h"
 #include "platform/message_box.h"
-#include "platform/popup_menu.h"
 #include "platform/progress_bar.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
-#include "platform/tab_panel.h"
-#include "platform/text.h"
 #include "stats/stat_mt.h"
 
 #include <QScopedValueRollback>
@@ -105,16 +102,11 @@ constexpr ControlDesign kControls[] = {
      .events = {Ev::Open}},
 };
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 RequestWindow::RequestSetup updateSetup()
 {
     RequestWindow::RequestSetup setup;
-    setup.disabledWhenBusy = {QStringLiteral("BottoneOK")};
-    setup.enabledOnFailure = {QStringLiteral("BottoneAnnulla"), QStringLiteral("BottoneOK")};
+    setup.disabledWhenBusy = {"BottoneOK"};
+    setup.enabledOnFailure = {"BottoneAnnulla", "BottoneOK"};
     setup.idlePicture = PictureId::SystemAlert;
     setup.progressText = app().MsgAggiornamentoInCorso;
     return setup;
@@ -162,6 +154,7 @@ void FinestraAggiornaDB::Layout()
 void FinestraAggiornaDB::CreateControls()
 {
     createControls(*this, kControls, handlerTable());
+    resolveRequestControls();
     timer1().setAction([this] { Timer1_Action(); });
     HTTPSocket &socket = httpSocket();
     connect(&socket, &HTTPSocket::Connected, this, &FinestraAggiornaDB::HttpSocketUpdate_Connected);
@@ -175,20 +168,20 @@ void FinestraAggiornaDB::CreateControls()
 void FinestraAggiornaDB::Event_Open()
 {
     DownloadIniziato = false;
-    if (english())
+    if (app().inEnglish())
         setTitle(QStringLiteral("Online Results Update ..."));
     nameTextlessControls(*this);
 }
 
 void FinestraAggiornaDB::TestoProgressione_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Checking network ..."));
 }
 
 void FinestraAggiornaDB::BottoneAnnulla_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Cancel"));
 }
 
@@ -210,7 +203,7 @@ void FinestraAggiornaDB::Canvas1_Paint(Canvas &, Graphics &g)
 
 void FinestraAggiornaDB::Messaggio_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Do you want to update the matches results on-line?\r"
                                      "(an active internet connnection is required)"));
 }
@@ -219,7 +212,7 @@ void FinestraAggiornaDB::StaticText1_Open(StaticText &label)
 {
     if (!app().ProxyServer.isEmpty())
         label.setVisible(true);
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Using proxy:"));
 }
 
@@ -241,7 +234,7 @@ void FinestraAggiornaDB::NotaPassword_Open(StaticText &label)
     if (a.ProxyServer.isEmpty() || !a.PasswordOnlyForThisRun)
         return;
     label.setVisible(true);
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("(password kept for this session only)"));
 }
 
@@ -277,18 +270,15 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString &, int stat
         return;
     }
 
-    if (auto *bar = find<ProgressBar>(QStringLiteral("BarraStato"))) {
-        bar->setMaximum(100);
-        bar->setValue(100);
-    }
-    if (Control *cancel = find(QStringLiteral("BottoneAnnulla")))
-        cancel->setEnabled(false);
+    progressBar().setMaximum(100);
+    progressBar().setValue(100);
+    cancelButton().setEnabled(false);
 
     applyResults(reading.lines);
     refreshPageInView();
     offerNewerVersion();
-    if (Window1 *main = Window1::existing())
-        main->ConvertiOrarioIncontri();
+    if (const auto main = MainWindowLink::open())
+        main->convertKickOffLabels();
     close();
 }
 
@@ -310,7 +300,7 @@ void FinestraAggiornaDB::applyResults(const QStringList &lines)
     a.PrimoClickSulleStatistiche = true;
     a.StatisticheDaAggiornare = true;
 
-    if (!Window1::existing())
+    if (!MainWindowLink::open())
         return;
     a.LeggiDatiGruppo(a.GruppoAttivo);
     const QScopedValueRollback hold(a.SospendiSensibilitaTabellone, true);
@@ -319,23 +309,22 @@ void FinestraAggiornaDB::applyResults(const QStringList &lines)
 
 void FinestraAggiornaDB::refreshPageInView()
 {
-    Window1 *main = Window1::existing();
-    if (!main || !main->tabPanel())
+    const auto main = MainWindowLink::open();
+    if (!main)
         return;
     App &a = app();
-    const int page = main->tabPanel()->value();
+    const int page = main->pageInView();
     if (page < 1 || page > 3)
         return;
-    main->AggiornaTabellone();
+    main->refreshPairings();
     a.AlberoTabelloneDaAggiornare = false;
     a.TabelloneDaAggiornare = false;
     if (page == 1) {
         a.PrimoClickSulTabellone = false;
     } else if (page == 2) {
-        main->AggiornaStatistiche();
+        main->startStatistics();
     } else {
-        PopupMenu *filter = main->ui().scheduleFilter;
-        filter->setListIndex(filter->listIndex());
+        main->rebuildSchedule();
     }
 }
 

@@ -5,9 +5,10 @@
 #include "converter_page.h"
 #include "data/leading_number.h"
 #include "data/settings_line.h"
-#include "mainwindow/window1.h"
+#include "main_window_link.h"
 #include "platform/canvas.h"
 #include "platform/control_creation.h"
+#include "platform/control_refs.h"
 #include "platform/graphics.h"
 #include "platform/group_box.h"
 #include "platform/handler_table.h"
@@ -148,16 +149,11 @@ constexpr ReaderCaption kReaderCaptions[] = {
     {"EditFieldDiff", "StaticText1"},
 };
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 RequestWindow::RequestSetup timeZoneSetup()
 {
     RequestWindow::RequestSetup setup;
-    setup.disabledWhenBusy = {QStringLiteral("BottoneCalcola"), QStringLiteral("BottoneOK")};
-    setup.enabledOnFailure = {QStringLiteral("BottoneAnnulla"), QStringLiteral("BottoneCalcola")};
+    setup.disabledWhenBusy = {"BottoneCalcola", "BottoneOK"};
+    setup.enabledOnFailure = {"BottoneAnnulla", "BottoneCalcola"};
     setup.idlePicture = PictureId::WorldTimer;
     setup.progressText = app().MsgCalcoloTimezoneInCorso;
     return setup;
@@ -233,6 +229,13 @@ void FinestraImpostaFuso::CreateControls()
             row.text = zoneRows.constData();
     }
     createControls(*this, rows, handlerTable());
+    resolveRequestControls();
+    ControlRefs refs(*this);
+    refs.bind(m_zones, "MenuTimeZones");
+    refs.bind(m_difference, "EditFieldDiff");
+    refs.bind(m_compute, "BottoneCalcola");
+    refs.bind(m_ok, "BottoneOK");
+    refs.requireAll("FinestraImpostaFuso");
     timer1().setAction([this] { Timer1_Action(); });
     HTTPSocket &socket = httpSocket();
     connect(&socket, &HTTPSocket::Connected, this, &FinestraImpostaFuso::HttpSocketFuso_Connected);
@@ -245,19 +248,19 @@ void FinestraImpostaFuso::CreateControls()
 
 void FinestraImpostaFuso::GroupBox1_Open(GroupBox &box)
 {
-    if (english())
+    if (app().inEnglish())
         box.setCaption(QStringLiteral("Your Timezone:"));
 }
 
 void FinestraImpostaFuso::TestoProgressione_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Checking network ..."));
 }
 
 void FinestraImpostaFuso::BottoneAnnulla_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Cancel"));
 }
 
@@ -268,16 +271,15 @@ void FinestraImpostaFuso::BottoneAnnulla_Action(PushButton &)
 
 void FinestraImpostaFuso::BottoneCalcola_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Compute"));
 }
 
 // The venue's own zone needs no lookup: its difference is nothing.
 void FinestraImpostaFuso::BottoneCalcola_Action(PushButton &)
 {
-    const auto *menu = find<PopupMenu>(QStringLiteral("MenuTimeZones"));
-    if (sameText(menu->text(), app().DefaultTimeZoneArea)) {
-        find<TextField>(QStringLiteral("EditFieldDiff"))->setText(QStringLiteral("0"));
+    if (sameText(m_zones->text(), app().DefaultTimeZoneArea)) {
+        m_difference->setText(QStringLiteral("0"));
         return;
     }
     enterBusyState();
@@ -286,7 +288,7 @@ void FinestraImpostaFuso::BottoneCalcola_Action(PushButton &)
 // The zone chosen at the tick is the one asked for, also when it changed since Compute.
 void FinestraImpostaFuso::Timer1_Action()
 {
-    const QString zone = find<PopupMenu>(QStringLiteral("MenuTimeZones"))->text();
+    const QString zone = m_zones->text();
     startRequest(converterRequestUrl(app().UrlTimeZoneConverter, zone));
 }
 
@@ -320,7 +322,7 @@ void FinestraImpostaFuso::Canvas1_Paint(Canvas &, Graphics &g)
 
 void FinestraImpostaFuso::Messaggio_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Insert the Timezone difference with the "
                                      "Austria-Switzerland. With an active connection you can "
                                      "also select your Timezone and click \"Compute\"."));
@@ -343,18 +345,18 @@ void FinestraImpostaFuso::MenuTimeZones_Open(PopupMenu &menu)
 // Row 0 "-" is no zone; any other row can be looked up.
 void FinestraImpostaFuso::MenuTimeZones_Change(PopupMenu &menu)
 {
-    find<PushButton>(QStringLiteral("BottoneCalcola"))->setEnabled(menu.listIndex() > 0);
+    m_compute->setEnabled(menu.listIndex() > 0);
 }
 
 void FinestraImpostaFuso::StaticText1_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Difference(hours):"));
 }
 
 void FinestraImpostaFuso::EditFieldDiff_TextChange(TextField &field)
 {
-    find<PushButton>(QStringLiteral("BottoneOK"))->setEnabled(acceptsDifference(field.text()));
+    m_ok->setEnabled(acceptsDifference(field.text()));
 }
 
 void FinestraImpostaFuso::EditFieldDiff_Open(TextField &field)
@@ -366,23 +368,20 @@ void FinestraImpostaFuso::EditFieldDiff_Open(TextField &field)
 // their own change handling), the kick-off labels of the page in view and the schedule.
 void FinestraImpostaFuso::BottoneOK_Action(PushButton &)
 {
-    const QString text = find<TextField>(QStringLiteral("EditFieldDiff"))->text();
+    const QString text = m_difference->text();
     if (!acceptsDifference(text))
         return;
     App &a = app();
     a.TimeZoneSecondsDiff = leadingNumber(text) * 3600;
     a.AggiornaRigaImpostazioni();
     a.DatiModificati = true;
-    if (Window1 *main = Window1::existing()) {
+    if (const auto main = MainWindowLink::open()) {
         {
             const QScopedValueRollback hold(a.SospendiSensibilitaCampoFuso, true);
-            const QString hours = hoursText(a.TimeZoneSecondsDiff);
-            for (TextField *field : main->ui().timeZoneFields)
-                field->setText(hours);
+            main->showTimeZoneHours(hoursText(a.TimeZoneSecondsDiff));
         }
-        main->ConvertiOrarioIncontri();
-        PopupMenu *filter = main->ui().scheduleFilter;
-        filter->setListIndex(filter->listIndex());
+        main->convertKickOffLabels();
+        main->rebuildSchedule();
     }
     close();
 }
@@ -391,7 +390,7 @@ void FinestraImpostaFuso::StaticText2_Open(StaticText &label)
 {
     if (!app().ProxyServer.isEmpty())
         label.setVisible(true);
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Using proxy:"));
 }
 
@@ -420,23 +419,22 @@ void FinestraImpostaFuso::showConverterReply(int status, const QByteArray &body)
         showFailure(status);
         return;
     }
-    auto *bar = find<ProgressBar>(QStringLiteral("BarraStato"));
-    bar->setMaximum(100);
-    bar->setValue(100);
-    auto *field = find<TextField>(QStringLiteral("EditFieldDiff"));
-    field->setText(hoursText(double(*reading.seconds)));
-    field->setSelStart(0);
-    field->setSelLength(int(field->text().size()));
-    find<PushButton>(QStringLiteral("BottoneCalcola"))->setEnabled(true);
-    bar->setVisible(false);
-    find<StaticText>(QStringLiteral("TestoProgressione"))->setVisible(false);
-    find<StaticText>(QStringLiteral("Messaggio"))->setVisible(true);
+    ProgressBar &bar = progressBar();
+    bar.setMaximum(100);
+    bar.setValue(100);
+    m_difference->setText(hoursText(double(*reading.seconds)));
+    m_difference->setSelStart(0);
+    m_difference->setSelLength(int(m_difference->text().size()));
+    m_compute->setEnabled(true);
+    bar.setVisible(false);
+    statusText().setVisible(false);
+    questionText().setVisible(true);
     setDownloadIniziato(false);
 }
 
 void FinestraImpostaFuso::Event_Open()
 {
-    if (english())
+    if (app().inEnglish())
         setTitle(QStringLiteral("Timezone Setting..."));
     nameTextlessControls(*this, kReaderCaptions);
     DownloadIniziato = false;

@@ -69,4 +69,11 @@ public:
 protected:
     void Layout() override;
     void CreateControls() override;
+
+private:
+    // Resolved when the window is made.
+    PopupMenu *m_zones = nullptr;      // MenuTimeZones
+    TextField *m_difference = nullptr; // EditFieldDiff
+    PushButton *m_compute = nullptr;   // BottoneCalcola
+    PushButton *m_ok = nullptr;        // BottoneOK
 };

@@ -6,12 +6,12 @@
 #include "platform/canvas.h"
 #include "platform/check_box.h"
 #include "platform/control_creation.h"
+#include "platform/control_refs.h"
 #include "platform/credential_store.h"
 #include "platform/graphics.h"
 #include "platform/handler_table.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
-#include "platform/text.h"
 #include "platform/text_field.h"
 
 namespace {
@@ -149,11 +149,6 @@ constexpr ReaderCaption kReaderCaptions[] = {
     {"GroupBox1", "ProxyChk"},
 };
 
-bool english()
-{
-    return sameText(app().AppLanguage, QStringLiteral("EN"));
-}
-
 } // namespace
 
 const HandlerTable &FinestraProxy::handlerTable()
@@ -198,11 +193,19 @@ void FinestraProxy::Layout()
 void FinestraProxy::CreateControls()
 {
     createControls(*this, kControls, handlerTable());
+    ControlRefs refs(*this);
+    refs.bind(m_server, "ProxyField");
+    refs.bind(m_user, "UsernameField");
+    refs.bind(m_password, "PasswordField");
+    refs.bind(m_useProxy, "ProxyChk");
+    refs.bind(m_ok, "BottoneSi");
+    refs.bind(m_notice, "NoticeText");
+    refs.requireAll("FinestraProxy");
 }
 
 void FinestraProxy::Messaggio_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("If you connect to the internet using a proxy server, insert "
                                      "its address, port and if required, your username ad "
                                      "password."));
@@ -210,7 +213,7 @@ void FinestraProxy::Messaggio_Open(StaticText &label)
 
 void FinestraProxy::BottoneAnnulla_Open(PushButton &button)
 {
-    if (english())
+    if (app().inEnglish())
         button.setCaption(QStringLiteral("Cancel"));
 }
 
@@ -222,14 +225,14 @@ void FinestraProxy::BottoneAnnulla_Action(PushButton &)
 // Whatever the fields hold is stored, the box unticked or not: an empty server means no proxy.
 void FinestraProxy::BottoneSi_Action(PushButton &)
 {
-    const QString server = find<TextField>(QStringLiteral("ProxyField"))->text();
-    const QString user = find<TextField>(QStringLiteral("UsernameField"))->text();
+    const QString server = m_server->text();
+    const QString user = m_user->text();
     if (breaksSettingsLine(server) || breaksSettingsLine(user))
         return;
     App &a = app();
     a.ProxyServer = server;
     a.ProxyUserName = user;
-    a.ProxyPassword = find<TextField>(QStringLiteral("PasswordField"))->text();
+    a.ProxyPassword = m_password->text();
     a.DatiModificati = true;
     close();
 }
@@ -247,12 +250,12 @@ void FinestraProxy::ProxyField_Open(TextField &field)
         return;
     field.setText(server);
     field.setEnabled(true);
-    find<CheckBox>(QStringLiteral("ProxyChk"))->setValue(true);
+    m_useProxy->setValue(true);
 }
 
 void FinestraProxy::StaticText1_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Example: proxy.example.org:7045"));
 }
 
@@ -276,31 +279,30 @@ void FinestraProxy::PasswordField_Open(TextField &field)
 
 void FinestraProxy::StaticText2_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Username:"));
 }
 
 void FinestraProxy::ProxyChk_Open(CheckBox &box)
 {
-    if (english())
+    if (app().inEnglish())
         box.setCaption(QStringLiteral("Use Proxy:"));
 }
 
 // Unticking empties the fields only; App keeps its values until OK.
 void FinestraProxy::ProxyChk_Action(CheckBox &box)
 {
-    static const char *const kFields[] = {"ProxyField", "UsernameField", "PasswordField"};
-    for (const char *name : kFields)
-        find<TextField>(QLatin1String(name))->setEnabled(box.value());
+    for (TextField *field : {m_server, m_user, m_password})
+        field->setEnabled(box.value());
     if (!box.value()) {
-        for (const char *name : kFields)
-            find<TextField>(QLatin1String(name))->setText(QString());
+        for (TextField *field : {m_server, m_user, m_password})
+            field->setText(QString());
     }
 }
 
 void FinestraProxy::StaticText4_Open(StaticText &label)
 {
-    if (english())
+    if (app().inEnglish())
         label.setText(QStringLiteral("Address:"));
 }
 
@@ -316,7 +318,7 @@ void FinestraProxy::UsernameField_TextChange(TextField &)
 
 void FinestraProxy::Event_Open()
 {
-    if (english())
+    if (app().inEnglish())
         setTitle(QStringLiteral("Proxy Settings...:"));
     nameTextlessControls(*this, kReaderCaptions);
     updateNotice();
@@ -325,12 +327,10 @@ void FinestraProxy::Event_Open()
 // A refused server or user name matters now, so its line comes before the one about the store.
 void FinestraProxy::updateNotice()
 {
-    auto *ok = find<PushButton>(QStringLiteral("BottoneSi"));
-    auto *notice = find<StaticText>(QStringLiteral("NoticeText"));
-    auto *server = find<TextField>(QStringLiteral("ProxyField"));
-    auto *user = find<TextField>(QStringLiteral("UsernameField"));
-    if (!ok || !notice || !server || !user)
-        return;
+    PushButton *ok = m_ok;
+    StaticText *notice = m_notice;
+    const TextField *server = m_server;
+    const TextField *user = m_user;
     App &a = app();
     const bool refused = breaksSettingsLine(server->text()) || breaksSettingsLine(user->text());
     ok->setEnabled(!refused);

@@ -50,4 +50,12 @@ protected:
 
 private:
     void updateNotice();
+
+    // Resolved when the window is made.
+    TextField *m_server = nullptr;   // ProxyField
+    TextField *m_user = nullptr;     // UsernameField
+    TextField *m_password = nullptr; // PasswordField
+    CheckBox *m_useProxy = nullptr;  // ProxyChk
+    PushButton *m_ok = nullptr;      // BottoneSi
+    StaticText *m_notice = nullptr;  // NoticeText
 };

@@ -3,8 +3,10 @@
 #include "app/app.h"
 #include "data/pictures.h"
 #include "platform/canvas.h"
+#include "platform/control_refs.h"
 #include "platform/graphics.h"
 #include "platform/progress_bar.h"
+#include "platform/push_button.h"
 #include "platform/static_text.h"
 #include "proxy_setting.h"
 
@@ -26,41 +28,50 @@ QString RequestWindow::failureText(int code)
            QLatin1Char(')');
 }
 
+void RequestWindow::resolveRequestControls()
+{
+    ControlRefs refs(*this);
+    refs.bind(m_icon, "Canvas1");
+    refs.bind(m_question, "Messaggio");
+    refs.bind(m_status, "TestoProgressione");
+    refs.bind(m_bar, "BarraStato");
+    refs.bind(m_cancel, "BottoneAnnulla");
+    for (auto [names, buttons] : {std::pair{&m_setup.disabledWhenBusy, &m_disabledWhenBusy},
+                                  std::pair{&m_setup.enabledOnFailure, &m_enabledOnFailure}}) {
+        buttons->assign(names->size(), nullptr);
+        for (std::size_t i = 0; i < names->size(); ++i)
+            refs.bind((*buttons)[i], (*names)[i]);
+    }
+    refs.requireAll(metaObject()->className());
+}
+
 void RequestWindow::setDownloadIniziato(bool running)
 {
     DownloadIniziato = running;
-    if (Control *icon = find(QStringLiteral("Canvas1")))
-        icon->refresh();
+    m_icon->refresh();
 }
 
-void RequestWindow::enable(const QStringList &names, bool on)
+void RequestWindow::enable(const std::vector<PushButton *> &buttons, bool on)
 {
-    for (const QString &name : names) {
-        if (Control *button = find(name))
-            button->setEnabled(on);
-    }
+    for (PushButton *button : buttons)
+        button->setEnabled(on);
 }
 
 void RequestWindow::enterBusyState()
 {
-    enable(m_setup.disabledWhenBusy, false);
+    enable(m_disabledWhenBusy, false);
     setDownloadIniziato(true);
-    if (Control *question = find(QStringLiteral("Messaggio")))
-        question->setVisible(false);
-    if (Control *status = find(QStringLiteral("TestoProgressione")))
-        status->setVisible(true);
-    if (auto *bar = find<ProgressBar>(QStringLiteral("BarraStato"))) {
-        bar->setMaximum(-1);
-        bar->setVisible(true);
-    }
+    m_question->setVisible(false);
+    m_status->setVisible(true);
+    m_bar->setMaximum(-1);
+    m_bar->setVisible(true);
     m_timer.arm();
 }
 
 void RequestWindow::startRequest(const QString &url)
 {
     m_timer.disarm();
-    if (auto *status = find<StaticText>(QStringLiteral("TestoProgressione")))
-        status->setText(app().MsgConnessioneinCorso);
+    m_status->setText(app().MsgConnessioneinCorso);
     const App &a = app();
     if (!a.ProxyServer.isEmpty()) {
         const ProxyTarget proxy = parseProxySetting(a.ProxyServer);
@@ -78,39 +89,30 @@ void RequestWindow::startRequest(const QString &url)
 
 void RequestWindow::showConnected()
 {
-    if (auto *status = find<StaticText>(QStringLiteral("TestoProgressione")))
-        status->setText(app().MsgHostContattato);
-    if (auto *bar = find<ProgressBar>(QStringLiteral("BarraStato")))
-        bar->setMaximum(-1);
+    m_status->setText(app().MsgHostContattato);
+    m_bar->setMaximum(-1);
 }
 
 void RequestWindow::showProgress(qint64 received, qint64 total)
 {
-    if (auto *status = find<StaticText>(QStringLiteral("TestoProgressione")))
-        status->setText(m_setup.progressText);
-    auto *bar = find<ProgressBar>(QStringLiteral("BarraStato"));
-    if (!bar)
-        return;
+    m_status->setText(m_setup.progressText);
     if (total <= 0) {
         // No announced length: activity, not an amount.
-        bar->setMaximum(-1);
+        m_bar->setMaximum(-1);
         return;
     }
-    bar->setMaximum(100);
+    m_bar->setMaximum(100);
     const double percent = double(received) / double(total) * 100.0;
-    bar->setValue(int(std::clamp(percent, 0.0, 100.0)));
+    m_bar->setValue(int(std::clamp(percent, 0.0, 100.0)));
 }
 
 void RequestWindow::showFailure(int code)
 {
-    if (auto *bar = find<ProgressBar>(QStringLiteral("BarraStato"))) {
-        bar->setMaximum(100);
-        bar->setValue(0);
-    }
-    if (auto *status = find<StaticText>(QStringLiteral("TestoProgressione")))
-        status->setText(failureText(code));
+    m_bar->setMaximum(100);
+    m_bar->setValue(0);
+    m_status->setText(failureText(code));
     setDownloadIniziato(false);
-    enable(m_setup.enabledOnFailure, true);
+    enable(m_enabledOnFailure, true);
 }
 
 void RequestWindow::paintRequestIcon(Graphics &g)

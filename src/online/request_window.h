@@ -6,13 +6,18 @@
 #include "platform/window.h"
 
 #include <QString>
-#include <QStringList>
 
+#include <vector>
+
+class Canvas;
 class Graphics;
+class ProgressBar;
+class PushButton;
+class StaticText;
 
 // The request machinery that the two request windows (the online results update and the
 // time-zone lookup) share, written once. A request window fetches one web page and shows how
-// the request goes in its own controls, found here by their common names:
+// the request goes in its own controls, which have these names in both windows:
 //   TestoProgressione  status label        BarraStato   progress bar
 //   Messaggio          the window's question, hidden while busy
 //   Canvas1            the icon: InternetBig while a request runs, the idle picture otherwise
@@ -20,7 +25,8 @@ class Graphics;
 // and it owns the window's Timer1 (one tick, 200 ms) and its HTTP client.
 //
 // How a window uses it (FinestraAggiornaDB is the worked example):
-//   - give the constructor what differs (RequestSetup);
+//   - give the constructor what differs (RequestSetup), and call resolveRequestControls()
+//     once its CreateControls has made the controls;
 //   - its start button's Action calls enterBusyState(); Timer1's action is wired to the
 //     window's Timer1_Action, which calls startRequest(url) with the URL of that moment;
 //   - wire the client's signals to the window's own handlers: Connected to showConnected(),
@@ -39,8 +45,8 @@ public:
     // What differs between the request windows.
     struct RequestSetup
     {
-        QStringList disabledWhenBusy; // the start button, and any other the busy state stops
-        QStringList enabledOnFailure; // Cancel and the start button
+        std::vector<const char *> disabledWhenBusy; // the start button, and any other it stops
+        std::vector<const char *> enabledOnFailure; // Cancel and the start button
         PictureId idlePicture = PictureId::SystemAlert;
         QString progressText; // shown while the body arrives
     };
@@ -72,11 +78,25 @@ public:
 
 protected:
     void setDownloadIniziato(bool running);
+    // The controls above and the setup's buttons, typed; a name that finds no control of its
+    // kind stops the creation, naming it.
+    void resolveRequestControls();
+    ProgressBar &progressBar() { return *m_bar; }
+    PushButton &cancelButton() { return *m_cancel; }
+    StaticText &statusText() { return *m_status; }
+    StaticText &questionText() { return *m_question; }
 
 private:
-    void enable(const QStringList &names, bool on);
+    static void enable(const std::vector<PushButton *> &buttons, bool on);
 
     RequestSetup m_setup;
+    Canvas *m_icon = nullptr;
+    StaticText *m_question = nullptr;
+    StaticText *m_status = nullptr;
+    ProgressBar *m_bar = nullptr;
+    PushButton *m_cancel = nullptr;
+    std::vector<PushButton *> m_disabledWhenBusy;
+    std::vector<PushButton *> m_enabledOnFailure;
     Timer m_timer;
     HTTPSocket m_socket;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHostAddress>
+#include <QSet>
 #include <QtGlobal>
 
 // This process's TCP connections to a remote port, as the system's connection tables show them
@@ -14,3 +16,13 @@ struct ConnectionsTo
     bool closedByPeer = false;
 };
 ConnectionsTo connectionsTo(quint16 remotePort);
+
+// The TCP sockets this process holds connected to a peer (any address when address is null,
+// any peer when port is 0 too), each by its inode, which stays its own while it lives (Linux; none elsewhere).
+QSet<quint64> socketsConnectedTo(const QHostAddress &address, quint16 port);
+
+// Ends both directions of the sockets with these inodes that this process still holds; their
+// descriptors stay open for whoever owns them, who then reads an end of stream, and whose close
+// resets the connection. Qt 6.4 goes on reading a dropped reply's head for as long as the
+// server sends: this ends it.
+void shutDownSockets(const QSet<quint64> &inodes);

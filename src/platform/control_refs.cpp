@@ -1,5 +1,12 @@
 #include "control_refs.h"
 
+void ControlRefs::requireAll(const char *window) const
+{
+    if (!m_misses.isEmpty())
+        qFatal("%s: controls missing from the design: %s", window,
+               qPrintable(m_misses.join(QStringLiteral(", "))));
+}
+
 QString ControlRefs::missText(const char *name, int index, bool otherKind)
 {
     QString text = QString::fromLatin1(name);

@@ -41,6 +41,9 @@ public:
 
     // "Name(3) not found", or "... is of another kind"; empty when every name resolved.
     const QStringList &misses() const { return m_misses; }
+    // A control the code works with that the design lacks is a fault of the build itself:
+    // stops the program at the window's creation, naming the window and every miss.
+    void requireAll(const char *window) const;
 
 private:
     static QString missText(const char *name, int index, bool otherKind);

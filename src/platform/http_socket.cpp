@@ -3,6 +3,8 @@
 #include "closed_connections.h"
 
 #include <QCoreApplication>
+#include <QMutex>
+#include <QSet>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -49,18 +51,73 @@ QThread &managerEnd()
     return *thread;
 }
 
+// Every client of this process, to tell a client's new connection from another's.
+QSet<const HTTPSocket *> &clients()
+{
+    static QSet<const HTTPSocket *> all;
+    return all;
+}
+
+// Managers handed to their end and not yet deleted. The application's end drops the queued
+// calls that would delete them, so it deletes what is left itself.
+struct EndingManagers
+{
+    QMutex mutex;
+    QSet<QNetworkAccessManager *> managers;
+};
+
+EndingManagers &ending()
+{
+    static EndingManagers all;
+    return all;
+}
+
+bool managerEndStarted = false;
+
+void endManagersLeft()
+{
+    if (managerEndStarted) {
+        managerEnd().quit();
+        managerEnd().wait();
+    }
+    QSet<QNetworkAccessManager *> left;
+    {
+        QMutexLocker lock(&ending().mutex);
+        left.swap(ending().managers);
+    }
+    qDeleteAll(left);
+}
+
 void endManager(QNetworkAccessManager *manager)
 {
     if (!QCoreApplication::instance()) {
         delete manager;
         return;
     }
+    static const bool cleanUpAtExit = (qAddPostRoutine(endManagersLeft), true);
+    Q_UNUSED(cleanUpAtExit);
+    {
+        QMutexLocker lock(&ending().mutex);
+        ending().managers.insert(manager);
+    }
     // Moved once the reply's own signal that may have led here has returned.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [manager] {
+            managerEndStarted = true;
             manager->moveToThread(&managerEnd());
-            QMetaObject::invokeMethod(manager, [manager] { delete manager; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                manager,
+                [manager] {
+                    bool mine = false;
+                    {
+                        QMutexLocker lock(&ending().mutex);
+                        mine = ending().managers.remove(manager);
+                    }
+                    if (mine)
+                        delete manager;
+                },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
@@ -74,11 +131,13 @@ HTTPSocket::HTTPSocket(QObject *parent) : QObject(parent), m_manager(newManager(
     m_headDeadline.setSingleShot(true);
     connect(&m_headDeadline, &QTimer::timeout, this, [this] { fail(kErrorTimeout); });
     m_tunnelWatch.setInterval(kTunnelWatchMilliseconds);
+    clients().insert(this);
 }
 
 HTTPSocket::~HTTPSocket()
 {
     dropReply();
+    clients().remove(this);
     if (m_managerUsed)
         endManager(m_manager);
     else
@@ -133,6 +192,14 @@ void HTTPSocket::Get(const QString &url)
         }
         proxy = QNetworkProxy(QNetworkProxy::HttpProxy, HTTPProxyAddress, quint16(port));
     }
+    const bool secure = target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    m_peerAddress = QHostAddress(proxy.type() == QNetworkProxy::HttpProxy ? proxy.hostName()
+                                                                          : target.host());
+    m_peerPort = proxy.type() == QNetworkProxy::HttpProxy ? proxy.port()
+                                                          : quint16(target.port(secure ? 443 : 80));
+    m_socketsBefore = socketsConnectedTo(m_peerAddress, m_peerPort);
+    m_ownSockets &= socketsConnectedTo(QHostAddress(), 0); // those still open
+    m_connectionKnown = false;
     // Credentials for the proxy travel on the hop to it only. A plain http request is itself
     // that hop; an https one goes through a tunnel, so they go on the CONNECT (the proxy's own
     // headers), never inside it.
@@ -162,6 +229,7 @@ void HTTPSocket::Get(const QString &url)
     m_managerUsed = true;
     m_reply = reply;
     connect(reply, &QNetworkReply::requestSent, this, [this] {
+        claimConnection(true);
         m_tunnelWatch.stop();
         m_headDeadline.start(m_maxHeadMilliseconds);
         if (!m_connectedSent) {
@@ -271,6 +339,57 @@ void HTTPSocket::watchTunnel(quint16 proxyPort, bool byAddress)
     m_tunnelWatch.start();
 }
 
+// A socket to the request's peer that was not there before it and that no other client knows
+// as its own.
+QSet<quint64> HTTPSocket::freshSockets() const
+{
+    QSet<quint64> fresh = socketsConnectedTo(m_peerAddress, m_peerPort) - m_socketsBefore;
+    for (const HTTPSocket *other : std::as_const(clients())) {
+        if (other != this)
+            fresh -= other->m_ownSockets;
+    }
+    return fresh;
+}
+
+// Another client's request to the same peer whose connection is not known yet: a fresh socket
+// may then be its.
+bool HTTPSocket::anotherConnecting() const
+{
+    for (const HTTPSocket *other : std::as_const(clients())) {
+        if (other != this && other->m_reply && !other->m_connectionKnown &&
+            other->m_peerPort == m_peerPort &&
+            (other->m_peerAddress.isNull() || m_peerAddress.isNull() ||
+             other->m_peerAddress.isEqual(m_peerAddress)))
+            return true;
+    }
+    return false;
+}
+
+// Learns which connection the request is on. Once it has gone out (sent), that connection
+// exists: it is the one fresh socket, or, with none, one the manager already had. Before, or
+// when the manager had one to reuse, a lone fresh socket may be another client's that is
+// connecting to the same peer; it is taken only when there is no such client. Whatever is not
+// certain is left alone.
+void HTTPSocket::claimConnection(bool sent)
+{
+    if (m_connectionKnown)
+        return;
+    const QSet<quint64> fresh = freshSockets();
+    const bool reusable = m_ownSockets.intersects(m_socketsBefore);
+    const bool mine = fresh.size() == 1 && ((sent && !reusable) || !anotherConnecting());
+    if (mine)
+        m_ownSockets += fresh;
+    m_connectionKnown = mine || (sent && fresh.isEmpty());
+}
+
+// The manager is being dropped with a reply still running: its connections end under it.
+void HTTPSocket::endConnections()
+{
+    claimConnection(false);
+    shutDownSockets(m_ownSockets);
+    m_ownSockets.clear();
+}
+
 void HTTPSocket::fail(int code)
 {
     dropReply();
@@ -293,6 +412,8 @@ void HTTPSocket::dropReply()
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;
         const bool running = !reply->isFinished();
+        if (running)
+            endConnections();
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();

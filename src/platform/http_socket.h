@@ -3,10 +3,12 @@
 #include "seam.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -64,7 +66,8 @@ public:
     // Limits of a reply: its body's size, the whole request's duration, and the time from the
     // request going out to the end of the reply's head. Qt 6.4 reads a head of any size (its
     // network thread grows it in memory as fast as it arrives) and offers no limit of its own,
-    // so the head's time is what bounds it.
+    // so the head's time is what bounds it; a request given up then has its connection shut
+    // down under Qt, which would otherwise read on for as long as the server sends.
     static constexpr qint64 kDefaultMaxBytes = 1024 * 1024;
     static constexpr int kDefaultMaxMilliseconds = 30000;
     static constexpr int kDefaultMaxHeadMilliseconds = 10000;
@@ -85,6 +88,10 @@ private:
     void fail(int code);
     void dropReply();
     void watchTunnel(quint16 proxyPort, bool byAddress);
+    QSet<quint64> freshSockets() const;
+    bool anotherConnecting() const;
+    void claimConnection(bool sent);
+    void endConnections();
 
     // Owned; see the destructor.
     QNetworkAccessManager *m_manager;
@@ -103,6 +110,15 @@ private:
     qint64 m_maxBytes = kDefaultMaxBytes;
     int m_maxMilliseconds = kDefaultMaxMilliseconds;
     int m_maxHeadMilliseconds = kDefaultMaxHeadMilliseconds;
+
+    // The connections of the running request's manager, as socket inodes: the peer it goes to
+    // (the proxy when one is set; a null address when it is a name), the sockets to that peer
+    // this process held before the request, and those known to be this manager's.
+    QHostAddress m_peerAddress;
+    quint16 m_peerPort = 0;
+    QSet<quint64> m_socketsBefore;
+    QSet<quint64> m_ownSockets;
+    bool m_connectionKnown = false;
 };
 
 // Which hosts a request may connect to: the proxy when one is set, else the URL's host. Any,

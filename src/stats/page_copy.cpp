@@ -1,20 +1,10 @@
 #include "page_copy.h"
 
-#include "platform/text.h"
+#include "data/language.h"
 #include "statistics_files.h"
 #include "tab_lines.h"
 
 namespace {
-
-bool italian(const QString &language)
-{
-    return sameText(language, QStringLiteral("IT"));
-}
-
-bool english(const QString &language)
-{
-    return sameText(language, QStringLiteral("EN"));
-}
 
 void addLine(QString &text, const QStringList &cells)
 {
@@ -26,9 +16,9 @@ void addLine(QString &text, const QStringList &cells)
 void addHeader(QString &text, const QString &language, const QStringList &italianCells,
                const QStringList &englishCells)
 {
-    if (italian(language))
+    if (isItalian(language))
         addLine(text, italianCells);
-    if (english(language))
+    if (isEnglish(language))
         addLine(text, englishCells);
 }
 
@@ -58,7 +48,7 @@ QString groupsPageCopy(const QString &language, int group, const std::array<Show
 // The stage titles are Italian only for "IT"; any other code reads English.
 QString knockOutPageCopy(const QString &language, const ShownKnockOut &table)
 {
-    const bool it = italian(language);
+    const bool it = isItalian(language);
     const auto title = [it](const char *italianTitle, const char *englishTitle) {
         return QStringList{QString::fromLatin1(it ? italianTitle : englishTitle)};
     };

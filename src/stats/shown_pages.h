@@ -4,12 +4,13 @@
 
 #include <QString>
 
-class Window;
+struct Window1Controls;
 
 // What the main window's pages show, read for the clipboard copy and the exports.
 
 // The statistics page: the kind selected, the name column and the seven columns.
-StatisticsSheet shownStatisticsSheet(const Window &window);
+StatisticsSheet shownStatisticsSheet(const Window1Controls &ui);
 
-// The clipboard text of the page in view; empty for no page.
-QString pageCopyText(const Window &window);
+// The clipboard text of a page (0 groups, 1 knock-out table, 2 statistics, 3 schedule);
+// empty for no page.
+QString pageCopyText(int page, const Window1Controls &ui);

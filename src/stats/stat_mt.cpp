@@ -1,19 +1,18 @@
 #include "stat_mt.h"
 
 #include "app/app.h"
-#include "platform/window.h"
+#include "data/window1_controls.h"
+#include "platform/bevel_button.h"
+#include "platform/chasing_arrows.h"
 
 namespace {
 
 // The busy arrows show and the export buttons wait while a run counts.
-void showBusy(Window &w, bool busy)
+void showBusy(const Window1Controls &ui, bool busy)
 {
-    if (Control *arrows = w.find(QStringLiteral("FrecceRotanti")))
-        arrows->setVisible(busy);
-    for (const char *name : {"TastoEsportaTXT", "TastoEsportaHTML"}) {
-        if (Control *button = w.find(QString::fromLatin1(name)))
-            button->setEnabled(!busy);
-    }
+    ui.busyArrows->setVisible(busy);
+    for (BevelButton *button : ui.exportButtons)
+        button->setEnabled(!busy);
 }
 
 const QString kLane = QStringLiteral("statistics");
@@ -31,12 +30,12 @@ void StatMT::supersedePending()
 
 void StatMT::Event_Run()
 {
-    Window *w = app().mainWindow();
-    if (!w)
+    const Window1Controls *ui = app().mainControls();
+    if (!ui)
         return;
-    showBusy(*w, true);
+    showBusy(*ui, true);
     App &a = app();
     a.AggiornaDatiGruppo(a.GruppoAttivo);
     a.CalcolaStatistiche(TipoStatistica);
-    showBusy(*w, false);
+    showBusy(*ui, false);
 }

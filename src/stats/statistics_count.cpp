@@ -7,11 +7,16 @@
 
 namespace {
 
-enum Column { Points, Played, Won, Drawn, Lost, GoalsFor, GoalsAgainst };
+enum Counter { Points, Played, Won, Drawn, Lost, GoalsFor, GoalsAgainst, kCounters };
 
 constexpr int kNoValue = -1;
 
-using Counters = std::array<std::array<int, kStatisticsTeams>, kStatisticsColumns>;
+using Counters = std::array<std::array<int, kStatisticsTeams>, kCounters>;
+
+static_assert(int(StatisticsKey::Points) == Points && int(StatisticsKey::Played) == Played &&
+              int(StatisticsKey::Won) == Won && int(StatisticsKey::Drawn) == Drawn &&
+              int(StatisticsKey::Lost) == Lost && int(StatisticsKey::GoalsFor) == GoalsFor &&
+              int(StatisticsKey::GoalsAgainst) == GoalsAgainst);
 
 int addGoals(int counter, double goals)
 {
@@ -83,12 +88,14 @@ StatisticsCells countStatistics(StatisticsKind kind, const std::vector<CountedMa
     if (kind == StatisticsKind::KnockOut)
         for (int t = 0; t < kStatisticsTeams; ++t)
             if (c[Played][t] == 0)
-                for (int column = Played; column <= GoalsAgainst; ++column)
-                    c[column][t] = kNoValue;
+                for (int counter = Played; counter <= GoalsAgainst; ++counter)
+                    c[counter][t] = kNoValue;
 
     StatisticsCells cells;
-    for (int column = 0; column < kStatisticsColumns; ++column)
+    for (int column = 0; column < kStatisticsColumns; ++column) {
+        const auto &counter = c[int(kStatisticsColumnTable[column].key)];
         for (int t = 0; t < kStatisticsTeams; ++t)
-            cells[column][t] = c[column][t] == kNoValue ? QString() : QString::number(c[column][t]);
+            cells[column][t] = counter[t] == kNoValue ? QString() : QString::number(counter[t]);
+    }
     return cells;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "statistics_columns.h"
+
 #include <QString>
 
 #include <array>
@@ -10,13 +12,11 @@
 
 enum class StatisticsKind { GroupStage = 0, KnockOut = 1, AllMatches = 2 };
 
-// Columns in the table's order: points, played, won, drawn, lost, goals for, goals against.
-constexpr int kStatisticsColumns = 7;
 constexpr int kStatisticsTeams = 16;
 constexpr int kNoTeam = 16;
 
 using TeamNames = std::array<QString, kStatisticsTeams>;
-// [column][team]: the decimal text of a count, or "" where the count is not shown.
+// [column][team], columns as kStatisticsColumnTable orders them: the decimal text of a count, or "" where the count is not shown.
 using StatisticsCells = std::array<std::array<QString, kStatisticsTeams>, kStatisticsColumns>;
 
 struct CountedMatch

@@ -1,19 +1,9 @@
 #include "statistics_files.h"
 
-#include "platform/text.h"
+#include "data/language.h"
 #include "tab_lines.h"
 
 namespace {
-
-bool italian(const QString &language)
-{
-    return sameText(language, QStringLiteral("IT"));
-}
-
-bool english(const QString &language)
-{
-    return sameText(language, QStringLiteral("EN"));
-}
 
 // The inline style sheet: five classes, on one line.
 const char *const kStyleLine =
@@ -24,10 +14,22 @@ const char *const kStyleLine =
     " .credits { color: white; font-size: 9px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }"
     "--></STYLE>";
 
-const char *const kHeaderJoiner =
-    "</SPAN></TD><TD align='center' width='13%'><span class='tableheader'>";
-const char *const kNumberJoiner =
-    "</SPAN></TD><TD align='center' width='13%'><span class='number'>";
+// What stands between a cell and the next, which is of column c and of the class given.
+QString cellJoiner(int column, const char *cellClass)
+{
+    return QStringLiteral("</SPAN></TD><TD align='center' width='%1'><span class='%2'>")
+        .arg(QLatin1String(kStatisticsColumnTable[column].htmlWidth), QLatin1String(cellClass));
+}
+
+// The cells of a line of the table: the first, then each of the sheet's columns.
+QString htmlCells(const QStringList &cells, const StatisticsSheet &sheet, const char *cellClass)
+{
+    QString line = htmlEscaped(cells.value(0));
+    for (qsizetype i = 1; i < cells.size(); ++i)
+        line += cellJoiner(sheet.columns.at(std::size_t(i - 1)), cellClass) +
+                htmlEscaped(cells.at(i));
+    return line;
+}
 const char *const kCreditText = " - championship statistics";
 
 } // namespace
@@ -39,9 +41,9 @@ QString statisticsKindSuffix(int kind, const QString &language)
     if (kind < 0 || kind > 2)
         return {};
     QString suffix;
-    if (italian(language))
+    if (isItalian(language))
         suffix = QString::fromUtf8(kItalian[kind]);
-    if (english(language))
+    if (isEnglish(language))
         suffix = QString::fromUtf8(kEnglish[kind]);
     return suffix;
 }
@@ -107,8 +109,8 @@ QString htmlEscaped(const QString &text)
 QByteArray statisticsHtmlPage(const StatisticsSheet &sheet, const QString &language,
                               const QString &appName, const QString &appVersion)
 {
-    const bool it = italian(language);
-    const bool en = english(language);
+    const bool it = isItalian(language);
+    const bool en = isEnglish(language);
     QString titleKind = statisticsKindSuffix(sheet.kind, language);
     const qsizetype degree = titleKind.indexOf(u'°');
     if (degree >= 0)
@@ -134,25 +136,19 @@ QByteArray statisticsHtmlPage(const StatisticsSheet &sheet, const QString &langu
         lines << QStringLiteral("<CAPTION><SPAN class='title'>OSMA VANTOR 2008 - STATISTICS ") +
                      titleKind + QStringLiteral("</SPAN></CAPTION>");
     lines << QStringLiteral("<TR bgcolor='#4169e1'>");
-    if (!sheet.headings.isEmpty()) {
-        QStringList headings;
-        for (const QString &heading : sheet.headings)
-            headings << htmlEscaped(heading);
+    if (!sheet.headings.isEmpty())
         lines << QStringLiteral("<TD><span class='tableheader'>") +
-                     headings.join(QLatin1String(kHeaderJoiner)) + QStringLiteral("</SPAN></TD>");
-    }
+                     htmlCells(sheet.headings, sheet, "tableheader") +
+                     QStringLiteral("</SPAN></TD>");
     lines << QStringLiteral("</TR>");
 
     const QString rowStart = sheet.kind == 0 ? QStringLiteral("<TD  nowrap><span class='team'>")
                                              : QStringLiteral("<TD nowrap><span class='team'>");
     bool light = true;
     for (const QStringList &row : sheet.rows) {
-        QStringList cells;
-        for (const QString &cell : row)
-            cells << htmlEscaped(cell);
         lines << QStringLiteral("<TR bgcolor='%1'>").arg(light ? QStringLiteral("#f5f5f5")
                                                                : QStringLiteral("#dcdcdc"));
-        lines << rowStart + cells.join(QLatin1String(kNumberJoiner)) + QStringLiteral("</SPAN></TD>");
+        lines << rowStart + htmlCells(row, sheet, "number") + QStringLiteral("</SPAN></TD>");
         lines << QStringLiteral("</TR>");
         light = !light;
     }

@@ -1,38 +1,34 @@
 #include "statistics_sheet.h"
 
-#include "platform/text.h"
-
-namespace {
-
-constexpr int kPoints = 0;
-constexpr int kPlayed = 1;
-
-} // namespace
+#include "data/language.h"
 
 StatisticsSheet statisticsSheet(int kind, const QString &language, const TeamNames &names,
                                 const StatisticsCells &shown)
 {
     StatisticsSheet sheet;
     sheet.kind = kind;
-    const bool withPoints = kind == 0;
+    // Points belong to the group stage: only its sheet shows them.
+    for (int column = 0; column < kStatisticsColumns; ++column)
+        if (kind == 0 || kStatisticsColumnTable[column].key != StatisticsKey::Points)
+            sheet.columns.push_back(column);
 
     // Two separate tests: another code gets no headings at all.
-    QStringList headings;
-    if (sameText(language, QStringLiteral("IT")))
-        headings = {"Squadra",   "Punti gruppo", "Numero Incontri", "Vittorie",
-                    "Pareggi",   "Sconfitte",    "Reti Segnate",    "Reti Subite"};
-    if (sameText(language, QStringLiteral("EN")))
-        headings = {"Team",   "Group Points", "Matches",   "Wins",
-                    "Draws",  "Losses",       "Goals For", "Goals Against"};
-    if (!headings.isEmpty() && !withPoints)
-        headings.removeAt(1);
-    sheet.headings = headings;
+    const bool inItalian = isItalian(language);
+    if (inItalian || isEnglish(language)) {
+        sheet.headings << (inItalian ? QStringLiteral("Squadra") : QStringLiteral("Team"));
+        for (int column : sheet.columns) {
+            const StatisticsColumn &c = kStatisticsColumnTable[column];
+            sheet.headings << QString::fromUtf8(inItalian ? c.italianSheetHeading
+                                                        : c.englishSheetHeading);
+        }
+    }
 
+    const int played = statisticsColumnOf(StatisticsKey::Played);
     for (int team = 0; team < kStatisticsTeams; ++team) {
-        if (kind == 1 && shown[kPlayed][team].isEmpty())
+        if (kind == 1 && shown[played][team].isEmpty())
             continue;
         QStringList row{names[team]};
-        for (int column = withPoints ? kPoints : kPlayed; column < kStatisticsColumns; ++column)
+        for (int column : sheet.columns)
             row << shown[column][team];
         sheet.rows.push_back(row);
     }

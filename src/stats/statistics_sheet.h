@@ -13,10 +13,11 @@
 struct StatisticsSheet
 {
     int kind = 0;
+    // The columns of kStatisticsColumnTable that follow the name, in order.
+    std::vector<int> columns;
     // Empty for a language other than "IT" and "EN": no header is written then.
     QStringList headings;
-    // Team-number order. Kind 0 rows hold eight cells, the name and then points to goals
-    // against; rows of the other kinds leave the points out.
+    // Team-number order: the name, then a cell for each of the columns.
     std::vector<QStringList> rows;
 };
 

@@ -2,26 +2,15 @@
 
 #include "app/app.h"
 #include "data/results_layout.h"
-#include "platform/window.h"
+#include "data/window1_controls.h"
 #include "platform/static_text.h"
 #include "platform/text_field.h"
+#include "platform/window.h"
 
 #include <QRect>
 #include <array>
 
 namespace {
-
-QString labelText(const Window &w, const QString &set, int index)
-{
-    const auto *label = w.find<StaticText>(set, index);
-    return label ? label->text() : QString();
-}
-
-QString fieldText(const Window &w, const QString &set, int index)
-{
-    const auto *field = w.find<TextField>(set, index);
-    return field ? field->text() : QString();
-}
 
 std::vector<CountedMatch> storedGroupMatches(const App &a)
 {
@@ -36,55 +25,43 @@ std::vector<CountedMatch> storedGroupMatches(const App &a)
 }
 
 // The seven knock-out pairs as the page shows them: quarter-finals, semi-finals, final.
-std::vector<CountedMatch> knockOutMatchesOnScreen(const Window &w)
+std::vector<CountedMatch> knockOutMatchesOnScreen(const Window1Controls &ui)
 {
     std::vector<CountedMatch> matches;
-    for (const results::KnockOutStage &stage : results::kKnockOutStages) {
-        const QString names = QString::fromLatin1(stage.names);
-        const QString scores = QString::fromLatin1(stage.scores);
-        for (int m = 0; m < stage.matches; ++m)
-            matches.push_back({labelText(w, names, 2 * m), labelText(w, names, 2 * m + 1),
-                               fieldText(w, scores, 2 * m), fieldText(w, scores, 2 * m + 1)});
+    for (std::size_t s = 0; s < ui.stages.size(); ++s) {
+        const Window1Controls::Stage &stage = ui.stages[s];
+        for (std::size_t m = 0; m < std::size_t(results::kKnockOutStages[s].matches); ++m)
+            matches.push_back({stage.names[2 * m]->text(), stage.names[2 * m + 1]->text(),
+                               stage.scores[2 * m]->text(), stage.scores[2 * m + 1]->text()});
     }
     return matches;
 }
 
 } // namespace
 
-const char *const kStatisticsColumnSets[kStatisticsColumns] = {
-    "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",  "TestoPareggiStat",
-    "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat"};
-
-TeamNames shownTeamNames(const Window &window)
+TeamNames shownTeamNames(const Window1Controls &ui)
 {
     TeamNames names;
     for (int r = 0; r < kStatisticsTeams; ++r)
-        names[r] = labelText(window, QStringLiteral("TestoSquadraStat"), r);
+        names[r] = ui.statisticsTeams[r]->text();
     return names;
 }
 
-void writeStatisticsTable(Window &window, int kind)
+void writeStatisticsTable(Window &window, const Window1Controls &ui, int kind)
 {
     const StatisticsCells cells =
         countStatistics(static_cast<StatisticsKind>(kind), storedGroupMatches(app()),
-                        knockOutMatchesOnScreen(window), shownTeamNames(window));
-    std::array<std::array<StaticText *, kStatisticsTeams>, kStatisticsColumns> shown{};
+                        knockOutMatchesOnScreen(ui), shownTeamNames(ui));
+    const auto &shown = ui.statisticsCells;
     QRect table;
-    for (int c = 0; c < kStatisticsColumns; ++c) {
-        for (int r = 0; r < kStatisticsTeams; ++r) {
-            StaticText *cell =
-                window.find<StaticText>(QString::fromLatin1(kStatisticsColumnSets[c]), r);
-            shown[c][r] = cell;
-            if (cell)
-                table |= QRect(cell->left(), cell->top(), cell->width(), cell->height());
-        }
-    }
+    for (const auto &column : shown)
+        for (const StaticText *cell : column)
+            table |= QRect(cell->left(), cell->top(), cell->width(), cell->height());
     // The table is redrawn as one area: its cells one by one would make a region of as many
     // pieces, whose drawing costs more than the whole table's.
     if (!table.isEmpty())
         window.refreshRect(table.x(), table.y(), table.width(), table.height(), true);
     for (int r = 0; r < kStatisticsTeams; ++r)
         for (int c = 0; c < kStatisticsColumns; ++c)
-            if (shown[c][r])
-                shown[c][r]->setText(cells[c][r]);
+            shown[c][r]->setText(cells[c][r]);
 }

@@ -3,14 +3,12 @@
 #include "statistics_count.h"
 
 class Window;
-
-// The page's seven column sets, points to goals against, member r on team r's row.
-extern const char *const kStatisticsColumnSets[kStatisticsColumns];
+struct Window1Controls;
 
 // The statistics page's name column, row by row.
-TeamNames shownTeamNames(const Window &window);
+TeamNames shownTeamNames(const Window1Controls &ui);
 
 // Counts the statistics of a kind (0 group stage, 1 knock-out stage, 2 all matches) from the
-// stored group scores and the knock-out page, and writes the statistics page's seven columns.
+// stored group scores and the knock-out page, and writes the statistics page's columns.
 // The team rows are those the page's name column holds.
-void writeStatisticsTable(Window &window, int kind);
+void writeStatisticsTable(Window &window, const Window1Controls &ui, int kind);

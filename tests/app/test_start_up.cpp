@@ -1,3 +1,4 @@
+#include "data/results_layout.h"
 #include "app/dialog1.h"
 #include "app/menu.h"
 #include "mainwindow/window1.h"
@@ -60,8 +61,8 @@ private slots:
         QCOMPARE(a.ProxyServer, proxy);
         // The groups page shows that group: its first match's teams, from the lines.
         Window1 &w = f.window();
-        QCOMPARE(label(w, "Testo", 1), a.Riga[31 * group - 25]);
-        QCOMPARE(label(w, "Testo", 2), a.Riga[31 * group - 24]);
+        QCOMPARE(label(w, "Testo", 1), a.Riga[results::matchLine(group, 0, results::Home)]);
+        QCOMPARE(label(w, "Testo", 2), a.Riga[results::matchLine(group, 0, results::Away)]);
         QCOMPARE(w.find<PopupMenu>(QStringLiteral("MenuClassifica"), 0)->listCount(), 5);
     }
 

@@ -1,3 +1,4 @@
+#include "data/results_layout.h"
 #include "data/default_database.h"
 #include "data/settings_line.h"
 #include "support/temp_app.h"
@@ -90,11 +91,11 @@ private slots:
         const QStringList lines = defaultDatabaseLines(t.app);
         for (int g = 1; g <= 4; ++g) {
             for (int k = 0; k < 6; ++k) {
-                QVERIFY(lines.at(31 * g - 23 + 5 * k - 1).isEmpty());
-                QVERIFY(lines.at(31 * g - 22 + 5 * k - 1).isEmpty());
+                QVERIFY(lines.at(results::matchLine(g, k, results::HomeGoals) - 1).isEmpty());
+                QVERIFY(lines.at(results::matchLine(g, k, results::AwayGoals) - 1).isEmpty());
             }
             for (int place = 1; place <= 4; ++place)
-                QCOMPARE(lines.at(5 * g + 124 + place - 1), t.app.DaStabilireTxt);
+                QCOMPARE(lines.at(results::placeLine(g, place - 1) - 1), t.app.DaStabilireTxt);
         }
         for (int line : {150, 151, 152, 153, 154, 155, 156, 157, 159, 160, 161, 162, 164, 165})
             QVERIFY(lines.at(line - 1).isEmpty());
@@ -111,7 +112,7 @@ private slots:
         const QStringList lines = defaultDatabaseLines(t.app);
         for (int g = 1; g <= 4; ++g) {
             for (int k = 0; k < 6; ++k) {
-                const QString kickOff = lines.at(31 * g - 26 + 5 * k - 1);
+                const QString kickOff = lines.at(results::matchLine(g, k) - 1);
                 const QStringList words =
                     QString(kickOff).replace(QLatin1Char(','), QLatin1Char(' ')).split(u' ');
                 const int month = t.app.NumeroMese(words.at(2));
@@ -127,8 +128,9 @@ private slots:
                 QVERIFY2(time == QLatin1String("18:00") || time == QLatin1String("20:45"),
                          qPrintable(kickOff));
             }
-            const QStringList teams = {lines.at(31 * g - 25 - 1), lines.at(31 * g - 24 - 1),
-                                       lines.at(31 * g - 20 - 1), lines.at(31 * g - 19 - 1)};
+            QStringList teams;
+            for (int line : results::groupTeamLines(g))
+                teams << lines.at(line - 1);
             QCOMPARE(QSet<QString>(teams.begin(), teams.end()).size(), 4);
         }
     }

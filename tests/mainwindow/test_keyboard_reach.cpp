@@ -1,3 +1,4 @@
+#include "data/results_layout.h"
 #include "app/menu.h"
 #include "platform/bevel_button.h"
 #include "platform/menu_bar.h"
@@ -151,11 +152,12 @@ private slots:
         QCOMPARE(a.GruppoAttivo, button + 1);
         QVERIFY(a.DatiModificati);
         // The group's own teams are on the page: the first match's home team is in its lines.
-        const int firstLine = 31 * button + 1;
+        const auto first = a.Riga.begin() + results::matchLine(button + 1, 0);
+        const auto end =
+            a.Riga.begin() + results::matchLine(button + 1, results::kMatchesPerGroup);
         const QString home = w.find<StaticText>(QStringLiteral("Testo"), 1)->text();
         QVERIFY(!home.isEmpty());
-        QVERIFY(std::find(a.Riga.begin() + firstLine, a.Riga.begin() + firstLine + 31, home) !=
-                a.Riga.begin() + firstLine + 31);
+        QVERIFY(std::find(first, end, home) != end);
         // The score fields follow the buttons.
         QTest::keyClick(target, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != target);

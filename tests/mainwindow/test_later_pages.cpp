@@ -1,3 +1,4 @@
+#include "data/results_layout.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/group_box.h"
@@ -104,7 +105,7 @@ private slots:
         App &a = fixture.application();
         for (int r = 0; r < 16; ++r)
             label(w, "TestoSquadraStat", r)
-                .setText(a.Riga[31 * (r / 4) + QList{6, 7, 11, 12}[r % 4]]);
+                .setText(a.Riga[results::groupTeamLines(r / 4 + 1)[r % 4]]);
         // Switzerland 2, Czech Republic 1, as typed: the run stores the group in view first.
         w.find<TextField>(QStringLiteral("Risultato"), 0)->setText(QStringLiteral("2"));
         w.find<TextField>(QStringLiteral("Risultato"), 1)->setText(QStringLiteral("1"));
@@ -524,7 +525,7 @@ private slots:
         keepDateLabels(w);
         for (int r = 0; r < 16; ++r)
             label(w, "TestoSquadraStat", r)
-                .setText(a.Riga[31 * (r / 4) + QList{6, 7, 11, 12}[r % 4]]);
+                .setText(a.Riga[results::groupTeamLines(r / 4 + 1)[r % 4]]);
         a.Riga[8] = QStringLiteral("2");
         a.Riga[9] = QStringLiteral("1");
         auto *kind = w.find<PopupMenu>(QStringLiteral("MenuTipoStat"));

@@ -56,6 +56,70 @@ QByteArray bytes(int n, char c = 'x')
     return QByteArray(n, c);
 }
 
+// A server whose "/endless" reply is a head that never ends, sent as fast as the connection
+// takes it, and whose "/slow" reply is a whole page that comes in pieces over four seconds. It
+// keeps, for each connection, what it sent and when (on its clock) the client ended it.
+class EndlessHeadServer : public QTcpServer
+{
+public:
+    struct Connection
+    {
+        qint64 sent = 0;
+        qint64 closedAt = -1;
+    };
+    QList<Connection> connections;
+    QElapsedTimer clock;
+
+    static QByteArray slowBody() { return bytes(10 * 100, 's'); }
+
+    EndlessHeadServer()
+    {
+        clock.start();
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *c = nextPendingConnection())
+                serve(c, connections.size());
+        });
+    }
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
+    }
+
+private:
+    void serve(QTcpSocket *c, qsizetype index)
+    {
+        connections.append(Connection());
+        const QByteArray filler(64 * 1024, 'a');
+        auto more = [this, c, index, filler] {
+            while (c->state() == QAbstractSocket::ConnectedState &&
+                   c->bytesToWrite() < 4 * filler.size())
+                connections[index].sent += c->write(filler);
+        };
+        connect(c, &QTcpSocket::stateChanged, this, [this, index](QAbstractSocket::SocketState s) {
+            if (s != QAbstractSocket::ConnectedState && connections[index].closedAt < 0)
+                connections[index].closedAt = clock.elapsed();
+        });
+        auto head = std::make_shared<QByteArray>();
+        connect(c, &QTcpSocket::readyRead, this, [c, head, more] {
+            *head += c->readAll();
+            if (!head->contains("\r\n\r\n") || head->startsWith("HTTP"))
+                return;
+            if (head->contains(" /endless ")) {
+                c->write("HTTP/1.1 200 OK\r\nX-Filler: ");
+                QObject::connect(c, &QTcpSocket::bytesWritten, c, more);
+                more();
+            } else {
+                c->write("HTTP/1.1 200 OK\r\nContent-Length: " +
+                         QByteArray::number(slowBody().size()) + "\r\n\r\n");
+                for (int i = 0; i < 10; ++i) {
+                    QTimer::singleShot(400 * i, c, [c] { c->write(bytes(100, 's')); });
+                }
+            }
+            *head = "HTTP"; // answered
+        });
+    }
+};
+
 } // namespace
 
 // The HTTP client against servers and proxies of the test's own on 127.0.0.1.
@@ -433,50 +497,76 @@ private slots:
     }
 
     // Qt 6.4 reads a reply's head of any size: a head that never ends fails the request at the
-    // head's own time limit, and dropping the client mid-head does not hold the event loop.
+    // head's own time limit, and its connection then ends, at the server or at the proxy, so
+    // nothing goes on reading it. A request of another client to the same server, running at
+    // the same time, is left whole.
+    void endlessHead_data()
+    {
+        QTest::addColumn<bool>("viaProxy");
+        QTest::newRow("direct") << false;
+        QTest::newRow("through a proxy") << true;
+    }
     void endlessHead()
     {
-        QTcpServer server;
+        QFETCH(bool, viaProxy);
+        EndlessHeadServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        qint64 sent = 0;
-        const QByteArray filler(64 * 1024, 'a');
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
-            QTcpSocket *c = server.nextPendingConnection();
-            auto more = [c, &sent, &filler] {
-                while (c->state() == QAbstractSocket::ConnectedState &&
-                       c->bytesToWrite() < 4 * filler.size())
-                    sent += c->write(filler);
-            };
-            QObject::connect(c, &QTcpSocket::readyRead, c, [c, more] {
-                if (c->readAll().contains("\r\n\r\n")) {
-                    c->write("HTTP/1.1 200 OK\r\nX-Filler: ");
-                    more();
-                }
-            });
-            QObject::connect(c, &QTcpSocket::bytesWritten, c, more);
-        });
-        {
-            HTTPSocket socket;
-            Recorder r(socket);
-            socket.setLimits(HTTPSocket::kDefaultMaxBytes, 30000, 1500);
-            QElapsedTimer clock;
-            clock.start();
-            socket.Get(QStringLiteral("http://127.0.0.1:%1/file.txt").arg(server.serverPort()));
-            QVERIFY(r.wait(10000));
-            QCOMPARE(r.events.last(), QStringLiteral("error %1").arg(HTTPSocket::kErrorTimeout));
-            QVERIFY(!r.events.join(' ').contains("page"));
-            QVERIFY(clock.elapsed() < 8000);
-            QVERIFY(sent > 0);
-        }
-        // Dropped mid-head: the client goes at once, whatever its network thread is still
-        // reading.
+        ScriptedProxy proxy;
+        QVERIFY(proxy.start());
+        auto via = [&](HTTPSocket &socket) {
+            if (viaProxy) {
+                socket.HTTPProxyAddress = QStringLiteral("127.0.0.1");
+                socket.HTTPProxyPort = proxy.port();
+            }
+        };
+        HTTPSocket other;
+        Recorder otherSeen(other);
+        via(other);
+        other.Get(server.url(QStringLiteral("/slow")));
+        QTRY_COMPARE(server.connections.size(), 1);
+
+        HTTPSocket socket;
+        Recorder r(socket);
+        via(socket);
+        socket.setLimits(HTTPSocket::kDefaultMaxBytes, 30000, 1500);
+        QElapsedTimer clock;
+        clock.start();
+        socket.Get(server.url(QStringLiteral("/endless")));
+        QVERIFY(r.wait(10000));
+        QCOMPARE(r.events.last(), QStringLiteral("error %1").arg(HTTPSocket::kErrorTimeout));
+        QVERIFY(!r.events.join(' ').contains("page"));
+        QVERIFY(clock.elapsed() < 8000);
+        const qint64 failedAt = server.clock.elapsed();
+        QVERIFY(!otherSeen.done); // still coming
+        QCOMPARE(server.connections.size(), 2);
+        EndlessHeadServer::Connection &endless = server.connections[1];
+        QVERIFY(endless.sent > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(endless.closedAt >= 0, 5000);
+        QVERIFY2(endless.closedAt - failedAt < 5000,
+                 qPrintable(QStringLiteral("closed %1 ms after the error")
+                                .arg(endless.closedAt - failedAt)));
+
+        QVERIFY(otherSeen.wait(10000));
+        QCOMPARE(otherSeen.events.last(), QStringLiteral("page 200"));
+        QCOMPARE(otherSeen.body, EndlessHeadServer::slowBody());
+        QCOMPARE(server.connections.size(), 2); // nothing tried again
+    }
+
+    // Dropped mid-head, the client goes at once, whatever its network thread is still reading,
+    // and its connection ends.
+    void endlessHeadDropped()
+    {
+        EndlessHeadServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
         auto *socket = new HTTPSocket;
-        socket->Get(QStringLiteral("http://127.0.0.1:%1/file.txt").arg(server.serverPort()));
-        QTRY_VERIFY(sent > 8 * filler.size());
+        socket->Get(server.url(QStringLiteral("/endless")));
+        QTRY_VERIFY(!server.connections.isEmpty() && server.connections[0].sent > 512 * 1024);
         QElapsedTimer clock;
         clock.start();
         delete socket;
         QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(server.connections[0].closedAt >= 0, 5000);
+        QCOMPARE(server.connections.size(), 1);
     }
 
     // The host a request would connect to is asked first: the proxy's when one is set, else the

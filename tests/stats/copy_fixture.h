@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/results_layout.h"
 #include "app/app.h"
 #include "mainwindow/window1.h"
 #include "platform/popup_menu.h"
@@ -31,8 +32,8 @@ inline void playQuarterFinals(Window1 &w, App &a)
 // kind, as choosing it on the page starts one.
 inline void showStatistics(Window1 &w, App &a, int kind)
 {
-    a.Riga[31 * 3 + 8] = QStringLiteral("4");
-    a.Riga[31 * 3 + 9] = QStringLiteral("1");
+    a.Riga[results::matchLine(4, 0, results::HomeGoals)] = QStringLiteral("4");
+    a.Riga[results::matchLine(4, 0, results::AwayGoals)] = QStringLiteral("1");
     a.DisegnaTabellaSquadreStat();
     w.find<PopupMenu>(QStringLiteral("MenuTipoStat"))->setListIndex(kind);
     QCoreApplication::sendPostedEvents();

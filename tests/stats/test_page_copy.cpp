@@ -1,3 +1,4 @@
+#include "data/results_layout.h"
 #include "copy_fixture.h"
 #include "platform/list_box.h"
 #include "platform/tab_panel.h"
@@ -324,8 +325,8 @@ private slots:
         w.tabPanel()->choosePage(3);
         App &a = fixture.application();
         // Group C's first match, Romania 1-2 France.
-        a.Riga[31 * 2 + 8] = QStringLiteral("1");
-        a.Riga[31 * 2 + 9] = QStringLiteral("2");
+        a.Riga[results::matchLine(3, 0, results::HomeGoals)] = QStringLiteral("1");
+        a.Riga[results::matchLine(3, 0, results::AwayGoals)] = QStringLiteral("2");
         auto *menu = w.find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"));
         auto *list = w.find<ListBox>(QStringLiteral("ListBoxCalendario"));
         if (filter.isEmpty()) {

@@ -1,3 +1,4 @@
+#include "data/results_layout.h"
 #include "platform/popup_menu.h"
 #include "platform/static_text.h"
 #include "platform/text_field.h"
@@ -90,7 +91,7 @@ private slots:
         MainWindowFixture fixture;
         Window1 &w = fixture.window();
         App &a = fixture.application();
-        a.Riga[31 * 3 + 12] = QStringLiteral("Norway");
+        a.Riga[results::matchLine(4, 1, results::Away)] = QStringLiteral("Norway");
         a.DisegnaTabellaSquadreStat();
         const QStringList expected{"Switzerland", "Czech Republic", "Portugal",    "Turkey",
                                    "Austria",     "Croatia",        "Germany",     "Poland",
@@ -119,7 +120,7 @@ private slots:
         QFETCH(int, number);
         MainWindowFixture fixture;
         App &a = fixture.application();
-        a.Riga[31 * 2 + 7] = QStringLiteral("Spain");
+        a.Riga[results::matchLine(3, 0, results::Away)] = QStringLiteral("Spain");
         a.DisegnaTabellaSquadreStat();
         QCOMPARE(a.NumeroSquadra(name), number);
     }
@@ -194,8 +195,8 @@ private slots:
         App &a = fixture.application();
         a.DisegnaTabellaSquadreStat();
         // Group D's first match, Spain 4-1 Russia.
-        a.Riga[31 * 3 + 8] = QStringLiteral("4");
-        a.Riga[31 * 3 + 9] = QStringLiteral("1");
+        a.Riga[results::matchLine(4, 0, results::HomeGoals)] = QStringLiteral("4");
+        a.Riga[results::matchLine(4, 0, results::AwayGoals)] = QStringLiteral("1");
         a.SospendiSensibilitaTabellone = true;
         showKnockOut(w, {"Spain", "Italy"}, {"2", "0"});
         a.CalcolaStatistiche(2);

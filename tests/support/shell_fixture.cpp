@@ -1,13 +1,9 @@
 #include "shell_fixture.h"
 
-#include "app/about_window.h"
 #include "app/dialog1.h"
-#include "app/finestra_registra.h"
 #include "data/default_database.h"
+#include "mainwindow/program_windows.h"
 #include "mainwindow/window1.h"
-#include "online/finestra_aggiorna_db.h"
-#include "online/finestra_imposta_fuso.h"
-#include "online/finestra_proxy.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,14 +17,7 @@ ShellFixture::ShellFixture(const QString &language) : temp(language)
 
 ShellFixture::~ShellFixture()
 {
-    destroyInstance<FinestraRegistra>();
-    destroyInstance<AboutWindow>();
-    destroyInstance<FinestraAggiornaDB>();
-    destroyInstance<FinestraImpostaFuso>();
-    destroyInstance<FinestraProxy>();
-    destroyInstance<Window1>();
-    destroyInstance<Dialog1>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    destroyProgramWindows();
 }
 
 void ShellFixture::writeDatabase(const QList<QPair<int, QString>> &changes)

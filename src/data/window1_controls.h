@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stats/statistics_columns.h"
+
 #include <array>
 #include <vector>
 
@@ -13,8 +15,9 @@ class PopupMenu;
 class StaticText;
 class TextField;
 
-// The main window's controls that its code works with, typed, resolved once when the window
-// is created. Sets are indexed as on screen.
+// The main window's controls that the program's code works with, typed, resolved once when
+// the window is created: a name that finds no control stops the creation, naming it. The code
+// below the windows reaches them as App::mainControls(). Sets are indexed as on screen.
 struct Window1Controls
 {
     // One knock-out stage, as results::kKnockOutStages lists them.
@@ -31,9 +34,11 @@ struct Window1Controls
     std::array<Canvas *, 12> groupFlags{};
     std::array<PopupMenu *, 4> places{};
     std::array<Canvas *, 4> groupButtons{};
+    std::array<StaticText *, 4> placeCaptions{};
     // Both time-zone rows: groups page, knock-out page.
     std::array<TextField *, 2> timeZoneFields{};
     std::array<BevelButton *, 2> timeZoneButtons{};
+    std::array<StaticText *, 2> timeZoneCaptions{};
 
     // Knock-out page.
     std::array<Stage, 3> stages;
@@ -42,7 +47,11 @@ struct Window1Controls
 
     // Statistics page.
     PopupMenu *statisticsKind = nullptr;
+    StaticText *statisticsKindCaption = nullptr;
     std::array<StaticText *, 16> statisticsTeams{};
+    // [column][team], columns as kStatisticsColumnTable orders them.
+    std::array<std::array<StaticText *, 16>, kStatisticsColumns> statisticsCells{};
+    std::array<StaticText *, kStatisticsColumns> legends{};
     std::array<Canvas *, 16> statisticsFlags{};
     ChasingArrows *busyArrows = nullptr;
     GroupBox *exportBox = nullptr;
@@ -50,6 +59,7 @@ struct Window1Controls
 
     // Schedule page.
     PopupMenu *scheduleFilter = nullptr;
+    StaticText *scheduleFilterCaption = nullptr;
     ListBox *schedule = nullptr;
 
     void resolve(ControlRefs &refs);
