@@ -72,10 +72,8 @@ void App::LeggiDatiGruppo(int g)
     const QStringList rows{DaStabilireTxt, ui->matchLabels[1]->text(),
                            ui->matchLabels[2]->text(), ui->matchLabels[4]->text(),
                            ui->matchLabels[5]->text()};
-    for (PopupMenu *menu : places) {
-        for (const QString &row : rows)
-            menu->addRow(row);
-    }
+    for (PopupMenu *menu : places)
+        menu->addRows(rows);
     for (int p = 0; p <= 3; ++p)
         places[p]->setListIndex(placeRow(rows, Riga[placeLine(g, p)]));
 }

@@ -136,11 +136,11 @@ QString shownText(const StaticText *label)
     return label->text().trimmed();
 }
 
-// A flag is named after its team; with no team it shows nothing and says nothing.
-void describeFlag(Descriptions &said, Control *flag, const QString &team)
+// A flag is named after its team (flagOf: the words around the team's name); with no team it
+// shows nothing and says nothing.
+void describeFlag(Descriptions &said, Control *flag, const QString &team, const QString &flagOf)
 {
-    describe(said, flag,
-             team.isEmpty() ? QString() : inBuildLanguage("Flag of %1", "Bandiera %1").arg(team));
+    describe(said, flag, team.isEmpty() ? QString() : flagOf.arg(team));
 }
 
 } // namespace
@@ -212,6 +212,7 @@ void Window1::describeSections(unsigned sections)
     Descriptions said;
     const QString group = groupLetter(app().GruppoAttivo);
     const QString groupName = inBuildLanguage("Group %1", "Gruppo %1");
+    const QString flagOf = inBuildLanguage("Flag of %1", "Bandiera %1");
     if (sections & GroupsSection) {
         for (int i = 0; i <= 3; ++i) {
             const QString letter = groupLetter(i + 1);
@@ -220,6 +221,8 @@ void Window1::describeSections(unsigned sections)
                                      "Mostra gli incontri del gruppo %1")
                          .arg(letter));
         }
+        const QString scoreName =
+            inBuildLanguage("%1 goals, match %2 of group %3", "Gol %1, incontro %2 del gruppo %3");
         for (int i = 0; i <= 11; ++i) {
             const int match = i / 2;
             const QString shownTeam = shownText(m_ui.matchLabels[3 * match + 1 + i % 2]);
@@ -228,13 +231,9 @@ void Window1::describeSections(unsigned sections)
                 team = i % 2 == 0 ? inBuildLanguage("Home team", "Squadra di casa")
                                   : inBuildLanguage("Away team", "Squadra ospite");
             describe(said, m_ui.groupScores[i],
-                     inBuildLanguage("%1 goals, match %2 of group %3",
-                                     "Gol %1, incontro %2 del gruppo %3")
-                         .arg(team)
-                         .arg(match + 1)
-                         .arg(group),
+                     scoreName.arg(team, QString::number(match + 1), group),
                      shownText(m_ui.matchLabels[3 * match]));
-            describeFlag(said, m_ui.groupFlags[i], shownTeam);
+            describeFlag(said, m_ui.groupFlags[i], shownTeam, flagOf);
         }
         for (int p = 0; p <= 3; ++p)
             describe(said, m_ui.places[p], captionName(shownText(m_ui.placeCaptions[p])),
@@ -258,12 +257,12 @@ void Window1::describeSections(unsigned sections)
                 describe(said, shown.scores[i],
                          inBuildLanguage("%1 goals, %2", "Gol %1, %2").arg(team, matchName),
                          shownText(m_ui.dateLabels[round.firstDateLabel + match]));
-                describeFlag(said, shown.flags[i], shownTeam);
+                describeFlag(said, shown.flags[i], shownTeam, flagOf);
             }
         }
         for (int i = 0; i <= 1; ++i)
             describeFlag(said, find(QString::fromLatin1(results::kRankingFlags), i),
-                         shownText(m_ui.ranking[i]));
+                         shownText(m_ui.ranking[i]), flagOf);
     }
 
     if (sections & StatisticsSection) {
@@ -277,7 +276,7 @@ void Window1::describeSections(unsigned sections)
         }
         for (int r = 0; r <= 15; ++r) {
             const QString team = shownText(m_ui.statisticsTeams[r]);
-            describeFlag(said, m_ui.statisticsFlags[r], team);
+            describeFlag(said, m_ui.statisticsFlags[r], team, flagOf);
             for (int c = 0; c < kStatisticsColumns; ++c) {
                 StaticText *cell = m_ui.statisticsCells[c][r];
                 const QString value = shownText(cell);

@@ -104,13 +104,23 @@ bool Window1::TastoGruppo_MouseDown(Canvas &button, int, int)
         a.AggiornaDatiGruppo(a.GruppoAttivo);
     a.GruppoAttivo = button.index() + 1;
     refreshRect(30, 71, 48, 305, true);
+    // The kick-off labels take the stored lines, then the user's times: only the times are
+    // laid out and drawn.
+    for (int k = 0; k < 6; ++k)
+        m_ui.matchLabels[3 * k]->holdShownText();
     a.LeggiDatiGruppo(a.GruppoAttivo);
     a.DisegnaBandiereGruppo();
     a.AggiornaRigaImpostazioni();
     a.DatiModificati = true;
     ConvertiOrarioIncontri();
+    for (int k = 0; k < 6; ++k)
+        m_ui.matchLabels[3 * k]->releaseShownText();
+    // The twelve flags' areas of the window, redrawn together: the same repaint as each flag's
+    // own, without the toolkit tracking twelve widgets to repaint.
+    QRegion flags;
     for (Canvas *flag : m_ui.groupFlags)
-        flag->refresh();
+        flags += QRect(flag->left(), flag->top(), flag->width(), flag->height());
+    refreshRegion(flags);
     return false;
 }
 

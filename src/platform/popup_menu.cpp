@@ -27,24 +27,35 @@ bool PopupMenu::supports(Ev event) const
            event == Ev::MouseDown || event == Ev::MouseUp;
 }
 
+namespace {
+
+// Rows added never select one: a combo box given rows while empty selects its first, which is
+// taken back at once; quiet meanwhile, so that no Change is raised.
+template <class Add> void addUnselected(QComboBox &combo, bool &quiet, Add &&add)
+{
+    quiet = true;
+    const int before = combo.currentIndex();
+    add();
+    if (before < 0)
+        combo.setCurrentIndex(-1);
+    quiet = false;
+}
+
+} // namespace
+
 void PopupMenu::addRow(const QString &text)
 {
-    m_quiet = true;
-    const int before = m_combo->currentIndex();
-    m_combo->addItem(text);
-    if (before < 0)
-        m_combo->setCurrentIndex(-1);
-    m_quiet = false;
+    addUnselected(*m_combo, m_quiet, [&] { m_combo->addItem(text); });
+}
+
+void PopupMenu::addRows(const QStringList &texts)
+{
+    addUnselected(*m_combo, m_quiet, [&] { m_combo->addItems(texts); });
 }
 
 void PopupMenu::addSeparator()
 {
-    m_quiet = true;
-    const int before = m_combo->currentIndex();
-    m_combo->insertSeparator(m_combo->count());
-    if (before < 0)
-        m_combo->setCurrentIndex(-1);
-    m_quiet = false;
+    addUnselected(*m_combo, m_quiet, [&] { m_combo->insertSeparator(m_combo->count()); });
 }
 
 void PopupMenu::deleteAllRows()

@@ -2,6 +2,8 @@
 
 #include "control.h"
 
+#include <QStringList>
+
 class QComboBox;
 
 // A pop-up menu of text rows, each with an optional tag. Assigning the selected row from
@@ -18,6 +20,8 @@ public:
     bool supports(Ev event) const override;
 
     void addRow(const QString &text);
+    // The rows one after the other, as addRow each; the list learns of them at once.
+    void addRows(const QStringList &texts);
     void addSeparator();
     // Empties the menu; a selection that goes raises Change.
     void deleteAllRows();

@@ -37,13 +37,28 @@ void StaticText::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    if (m_shownTextHeld)
+        m_shownTextPending = true;
+    else
+        showText();
+    emit textChanged();
+}
+
+void StaticText::releaseShownText()
+{
+    m_shownTextHeld = false;
+    if (std::exchange(m_shownTextPending, false))
+        showText();
+}
+
+void StaticText::showText()
+{
     // The program's texts break lines with a carriage return, which Qt does not draw as one.
-    QString shown = text;
+    QString shown = m_text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_label->setText(shown);
     fontChanged();
-    emit textChanged();
 }
 
 void StaticText::setWidth(int width)
@@ -73,15 +88,24 @@ int neededWidth(const QFont &font, const QString &text, bool wraps)
     return widest;
 }
 
-// The advance of a character below U+0300 in a font, measured once for the font: the fit of a
-// label sums them at every change of its text, and a font's advances do not change.
-qreal advanceOf(const QFont &font, QChar ch)
+// The advances of the characters below U+0300 in a font, each measured once for the font: the
+// fit of a label sums them at every change of its text, and a font's advances do not change.
+struct Advances
 {
-    struct Advances
+    QFont font;
+    std::vector<float> widths;
+
+    qreal of(QChar ch)
     {
-        QFont font;
-        std::vector<float> of;
-    };
+        float &advance = widths[ch.unicode()];
+        if (advance < 0)
+            advance = float(QFontMetricsF(font).horizontalAdvance(ch));
+        return advance;
+    }
+};
+
+Advances &advancesOf(const QFont &font)
+{
     static std::deque<Advances> fonts; // grows without moving what it holds
     static Advances *last = nullptr;
     if (!last || !(last->font == font)) {
@@ -94,10 +118,7 @@ qreal advanceOf(const QFont &font, QChar ch)
             last = &fonts.back();
         }
     }
-    float &advance = last->of[ch.unicode()];
-    if (advance < 0)
-        advance = float(QFontMetricsF(font).horizontalAdvance(ch));
-    return advance;
+    return *last;
 }
 
 // An upper bound of the width the text needs: the sum of its characters' own advances, which
@@ -105,11 +126,12 @@ qreal advanceOf(const QFont &font, QChar ch)
 // labels fit well within it and are never shaped before they are painted.
 bool surelyFits(const QFont &font, const QString &text, int width)
 {
+    Advances &advances = advancesOf(font);
     qreal sum = 1;
     for (const QChar ch : text) {
         if (ch.unicode() >= 0x0300) // beyond Latin: leave it to the shaper
             return false;
-        sum += advanceOf(font, ch);
+        sum += advances.of(ch);
         if (sum > width)
             return false;
     }

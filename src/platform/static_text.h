@@ -35,6 +35,11 @@ public:
     // The control this label names, for a screen reader: on this desktop a pop-up or a field
     // is announced by its label and its value.
     void setLabelFor(Control &control);
+    // While held, a new text is the label's at once (text() gives it, textChanged is raised)
+    // but is laid out and drawn only on release: a label given several texts in one turn shows
+    // the last alone.
+    void holdShownText() { m_shownTextHeld = true; }
+    void releaseShownText();
 
     void setWidth(int width) override;
     void setBounds(int left, int top, int width, int height) override;
@@ -50,6 +55,7 @@ protected:
 private:
     void applyTextColor();
     void placeInBand();
+    void showText();
 
     QLabel *m_label = nullptr;
     QString m_text;
@@ -58,4 +64,6 @@ private:
     bool m_textColorHeld = false;
     int m_bandTop = 0;
     int m_bandHeight = 0;
+    bool m_shownTextHeld = false;
+    bool m_shownTextPending = false;
 };

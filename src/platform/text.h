@@ -9,6 +9,11 @@ inline bool sameText(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+inline bool sameText(const QString &a, QLatin1String b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 // Position of the first occurrence of what in text from 0, or -1.
 inline qsizetype findText(const QString &text, const QString &what, qsizetype from = 0)
 {

@@ -303,6 +303,11 @@ void Window::refreshRect(int left, int top, int width, int height, bool)
     m_content->update(left, top, width, height);
 }
 
+void Window::refreshRegion(const QRegion &region)
+{
+    m_content->update(region);
+}
+
 void Window::refresh()
 {
     m_content->update();

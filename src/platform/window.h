@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -107,6 +108,8 @@ public:
     // Redraws a rectangle of the content area, the controls in it included.
     void refreshRect(int left, int top, int width, int height, bool eraseBackground = true);
     void refresh();
+    // Several areas redrawn at once: one region for the toolkit to track, not one each.
+    void refreshRegion(const QRegion &region);
 
     // Window events.
     virtual void Event_Open() {}

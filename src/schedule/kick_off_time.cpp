@@ -10,16 +10,19 @@
 
 namespace {
 
-// Field n, counted from 1, of a text split at each blank; "" past the end.
-QString field(const QStringList &fields, int n)
+// The fields of a text split at each blank, as views into it: most are never read.
+using Fields = QList<QStringView>;
+
+// Field n, counted from 1; "" past the end.
+QString field(const Fields &fields, int n)
 {
-    return n >= 1 && n <= fields.size() ? fields.at(n - 1) : QString();
+    return n >= 1 && n <= fields.size() ? fields.at(n - 1).toString() : QString();
 }
 
-// The number a field begins with, as a whole number; 0 when it begins with none.
-int number(const QString &text)
+// The number field n begins with, as a whole number; 0 when it begins with none.
+int number(const Fields &fields, int n)
 {
-    const double value = leadingNumber(text);
+    const double value = leadingNumber(field(fields, n));
     return std::abs(value) < 1e6 ? static_cast<int>(value) : 0;
 }
 
@@ -49,9 +52,17 @@ QString shortTimeText(const QTime &time, const QLocale &locale)
     // and the labels and the schedule's date column have no room for: drop them, with the
     // separator before them.
     static const QRegularExpression seconds(QStringLiteral("[^\\w\\s']?s{1,2}"));
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(seconds);
-    return locale.toString(time, format);
+    // The format is the same at every call but after a change of the user's settings: its
+    // seconds are dropped once for each format met.
+    thread_local QString format;
+    thread_local QString withoutSeconds;
+    const QString current = locale.timeFormat(QLocale::ShortFormat);
+    if (current != format) {
+        format = current;
+        withoutSeconds = current;
+        withoutSeconds.remove(seconds);
+    }
+    return locale.toString(time, withoutSeconds);
 }
 
 QString citySuffix(const QString &source)
@@ -73,9 +84,9 @@ QDateTime parseKickOffLine(const QString &line, const std::function<int(const QS
 {
     QString text = line;
     text.replace(QLatin1Char(','), QLatin1Char(' '));
-    const QStringList fields = text.split(QLatin1Char(' '));
-    return venueInstant(number(field(fields, 2)), month(field(fields, 3)), number(field(fields, 4)),
-                        number(field(fields, 7)), number(field(fields, 8)));
+    const Fields fields = QStringView(text).split(QLatin1Char(' '));
+    return venueInstant(number(fields, 2), month(field(fields, 3)), number(fields, 4),
+                        number(fields, 7), number(fields, 8));
 }
 
 QDateTime parseKnockOutDateLabel(const QString &label)
@@ -83,10 +94,9 @@ QDateTime parseKnockOutDateLabel(const QString &label)
     QString text = label;
     text.replace(QLatin1Char(','), QLatin1Char(' '));
     text.replace(QLatin1Char('/'), QLatin1Char(' '));
-    const QStringList fields = text.split(QLatin1Char(' '));
-    return venueInstant(number(field(fields, 1)), number(field(fields, 2)),
-                        number(field(fields, 3)), number(field(fields, 6)),
-                        number(field(fields, 7)));
+    const Fields fields = QStringView(text).split(QLatin1Char(' '));
+    return venueInstant(number(fields, 1), number(fields, 2), number(fields, 3), number(fields, 6),
+                        number(fields, 7));
 }
 
 // A shift that would carry the instant out of the calendar's years 1 to 9999 is not applied:

@@ -9,10 +9,16 @@
 #include <QApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -225,7 +231,10 @@ private slots:
     {
         applyOwnLook();
         const QPalette own = QApplication::palette();
-        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+        // Fusion draws, through the program's own style that keeps what it drew of a field.
+        const auto *ownStyle = qobject_cast<QProxyStyle *>(QApplication::style());
+        QVERIFY(ownStyle);
+        QCOMPARE(ownStyle->baseStyle()->name().toLower(), QStringLiteral("fusion"));
         QVERIFY(luminance(own.color(QPalette::Window).rgb()) > 0.7);
         QVERIFY(luminance(own.color(QPalette::WindowText).rgb()) < 0.1);
         const QPalette resolved = own.resolve(darkPalette());
@@ -234,6 +243,83 @@ private slots:
             if (r != QPalette::NoRole)
                 QCOMPARE(resolved.color(QPalette::Active, r), own.color(QPalette::Active, r));
         }
+    }
+
+    // A field's framed panel, kept from an earlier drawing, shows the pixels Fusion draws: in
+    // any state, on any ground, the ground changing under it and back.
+    void fieldPanelAsFusionDrawsIt_data()
+    {
+        QTest::addColumn<QStyle::State>("state");
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<QImage::Format>("format");
+        const QStyle::State shown = QStyle::State_Enabled | QStyle::State_Active;
+        const QStyle::State typedIn = shown | QStyle::State_HasFocus;
+        const QColor page(0xef, 0xef, 0xef);
+        const QColor box(0x33, 0x99, 0xcc);
+        const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("score field") << shown << page << premultiplied;
+        QTest::newRow("typed in") << typedIn << page << QImage::Format_RGB32;
+        QTest::newRow("on a coloured box") << shown << box << QImage::Format_RGB32;
+        QTest::newRow("typed in on a coloured box") << typedIn << box << premultiplied;
+        QTest::newRow("disabled") << QStyle::State(QStyle::State_None) << QColor(0xff, 0xcc, 0x00)
+                                  << QImage::Format_RGB32;
+    }
+    void fieldPanelAsFusionDrawsIt()
+    {
+        QFETCH(QStyle::State, state);
+        QFETCH(QColor, ground);
+        QFETCH(QImage::Format, format);
+        applyOwnLook();
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(fusion);
+        QStyleOptionFrame field;
+        field.rect = QRect(3, 2, 23, 22);
+        field.state = state;
+        field.lineWidth = 1;
+        field.palette = QApplication::palette();
+        const auto drawn = [&](const QStyle &style, const QColor &on) {
+            QImage image(30, 27, format);
+            image.fill(on);
+            QPainter painter(&image);
+            style.drawPrimitive(QStyle::PE_PanelLineEdit, &field, &painter);
+            return image;
+        };
+        const QColor other(0x80, 0x20, 0x40);
+        for (const QColor &on : {ground, ground, other, ground, other})
+            QCOMPARE(drawn(*QApplication::style(), on), drawn(*fusion, on));
+    }
+
+    // On screen, a field with the focus on a coloured ground shows what Fusion shows, at every
+    // paint.
+    void fieldOnScreenAsFusionDrawsIt()
+    {
+        applyOwnLook();
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(fusion);
+        QWidget window;
+        window.resize(80, 60);
+        window.setAutoFillBackground(true);
+        QPalette coloured = window.palette();
+        coloured.setColor(QPalette::Window, QColor(0x33, 0x99, 0xcc));
+        window.setPalette(coloured);
+        auto *field = new QLineEdit(QStringLiteral("3"), &window);
+        field->setGeometry(20, 15, 23, 22);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        field->setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(field->hasFocus());
+        const auto shown = [&] {
+            window.repaint();
+            return window.screen()->grabWindow(window.winId()).toImage();
+        };
+        const QImage first = shown();
+        const QImage again = shown();
+        field->setStyle(fusion.get());
+        const QImage byFusion = shown();
+        field->setStyle(nullptr);
+        QCOMPARE(first, byFusion);
+        QCOMPARE(again, byFusion);
     }
 };
 

@@ -130,6 +130,40 @@ private slots:
         QCOMPARE(raised, 0);
     }
 
+    // Rows added together are those added one by one: in order, none selected by them, no
+    // Change, and a selection made before stays.
+    void addingRowsTogetherAsOneByOne_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::newRow("empty menu") << -1;
+        QTest::newRow("a row selected") << 0;
+    }
+    void addingRowsTogetherAsOneByOne()
+    {
+        QFETCH(int, selected);
+        const QStringList rows{QStringLiteral("(not fixed)"), QStringLiteral("Spain"),
+                               QStringLiteral("Italy"), QStringLiteral("Spain")};
+        PopupMenu oneByOne(QStringLiteral("MenuClassifica"), 0);
+        PopupMenu together(QStringLiteral("MenuClassifica"), 1);
+        int raised = 0;
+        for (PopupMenu *menu : {&oneByOne, &together}) {
+            if (selected >= 0) {
+                menu->addRow(QStringLiteral("Portugal"));
+                menu->setListIndex(selected);
+            }
+            menu->handlers().change = [&] { ++raised; };
+        }
+        for (const QString &row : rows)
+            oneByOne.addRow(row);
+        together.addRows(rows);
+        QCOMPARE(raised, 0);
+        QCOMPARE(together.listCount(), oneByOne.listCount());
+        for (int row = 0; row < together.listCount(); ++row)
+            QCOMPARE(together.list(row), oneByOne.list(row));
+        QCOMPARE(together.listIndex(), selected);
+        QCOMPARE(together.listIndex(), oneByOne.listIndex());
+    }
+
     void usersChoiceRaisesOnce()
     {
         PopupMenu menu(QStringLiteral("MenuClassifica"), 2);

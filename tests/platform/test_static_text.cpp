@@ -60,6 +60,35 @@ private slots:
                  QStringLiteral("Do you want to update?\n(a connection is required)"));
         QCOMPARE(QFontInfo(shown->font()).pixelSize(), 12);
     }
+
+    // A held label takes each text at once (read back, its change told) but shows only the last
+    // one, once released; a text given back unchanged shows nothing new.
+    void heldLabelShowsItsLastText()
+    {
+        StaticText label(QStringLiteral("Testo"), 0);
+        label.setBounds(0, 0, 200, 20);
+        label.setText(QStringLiteral("Basel"));
+        auto *shown = qobject_cast<QLabel *>(label.widget());
+        QVERIFY(shown);
+        int told = 0;
+        QObject::connect(&label, &StaticText::textChanged, [&] { ++told; });
+        label.holdShownText();
+        label.setText(QStringLiteral("Saturday 7 June 2008 - Time 18,00 - Basel"));
+        QCOMPARE(label.text(), QStringLiteral("Saturday 7 June 2008 - Time 18,00 - Basel"));
+        label.setText(QStringLiteral("07/06/2008 - 18:00 - Basel"));
+        QCOMPARE(told, 2);
+        QCOMPARE(shown->text(), QStringLiteral("Basel"));
+        label.releaseShownText();
+        QCOMPARE(shown->text(), QStringLiteral("07/06/2008 - 18:00 - Basel"));
+        QCOMPARE(label.text(), shown->text());
+
+        label.holdShownText();
+        label.setText(QStringLiteral("07/06/2008 - 18:00 - Basel"));
+        label.releaseShownText();
+        QCOMPARE(told, 2);
+        label.setText(QStringLiteral("Vienna"));
+        QCOMPARE(shown->text(), QStringLiteral("Vienna"));
+    }
 };
 
 VANTOR_TEST(TestStaticText)
