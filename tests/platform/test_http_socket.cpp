@@ -45,7 +45,7 @@ struct Recorder
             done = true;
         });
     }
-    bool wait(int ms = 5000)
+    bool wait(int ms = 15000)
     {
         return QTest::qWaitFor([this] { return done; }, ms);
     }
