@@ -30,6 +30,10 @@ public:
 
     Timer &Timer1() { return m_timer1; }
 
+    // Only the program closes the splash: a close from the window manager would take its
+    // timer, and with it the whole start-up, away.
+    bool takesOutsideClose() const override { return false; }
+
 protected:
     void Layout() override;
     void CreateControls() override;

@@ -23,7 +23,8 @@ protected:
     {
         // The window decides; it hides this frame itself when it closes.
         event->ignore();
-        m_window.close(false);
+        if (m_window.takesOutsideClose())
+            m_window.close(false);
     }
     // Only keys that no control took come this far: an open pop-up list keeps its Return, and
     // so does a control that acts on Return itself.

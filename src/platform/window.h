@@ -92,6 +92,9 @@ public:
     // releases it once control returns to the event loop. True when the window closed.
     bool close(bool appQuitting = false);
     bool isClosed() const { return m_closed; }
+    // Whether a close asked for from outside the program (the window manager's close box or
+    // keys, a close of the frame widget) runs close(); a window that says no stays as it is.
+    virtual bool takesOutsideClose() const { return true; }
 
     // A Return or Enter that reached the window presses its default button, an Escape its
     // cancel button, when that button is shown and enabled. True when one was pressed.

@@ -11,9 +11,13 @@
 #include "support/shell_fixture.h"
 #include "support/test_registry.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -126,6 +130,47 @@ private slots:
         // The schedule lists every match without any action of the user.
         QCOMPARE(w.find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"))->listIndex(), 0);
         QCOMPARE(w.find<ListBox>(QStringLiteral("ListBoxCalendario"))->listCount(), 31);
+    }
+
+    // Only the program closes the splash: a close from outside (the window manager's close,
+    // Alt+F4, a close of its frame) leaves it and its timer, and the main window still comes,
+    // with the results read.
+    void splashRefusesOutsideClose_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the window manager's close") << "window";
+        QTest::newRow("a close event to its frame") << "event";
+        QTest::newRow("its frame widget's close") << "widget";
+    }
+    void splashRefusesOutsideClose()
+    {
+        QFETCH(QString, how);
+        ShellFixture f;
+        f.writeDatabase({{3, "3<->0<-><-><->"}});
+        const QPointer<Dialog1> splash = &Dialog1::instance();
+        splash->show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash->frame()));
+        if (how == QLatin1String("window")) {
+            QVERIFY(!splash->frame()->windowHandle()->close());
+        } else if (how == QLatin1String("event")) {
+            QCloseEvent close;
+            QApplication::sendEvent(splash->frame(), &close);
+            QVERIFY(!close.isAccepted());
+        } else {
+            QVERIFY(!splash->frame()->close());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(splash);
+        QCOMPARE(Dialog1::existing(), splash.data());
+        QVERIFY(splash->frame()->isVisible());
+        QVERIFY(splash->Timer1().isArmed());
+        // Its own timer goes on to read the results and open the main window.
+        QTRY_VERIFY_WITH_TIMEOUT(Window1::existing() != nullptr, 5000);
+        QCOMPARE(f.app().GruppoAttivo, 3);
+        QCOMPARE(f.app().Riga[2], QStringLiteral("Active group:"));
+        QVERIFY(Window1::existing()->frame()->isVisible());
+        QVERIFY(Dialog1::existing() == nullptr);
+        QVERIFY(f.messages.shown.isEmpty());
     }
 
     // The knock-out date labels as designed (in English, Basel), whatever the time-zone
