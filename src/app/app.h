@@ -12,6 +12,7 @@
 
 class CredentialStore;
 class MenuBar;
+class SingleCopy;
 class Window;
 struct Window1Controls;
 
@@ -142,6 +143,12 @@ public:
     // results file, a settings line that could not be rewritten, a password that stays in the
     // file).
     QStringList startUpNotices;
+
+    // Our own: the lock that keeps a second copy off this data folder, when the start-up took
+    // one (most tests take none). Every save first asks it: false, with lastFileError() set,
+    // while another copy holds the lock.
+    SingleCopy *singleCopy = nullptr;
+    bool mayWriteResults();
 
     // Our own: makes the data folder when it is missing and tells whether it can be used;
     // lastFileError() then says why not. Every operation on the results file starts with it.

@@ -1,24 +1,56 @@
 #pragma once
 
-#include <QLockFile>
+#include <QByteArray>
+#include <QString>
 #include <memory>
 
 class App;
+class LockFile;
+class QLocalServer;
+class QLocalSocket;
 
 // One copy of the program a data folder: two copies on the same results would each save over
-// the other's scores unseen.
+// the other's scores unseen. The kernel's lock on vantor2008.lock in the data folder tells
+// whether a copy runs, whatever the file holds; the copy that holds it listens on a local
+// socket beside it, where a second start asks it to bring its window to the front.
 class SingleCopy
 {
 public:
+    SingleCopy();
+    // Closes the socket first and only then lets the lock go, so that a copy starting in
+    // between never loses its socket to this one. Goes before the application object.
+    ~SingleCopy();
+    SingleCopy(const SingleCopy &) = delete;
+    SingleCopy &operator=(const SingleCopy &) = delete;
+
     // Takes the data folder for this copy until it ends. False when another running copy holds
-    // it: the user has then been told, in the build's language, and nothing of the results was
-    // read or written. A lock left by a copy that was killed is taken over. A folder where no
-    // lock can be made (read-only) is used without one, as nothing can be saved there.
+    // it: that copy has been asked to show its window, or, when it did not answer in time, the
+    // user has been told in the build's language; nothing of the results was read or written.
+    // True otherwise: a lock file that is in the way is told about once the main window shows;
+    // one that cannot be made yet (read-only folder) is tried again before each save.
     bool claim(App &a);
 
-    // The lock's file in the data folder.
+    // Before each save: false only while another copy holds the lock. Takes it when it can.
+    bool allowsSave();
+
+    // The lock's file in the data folder, and the socket where its holder listens.
     static QString lockPath(const App &a);
+    static QString socketPath(const App &a);
+
+    // The one request a second start sends, and the running copy's answer once its window is
+    // in front.
+    static const QByteArray kRequest;
+    static const QByteArray kAnswer;
+    // How long a second start waits for that answer, and a running copy for a whole request.
+    static constexpr int kAnswerWait = 2000;
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    bool askRunningCopy() const;
+    void listen();
+    void serve(QLocalSocket *socket);
+    void bringToFront() const;
+
+    App *m_app = nullptr;
+    std::unique_ptr<LockFile> m_lock;
+    std::unique_ptr<QLocalServer> m_server;
 };

@@ -212,6 +212,8 @@ bool App::CreaNuovoDatabase()
 bool App::ScriviDatabase()
 {
     m_lastFileError.clear();
+    if (!mayWriteResults())
+        return false;
     if (!prepareDataFolder())
         return false;
     QStringList lines;

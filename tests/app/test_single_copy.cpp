@@ -1,21 +1,77 @@
+#include "app/menu.h"
 #include "app/single_copy.h"
 #include "data/default_database.h"
+#include "mainwindow/window1.h"
+#include "platform/menu_bar.h"
 #include "support/fake_message_box.h"
+#include "support/private_mount.h"
+#include "support/shell_fixture.h"
 #include "support/temp_app.h"
 #include "support/test_registry.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLockFile>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 namespace {
+
+const QString kAlreadyRunning = QStringLiteral("is already running");
 
 QByteArray defaultFile(App &a)
 {
     return (defaultDatabaseLines(a).join(u'\n') + u'\n').toUtf8();
+}
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// A lock of the test's own on the file at path, as another copy would hold it; -1 when the
+// file cannot be opened or the lock is held already.
+int holdLock(const QString &path)
+{
+    const int fd = ::open(encoded(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The kernel's word: whether some open of the regular file at path holds its lock now.
+bool lockedByAnother(const QString &path)
+{
+    const int fd =
+        ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+// The process id the lock file names on its first line.
+qint64 namedHolder(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readLine().trimmed().toLongLong();
 }
 
 // The program itself, offscreen, with its data under home.
@@ -23,13 +79,18 @@ struct Copy
 {
     QProcess process;
 
-    explicit Copy(const QString &home)
+    explicit Copy(const QString &home, const QStringList &runAs = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VANTOR_PROGRAM), QStringList());
+        if (runAs.isEmpty())
+            process.start(QStringLiteral(VANTOR_PROGRAM), QStringList());
+        else
+            process.start(runAs.first(), runAs.mid(1) << QStringLiteral(VANTOR_PROGRAM));
     }
     ~Copy()
     {
@@ -38,21 +99,114 @@ struct Copy
             process.waitForFinished();
         }
     }
+    // Waits with the event loop running, so that a copy in this process can answer.
+    bool ends(int milliseconds = 15000)
+    {
+        return QTest::qWaitFor([this] { return process.state() == QProcess::NotRunning; },
+                               milliseconds);
+    }
+    QString told() { return QString::fromUtf8(process.readAllStandardError()); }
 };
 
-// The process that holds the lock at path, as the lock tells, once it names pid; 0 when it
-// does not within the time.
-qint64 waitForHolder(const QString &lockPath, qint64 pid)
+// Until the process pid holds the lock at path, by the kernel and by the name it wrote.
+bool waitForHolder(const QString &lockPath, qint64 pid)
 {
-    QLockFile lock(lockPath);
-    qint64 holder = 0;
-    QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired()) {
-        if (lock.getLockInfo(&holder, nullptr, nullptr) && holder == pid)
-            return holder;
-        QTest::qWait(50);
+    return QTest::qWaitFor(
+        [&] { return namedHolder(lockPath) == pid && lockedByAnother(lockPath); }, 20000);
+}
+
+// The data folder the program makes under home.
+QString programFolder(const QString &home)
+{
+    return QDir(home).filePath(QStringLiteral("Vantor/Vantor 2008"));
+}
+
+QString inTheWay(const QString &lockPath, const QString &reason)
+{
+    return QStringLiteral("The lock file “%1” is in the way: %2. Vantor 2008 started without it, "
+                          "so a second copy could start on the same results. Remove or rename "
+                          "“%1”, then start the program again.")
+        .arg(QDir::toNativeSeparators(lockPath), reason);
+}
+
+// Puts what the row names at the lock's path; an empty result when it could, else why not.
+QString placeAtLockPath(const QString &what, const QString &lockPath, const QString &folder)
+{
+    const QByteArray path = encoded(lockPath);
+    const auto writeText = [&](const QByteArray &bytes) {
+        QFile file(lockPath);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const QString userFile = QDir(folder).filePath(QStringLiteral("my notes.txt"));
+    if (what == QLatin1String("nothing"))
+        return {};
+    if (what == QLatin1String("empty file"))
+        return writeText({}) ? QString() : QStringLiteral("no file");
+    if (what == QLatin1String("junk"))
+        return writeText("\x01\xff junk\n\n\n") ? QString() : QStringLiteral("no file");
+    if (what == QLatin1String("other host"))
+        return writeText("4242\nvantor2008\nfar-away-host\n") ? QString() : QStringLiteral("no");
+    if (what == QLatin1String("live pid"))
+        return writeText(QByteArray::number(qint64(::getppid())) + "\nvantor2008\n" +
+                         QSysInfo::machineHostName().toUtf8() + '\n')
+                   ? QString()
+                   : QStringLiteral("no file");
+    if (what == QLatin1String("folder"))
+        return QDir().mkdir(lockPath) ? QString() : QStringLiteral("no folder");
+    if (what == QLatin1String("dangling link"))
+        return QFile::link(QDir(folder).filePath(QStringLiteral("gone")), lockPath)
+                   ? QString()
+                   : QStringLiteral("no link");
+    if (what == QLatin1String("link to /dev/zero"))
+        return QFile::link(QStringLiteral("/dev/zero"), lockPath) ? QString()
+                                                                  : QStringLiteral("no link");
+    if (what == QLatin1String("link to a file")) {
+        QFile file(userFile);
+        return file.open(QIODevice::WriteOnly) && file.write("mine\n") == 5 &&
+                       QFile::link(userFile, lockPath)
+                   ? QString()
+                   : QStringLiteral("no link");
     }
-    return 0;
+    if (what == QLatin1String("second name")) {
+        QFile file(userFile);
+        return file.open(QIODevice::WriteOnly) && file.write("mine\n") == 5 &&
+                       ::link(encoded(userFile).constData(), path.constData()) == 0
+                   ? QString()
+                   : QStringLiteral("no hard link");
+    }
+    if (what == QLatin1String("pipe"))
+        return ::mkfifo(path.constData(), 0600) == 0 ? QString() : QStringLiteral("no pipe");
+    if (what == QLatin1String("device"))
+        return ::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0
+                   ? QString()
+                   : QStringLiteral("Making a device needs root or CAP_MKNOD.");
+    if (what == QLatin1String("other user's")) {
+        if (!writeText("4242\n") || ::chmod(path.constData(), 0666) != 0 ||
+            ::chown(path.constData(), 65534, 65534) != 0)
+            return QStringLiteral("Giving a file to another user needs root.");
+        return {};
+    }
+    if (what == QLatin1String("unreadable")) {
+        if (::geteuid() == 0)
+            return QStringLiteral("Root reads every file; unreadableForAnotherUser runs the "
+                                  "program as another user on a lock it cannot read.");
+        return writeText("4242\n") && ::chmod(path.constData(), 0) == 0 ? QString()
+                                                                        : QStringLiteral("no");
+    }
+    return QStringLiteral("unknown row");
+}
+
+// What lies at path, for a check that it was left as it was.
+QString describe(const QString &path)
+{
+    struct stat info = {};
+    if (::lstat(encoded(path).constData(), &info) != 0)
+        return QStringLiteral("nothing");
+    QString text = QString::number(info.st_mode, 8) + u' ' + QString::number(info.st_nlink) + u' ' +
+                   QString::number(info.st_size);
+    if (S_ISLNK(info.st_mode))
+        text += u' ' + QFile::symLinkTarget(path);
+    return text;
 }
 
 } // namespace
@@ -62,14 +216,19 @@ class TestSingleCopy : public QObject
     Q_OBJECT
 
 private slots:
-    // A second start on a data folder in use says so in the build's language, naming the
-    // folder, and reads nothing.
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // A second start on a data folder in use, whose holder does not answer, says so in the
+    // build's language, naming the folder, and reads nothing; it waits for the answer only a
+    // bounded time.
     void secondStartIsTold_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("words");
-        QTest::newRow("English") << "EN" << "is already running";
-        QTest::newRow("Italian") << "IT" << "è già in esecuzione";
+        QTest::newRow("English") << "EN"
+                                 << "is already running";
+        QTest::newRow("Italian") << "IT"
+                                 << "è già in esecuzione";
     }
     void secondStartIsTold()
     {
@@ -82,21 +241,183 @@ private slots:
 
         FakeMessageBox messages;
         SingleCopy second;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        // The first copy is this process, busy here: it cannot answer.
         QVERIFY(!second.claim(t.app));
+        QVERIFY(elapsed.elapsed() < 5000);
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY2(messages.shown.first().contains(words), qPrintable(messages.shown.first()));
         QVERIFY(messages.shown.first().contains(QDir::toNativeSeparators(t.app.DataFolder)));
         QVERIFY(t.app.Riga[1].isEmpty());
     }
 
-    // Two copies of the program on one data folder: the second ends on its own at once and
-    // leaves the results as they were; a copy that was killed blocks no later start.
+    // Whatever lies at the lock's path, the start goes on without waiting. A regular file of
+    // the user's own with one name is locked by the kernel, whatever it says, and rewritten
+    // with this copy's id; anything else is left as it is and told about, by its path.
+    void whatLiesAtTheLockPath_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("told"); // empty: the lock is taken
+        QTest::newRow("nothing") << "nothing"
+                                 << "EN"
+                                 << "";
+        QTest::newRow("an empty file (killed before its first write)") << "empty file"
+                                                                       << "EN"
+                                                                       << "";
+        QTest::newRow("junk text") << "junk"
+                                   << "EN"
+                                   << "";
+        QTest::newRow("a lock naming another host") << "other host"
+                                                    << "EN"
+                                                    << "";
+        QTest::newRow("a lock naming a live program") << "live pid"
+                                                      << "EN"
+                                                      << "";
+        QTest::newRow("a folder") << "folder"
+                                  << "EN"
+                                  << "it is a folder";
+        QTest::newRow("a folder, in Italian") << "folder"
+                                              << "IT"
+                                              << "è una cartella";
+        QTest::newRow("a dangling link") << "dangling link"
+                                         << "EN"
+                                         << "it is a link";
+        QTest::newRow("a link to /dev/zero") << "link to /dev/zero"
+                                             << "EN"
+                                             << "it is a link";
+        QTest::newRow("a link to the user's file") << "link to a file"
+                                                   << "EN"
+                                                   << "it is a link";
+        QTest::newRow("a second name of the user's file") << "second name"
+                                                          << "EN"
+                                                          << "it has other names (hard links)";
+        QTest::newRow("a pipe") << "pipe"
+                                << "EN"
+                                << "it is a pipe";
+        QTest::newRow("a pipe, in Italian") << "pipe"
+                                            << "IT"
+                                            << "è una pipe";
+        QTest::newRow("a device") << "device"
+                                  << "EN"
+                                  << "it is a device";
+        QTest::newRow("another user's file") << "other user's"
+                                             << "EN"
+                                             << "it belongs to another user";
+        QTest::newRow("an unreadable file") << "unreadable"
+                                            << "EN"
+                                            << "Permission denied";
+    }
+    void whatLiesAtTheLockPath()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, language);
+        QFETCH(QString, told);
+        ShellFixture f(language);
+        f.writeDatabase({});
+        const QString lockPath = SingleCopy::lockPath(f.app());
+        const QString notPlaced = placeAtLockPath(what, lockPath, f.app().DataFolder);
+        if (!notPlaced.isEmpty())
+            QSKIP(qPrintable(notPlaced));
+        const QString before = describe(lockPath);
+        const QString userFile = QDir(f.app().DataFolder).filePath(QStringLiteral("my notes.txt"));
+
+        QString expected;
+        if (!told.isEmpty())
+            expected = language == QLatin1String("IT")
+                           ? QStringLiteral("Il file di blocco “%1” è d’intralcio: %2. Vantor 2008 "
+                                            "è partito senza, perciò una seconda copia potrebbe "
+                                            "avviarsi sugli stessi risultati. Elimina o rinomina "
+                                            "“%1”, poi riavvia il programma.")
+                                 .arg(QDir::toNativeSeparators(lockPath), told)
+                           : inTheWay(lockPath, told);
+
+        SingleCopy copy;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(copy.claim(f.app()));
+        QVERIFY(elapsed.elapsed() < 2000);
+        QVERIFY(f.messages.shown.isEmpty());
+        if (told.isEmpty()) {
+            QVERIFY(lockedByAnother(lockPath));
+            QCOMPARE(namedHolder(lockPath), QCoreApplication::applicationPid());
+        } else {
+            QCOMPARE(describe(lockPath), before);
+            if (QFileInfo::exists(userFile)) {
+                QFile mine(userFile);
+                QVERIFY(mine.open(QIODevice::ReadOnly));
+                QCOMPARE(mine.readAll(), QByteArrayLiteral("mine\n"));
+            }
+        }
+        // The program goes on to its main window, and tells about the lock once it is there.
+        QVERIFY(f.start());
+        QCOMPARE(f.messages.shown, told.isEmpty() ? QStringList() : QStringList{expected});
+    }
+
+    // The program run as another user, whose lock file it may not read (or may, but does not
+    // own): it starts, reads its results and names the lock file in its message.
+    void unreadableForAnotherUser_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("unreadable") << 0600 << "Permission denied";
+        QTest::newRow("readable, another user's") << 0666 << "it belongs to another user";
+    }
+    void unreadableForAnotherUser()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, told);
+        if (::geteuid() != 0)
+            QSKIP("Only root can start the program as another user; whatLiesAtTheLockPath "
+                  "shows an unreadable lock to this user.");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("setpriv (util-linux) is missing.");
+        QTemporaryDir home;
+        const QString folder = programFolder(home.path());
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString &path :
+             {home.path(), QDir(home.path()).filePath(QStringLiteral("Vantor")), folder}) {
+            QCOMPARE(::chown(encoded(path).constData(), 65534, 65534), 0);
+            QCOMPARE(::chmod(encoded(path).constData(), 0755), 0);
+        }
+        const QString lockPath = QDir(folder).filePath(QStringLiteral("vantor2008.lock"));
+        {
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write("4242\n");
+        }
+        QCOMPARE(::chmod(encoded(lockPath).constData(), mode_t(mode)), 0);
+
+        Copy copy(home.path(), {setpriv, QStringLiteral("--reuid=65534"),
+                                QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")});
+        TempApp names(QStringLiteral(VANTOR_LANGUAGE));
+        names.app.DataFolder = folder;
+        // The notice comes once the main window shows, after the results were read.
+        QString output;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         output += copy.told();
+                         return output.contains(QStringLiteral("vantor2008.lock"));
+                     },
+                     20000),
+                 qPrintable(output));
+        QCOMPARE(copy.process.state(), QProcess::Running);
+        QVERIFY(QFileInfo::exists(names.path()));
+        if (names.app.inEnglish())
+            QVERIFY2(output.contains(inTheWay(lockPath, told)), qPrintable(output));
+        QCOMPARE(QFileInfo(lockPath).ownerId(), 0u);
+    }
+
+    // Two copies of the program on one data folder: the second asks the first to come to the
+    // front and ends on its own at once, silently, leaving the results as they were; a copy
+    // that was killed blocks no later start.
     void twoCopiesOfTheProgram()
     {
         QTemporaryDir home;
-        // The program's own file and words: those of the build's language.
         TempApp t(QStringLiteral(VANTOR_LANGUAGE));
-        t.app.DataFolder = QDir(home.path()).filePath(QStringLiteral("Vantor/Vantor 2008"));
+        t.app.DataFolder = programFolder(home.path());
         QVERIFY(QDir().mkpath(t.app.DataFolder));
         t.writeFile(defaultFile(t.app));
         const QByteArray before = t.fileBytes();
@@ -104,16 +425,15 @@ private slots:
 
         Copy first(home.path());
         QVERIFY(first.process.waitForStarted());
-        QVERIFY(waitForHolder(lockPath, first.process.processId()) != 0);
+        QVERIFY(waitForHolder(lockPath, first.process.processId()));
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(SingleCopy::socketPath(t.app)).exists(); }));
 
         Copy second(home.path());
-        QVERIFY(second.process.waitForFinished(15000));
+        QVERIFY(second.ends());
         QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process.exitCode(), 0);
-        const QString told = QString::fromUtf8(second.process.readAllStandardError());
-        const QString words = t.app.inLanguage(QStringLiteral("Vantor 2008 is already running"),
-                                               QStringLiteral("Vantor 2008 è già in esecuzione"));
-        QVERIFY2(told.contains(words), qPrintable(told));
+        const QString told = second.told();
+        QVERIFY2(!told.contains(QStringLiteral("Vantor 2008")), qPrintable(told));
         QCOMPARE(t.fileBytes(), before);
         QCOMPARE(first.process.state(), QProcess::Running);
 
@@ -122,8 +442,222 @@ private slots:
         QVERIFY(QFileInfo::exists(lockPath));
         Copy third(home.path());
         QVERIFY(third.process.waitForStarted());
-        QVERIFY(waitForHolder(lockPath, third.process.processId()) != 0);
+        QVERIFY(waitForHolder(lockPath, third.process.processId()));
         QCOMPARE(third.process.state(), QProcess::Running);
+        // The killed copy's socket was replaced by the new holder's, which answers.
+        Copy fourth(home.path());
+        QVERIFY(fourth.ends());
+        QCOMPARE(fourth.process.exitCode(), 0);
+        QVERIFY2(!fourth.told().contains(kAlreadyRunning), "the third copy did not answer");
+    }
+
+    // A second start whose running copy gives no answer (it holds the lock but has no socket,
+    // its socket never answers, or answers something else) tells the user, after a bounded
+    // wait, and ends.
+    void nothingAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer"); // "-": no socket at all
+        QTest::newRow("no socket") << QByteArray("-");
+        QTest::newRow("a socket that never answers") << QByteArray();
+        QTest::newRow("a socket that answers something else") << QByteArray("hello\n");
+    }
+    void nothingAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QTemporaryDir home;
+        TempApp t(QStringLiteral(VANTOR_LANGUAGE));
+        t.app.DataFolder = programFolder(home.path());
+        QVERIFY(QDir().mkpath(t.app.DataFolder));
+        t.writeFile(defaultFile(t.app));
+        const int held = holdLock(SingleCopy::lockPath(t.app));
+        QVERIFY(held >= 0);
+        QLocalServer server;
+        QList<QLocalSocket *> heard;
+        if (answer != "-") {
+            QVERIFY(server.listen(SingleCopy::socketPath(t.app)));
+            connect(&server, &QLocalServer::newConnection, this, [&] {
+                QLocalSocket *socket = server.nextPendingConnection();
+                heard << socket;
+                if (!answer.isEmpty())
+                    socket->write(answer);
+            });
+        }
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        Copy second(home.path());
+        QVERIFY(second.ends());
+        QVERIFY(elapsed.elapsed() < 12000);
+        QCOMPARE(second.process.exitCode(), 0);
+        const QString told = second.told();
+        const QString words = t.app.inLanguage(QStringLiteral("Vantor 2008 is already running"),
+                                               QStringLiteral("Vantor 2008 è già in esecuzione"));
+        QVERIFY2(told.contains(words), qPrintable(told));
+        QCOMPARE(heard.isEmpty(), answer == "-");
+        ::close(held);
+    }
+
+    // The running copy hears only the whole request, from this user, alone: then its main
+    // window comes to the front, out of its minimised state, and it answers; anything else ends
+    // the connection unanswered.
+    void requestIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("the request") << SingleCopy::kRequest << true;
+        QTest::newRow("junk") << QByteArray("GET / HTTP/1.0\r\n\r\n") << false;
+        QTest::newRow("the request and more") << SingleCopy::kRequest + "x" << false;
+        QTest::newRow("half the request, then nothing") << SingleCopy::kRequest.left(6) << false;
+        QTest::newRow("an empty line") << QByteArray("\n") << false;
+        QTest::newRow("a long line") << QByteArray(64 * 1024, 'a') << false;
+    }
+    void requestIsChecked()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(bool, heard);
+        ShellFixture f;
+        f.writeDatabase({});
+        SingleCopy copy;
+        QVERIFY(copy.claim(f.app()));
+        QVERIFY(f.start());
+        QWidget *frame = f.window().frame();
+        QVERIFY(f.showActive());
+        frame->showMinimized();
+        QVERIFY(frame->windowState() & Qt::WindowMinimized);
+        // Another window of the desktop is in front.
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+
+        QLocalSocket client;
+        client.connectToServer(SingleCopy::socketPath(f.app()));
+        QVERIFY(client.waitForConnected(2000));
+        client.write(sent);
+        QByteArray answer;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                answer += client.readAll();
+                return client.state() == QLocalSocket::UnconnectedState;
+            },
+            5000));
+        answer += client.readAll();
+        QCOMPARE(answer, heard ? QByteArrayLiteral("vantor2008 in front\n") : QByteArray());
+        QCOMPARE(bool(frame->windowState() & Qt::WindowMinimized), !heard);
+        if (heard)
+            QTRY_COMPARE(QApplication::activeWindow(), frame);
+        else
+            QCOMPARE(QApplication::activeWindow(), &other);
+    }
+
+    // A second start of the program itself brings this copy's minimised main window to the
+    // front and ends with status 0, saying nothing.
+    void secondStartBringsTheWindowToTheFront()
+    {
+        QTemporaryDir home;
+        ShellFixture f(QStringLiteral(VANTOR_LANGUAGE));
+        f.app().DataFolder = programFolder(home.path());
+        QVERIFY(QDir().mkpath(f.app().DataFolder));
+        f.writeDatabase({});
+        SingleCopy copy;
+        QVERIFY(copy.claim(f.app()));
+        QVERIFY(f.start());
+        QWidget *frame = f.window().frame();
+        QVERIFY(f.showActive());
+        frame->showMinimized();
+        QVERIFY(frame->windowState() & Qt::WindowMinimized);
+        // Another window of the desktop is in front.
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+
+        Copy second(home.path());
+        QVERIFY(second.ends());
+        QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process.exitCode(), 0);
+        const QString told = second.told();
+        QVERIFY2(!told.contains(QStringLiteral("Vantor 2008")), qPrintable(told));
+        QVERIFY(frame->isVisible());
+        QVERIFY(!(frame->windowState() & Qt::WindowMinimized));
+        QTRY_COMPARE(QApplication::activeWindow(), frame);
+    }
+
+    // A copy started where no lock could be made (a read-only folder) takes it before it saves,
+    // once it can be made; while another copy holds it, a save is refused and the changes stay
+    // unsaved. As a user: a folder without the right to write; as root, a filesystem mounted
+    // read-only and then writable again.
+    void saveWaitsForTheLock()
+    {
+        const QString inside = privatemount::mountPoint();
+        if (inside.isEmpty() && ::geteuid() == 0) {
+            if (!privatemount::permitted())
+                QSKIP("As root every folder can be written, and mounting a filesystem in a "
+                      "private mount namespace is not permitted here.");
+            QByteArray output;
+            QVERIFY2(privatemount::runInside(QStringLiteral("size=1m"), "TestSingleCopy",
+                                             "saveWaitsForTheLock", output),
+                     output.constData());
+            return;
+        }
+        ShellFixture f;
+        if (!inside.isEmpty())
+            f.app().DataFolder = inside;
+        const QString folder = f.app().DataFolder;
+        const auto writable = [&](bool yes) {
+            if (!inside.isEmpty())
+                return QProcess::execute(
+                           QStringLiteral("mount"),
+                           {QStringLiteral("-o"),
+                            yes ? QStringLiteral("remount,rw") : QStringLiteral("remount,ro"),
+                            inside}) == 0;
+            return QFile::setPermissions(folder,
+                                         QFile::ReadOwner | QFile::ExeOwner |
+                                             (yes ? QFile::WriteOwner : QFile::Permissions()));
+        };
+        f.writeDatabase({});
+        const QByteArray before = f.temp.fileBytes();
+        const QString lockPath = SingleCopy::lockPath(f.app());
+        QVERIFY(writable(false));
+
+        SingleCopy copy;
+        QVERIFY(copy.claim(f.app()));
+        QVERIFY(f.app().startUpNotices.isEmpty());
+        QVERIFY(!QFileInfo::exists(lockPath));
+        QVERIFY(f.start());
+        QVERIFY(f.messages.shown.isEmpty());
+
+        // The folder can be written again, and a copy started since holds the lock.
+        QVERIFY(writable(true));
+        int other = holdLock(lockPath);
+        QVERIFY(other >= 0);
+        f.app().TimeZoneSecondsDiff = 3600;
+        f.app().DatiModificati = true;
+        QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+        QCOMPARE(f.messages.shown,
+                 QStringList{QStringLiteral(
+                                 "The results could not be saved to “%1”: another copy of Vantor "
+                                 "2008 is running on them (it holds “%2”). Your changes stay "
+                                 "here, unsaved: close the other copy, then save again.")
+                                 .arg(QDir::toNativeSeparators(f.temp.path()),
+                                      QDir::toNativeSeparators(lockPath))});
+        QCOMPARE(f.temp.fileBytes(), before);
+        QVERIFY(f.app().DatiModificati);
+
+        // That copy ends: the next save takes the lock and writes.
+        ::close(other);
+        QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(!f.app().DatiModificati);
+        QCOMPARE(f.fileLines().at(2).left(6), QStringLiteral("1<->1<"));
+        QVERIFY(lockedByAnother(lockPath));
+        QCOMPARE(namedHolder(lockPath), QCoreApplication::applicationPid());
+        // From now on a later start finds this copy.
+        other = holdLock(lockPath);
+        QCOMPARE(other, -1);
+        QVERIFY(QFileInfo(SingleCopy::socketPath(f.app())).exists());
+        if (inside.isEmpty())
+            writable(true);
     }
 };
 
