@@ -92,19 +92,20 @@ QString SingleCopy::lockPath(const App &a)
     return QDir(a.DataFolder).filePath(QStringLiteral("vantor2008.lock"));
 }
 
+// Every spelling of one folder (through a link, with dots) gives the same socket.
 QString SingleCopy::socketPath(const App &a)
 {
-    const QString beside = QDir(a.DataFolder).filePath(QStringLiteral("vantor2008.socket"));
-    if (QFile::encodeName(beside).size() <= kLongestSocketPath)
-        return beside;
-    // A data folder too deep for a socket's path: a name of its own in the user's runtime
-    // folder, the same for every start on that folder.
-    const QString runtime = privateRuntimeFolder();
-    if (runtime.isEmpty())
-        return beside;
     QString folder = QFileInfo(a.DataFolder).canonicalFilePath();
     if (folder.isEmpty())
         folder = QDir::cleanPath(QDir(a.DataFolder).absolutePath());
+    const QString beside = QDir(folder).filePath(QStringLiteral("vantor2008.socket"));
+    if (QFile::encodeName(beside).size() <= kLongestSocketPath)
+        return beside;
+    // A data folder too deep for a socket's path: a name of its own in the user's runtime
+    // folder.
+    const QString runtime = privateRuntimeFolder();
+    if (runtime.isEmpty())
+        return beside;
     const QByteArray hash =
         QCryptographicHash::hash(QFile::encodeName(folder), QCryptographicHash::Sha256).toHex();
     return QDir(runtime).filePath(

@@ -16,6 +16,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -581,6 +582,73 @@ private slots:
         QVERIFY(frame->isVisible());
         QVERIFY(!(frame->windowState() & Qt::WindowMinimized));
         QTRY_COMPARE(QApplication::activeWindow(), frame);
+    }
+
+    // The socket lies beside the lock; a data folder too deep for a socket's path gets a name
+    // of its own, from the folder's real path, in the user's private runtime folder, where the
+    // holder listens, open to its own user only.
+    void socketPath_data()
+    {
+        QTest::addColumn<bool>("deep");
+        QTest::addColumn<int>("runtimeMode"); // 0: no runtime folder
+        QTest::addColumn<bool>("inRuntime");
+        QTest::newRow("a usual folder") << false << 0700 << false;
+        QTest::newRow("a deep folder") << true << 0700 << true;
+        QTest::newRow("a deep folder, no runtime folder") << true << 0 << false;
+        QTest::newRow("a deep folder, a runtime folder open to others") << true << 0755 << false;
+    }
+    void socketPath()
+    {
+        QFETCH(bool, deep);
+        QFETCH(int, runtimeMode);
+        QFETCH(bool, inRuntime);
+        QTemporaryDir runtime;
+        QCOMPARE(
+            ::chmod(encoded(runtime.path()).constData(), mode_t(runtimeMode ? runtimeMode : 0700)),
+            0);
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        if (runtimeMode != 0)
+            qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        TempApp t;
+        if (deep) {
+            t.app.DataFolder =
+                QDir(t.folder.path())
+                    .filePath(QString(80, u'd') + QStringLiteral("/Vantor/Vantor 2008"));
+            QVERIFY(QDir().mkpath(t.app.DataFolder));
+        }
+        const QString beside = QDir(t.app.DataFolder).filePath(QStringLiteral("vantor2008.socket"));
+        const QString path = SingleCopy::socketPath(t.app);
+        SingleCopy copy;
+        const bool claimed = copy.claim(t.app);
+        // The same folder reached through a link has the same socket.
+        const QString link = QDir(t.folder.path()).filePath(QStringLiteral("same"));
+        QVERIFY(QFile::link(t.app.DataFolder, link));
+        TempApp throughLink;
+        throughLink.app.DataFolder = link + QStringLiteral("/././");
+        const QString pathThroughLink = SingleCopy::socketPath(throughLink.app);
+        if (saved.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", saved);
+        QVERIFY(claimed);
+
+        if (!inRuntime) {
+            QCOMPARE(path, beside);
+        } else {
+            QCOMPARE(QFileInfo(path).path(), runtime.path());
+            QVERIFY2(QFileInfo(path).fileName().contains(
+                         QRegularExpression(QStringLiteral("^vantor2008-[0-9a-f]{32}\\.socket$"))),
+                     qPrintable(path));
+        }
+        QCOMPARE(pathThroughLink, path);
+        if (encoded(path).size() < 100) {
+            struct stat info = {};
+            QCOMPARE(::lstat(encoded(path).constData(), &info), 0);
+            QVERIFY(S_ISSOCK(info.st_mode));
+            QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        }
     }
 
     // A copy started where no lock could be made (a read-only folder) takes it before it saves,
