@@ -81,6 +81,7 @@ void FinestraRegistra::Layout()
     design.width = 360;
     design.height = 110;
     design.frame = WindowFrame::MovableModal;
+    design.message = true;
     design.closeButton = false;
     applyDesign(design);
 }

@@ -3,6 +3,9 @@
 #include "app.h"
 #include "menu_design.h"
 #include "platform/menu_bar.h"
+#include "platform/text_field.h"
+
+#include <utility>
 
 MenuBar &App::menuBar()
 {
@@ -17,6 +20,15 @@ MenuBar &App::menuBar()
                 m_menuBar->addEntry(QString::fromLatin1(row.menu), row.kind, name, text,
                                     QString::fromLatin1(row.commandKey), row.autoEnable);
         }
+        // The five standard items are the text fields' to enable and answer.
+        const std::pair<const char *, EditCommand> editItems[] = {
+            {"EditUndo", EditCommand::Undo},
+            {"EditCut", EditCommand::Cut},
+            {"EditCopy", EditCommand::Copy},
+            {"EditPaste", EditCommand::Paste},
+            {"EditClear", EditCommand::Clear}};
+        for (const auto &[name, command] : editItems)
+            m_menuBar->setEditCommand(QString::fromLatin1(name), command);
     }
     return *m_menuBar;
 }

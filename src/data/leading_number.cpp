@@ -20,3 +20,14 @@ double countableNumber(const QString &text)
     const double value = leadingNumber(text);
     return std::abs(value) <= kLargestCountable ? value : 0.0;
 }
+
+QString typedHoursText(const QString &text)
+{
+    QString hours = text;
+    return hours.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+double typedHours(const QString &text)
+{
+    return leadingNumber(typedHoursText(text));
+}

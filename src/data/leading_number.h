@@ -11,3 +11,8 @@ double leadingNumber(const QString &text);
 // Thirty-one such numbers add up within an int.
 constexpr double kLargestCountable = 10'000'000;
 double countableNumber(const QString &text);
+
+// A time-zone difference in hours as the user types it: a comma stands for the decimal point,
+// as the Italian keyboard and habit write it; otherwise as leadingNumber.
+QString typedHoursText(const QString &text);
+double typedHours(const QString &text);

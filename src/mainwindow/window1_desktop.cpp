@@ -248,7 +248,9 @@ void Window1::describeSections(unsigned sections)
                 const int match = i / 2;
                 const QString shownTeam = shownText(shown.names[i]);
                 QString team = shownTeam;
-                if (team.isEmpty())
+                // Two slots that show the same words (both still to be decided) are told apart
+                // by their places in the match.
+                if (team.isEmpty() || team == shownText(shown.names[i ^ 1]))
                     team = i % 2 == 0 ? inBuildLanguage("First team", "Prima squadra")
                                       : inBuildLanguage("Second team", "Seconda squadra");
                 QString matchName = inBuildLanguage(round.englishMatch, round.italianMatch);

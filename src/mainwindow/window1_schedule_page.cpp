@@ -23,6 +23,22 @@ const QColor kOddRow(232, 235, 255);
 const QColor kRightEdge(220, 220, 220);
 const QColor kBottomEdge(200, 200, 200);
 
+// What a screen reader hears on a row: the arrow keys move along the date-time column, and its
+// cell speaks for the whole match, "Switzerland 0 - 1 Czech Republic, 7 Jun 08 - 18:00, Basel".
+QString matchReading(const ScheduleRow &cells)
+{
+    const bool played = !cells[3].isEmpty() || !cells[4].isEmpty();
+    const QString teams =
+        played ? QStringLiteral("%1 %2 - %3 %4").arg(cells[2], cells[3], cells[4], cells[5])
+               : QStringLiteral("%1 - %2").arg(cells[2], cells[5]);
+    QStringList parts;
+    for (const QString &part : {teams.trimmed(), cells[1].trimmed(), cells[6].trimmed()}) {
+        if (!part.isEmpty() && part != QLatin1String("-"))
+            parts << part;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 void Window1::StaticText4_Open(StaticText &label)
@@ -148,6 +164,7 @@ void Window1::GeneraCalendario(const QString &filterText, const QString &filterT
         const int row = list->lastIndex();
         for (int column : {2, 5, 3, 4, 0, 1, 6})
             list->setCell(row, column, cells[column]);
+        list->setCellReaderText(row, kSortColumn, matchReading(cells));
     };
 
     using namespace results;

@@ -48,14 +48,14 @@ void Window1::CampoDiffFuso_Open(TextField &field)
     field.setText(decimalText(a.TimeZoneSecondsDiff / 3600));
 }
 
-// A typed difference counts at once, on both pages; the settings line takes it up when it is
-// next rebuilt.
+// A typed difference counts at once, on both pages, a decimal comma as a point; the settings
+// line takes it up, with a point, when it is next rebuilt.
 void Window1::CampoDiffFuso_TextChange(TextField &field)
 {
     App &a = app();
     if (a.SospendiSensibilitaCampoFuso)
         return;
-    a.TimeZoneSecondsDiff = leadingNumber(field.text()) * 3600;
+    a.TimeZoneSecondsDiff = typedHours(field.text()) * 3600;
     a.DatiModificati = true;
     {
         const QScopedValueRollback hold(a.SospendiSensibilitaCampoFuso, true);

@@ -337,7 +337,7 @@ void FinestraAggiornaDB::offerNewerVersion()
     const QString version = lineField(a.Riga[1], 2);
     if (version.size() > kLongestOfferedField || !isNewerVersion(a.AppVersion, version))
         return;
-    const QString address = offeredDownloadAddress(lineField(a.Riga[1], 1));
+    const QString address = offeredDownloadAddress(lineField(a.Riga[1], 1), a.WebSiteURL);
     if (address.isEmpty())
         return;
     const QString message = newVersionMessage(a.MsgNewAppVersion, version, address);

@@ -204,8 +204,8 @@ bool FinestraImpostaFuso::acceptsDifference(const QString &text)
 {
     if (text.isEmpty())
         return false;
-    const double hours = leadingNumber(text);
-    return decimalText(hours) == text && std::isfinite(hours * 3600);
+    const double hours = typedHours(text);
+    return decimalText(hours) == typedHoursText(text) && std::isfinite(hours * 3600);
 }
 
 void FinestraImpostaFuso::Layout()
@@ -372,7 +372,7 @@ void FinestraImpostaFuso::BottoneOK_Action(PushButton &)
     if (!acceptsDifference(text))
         return;
     App &a = app();
-    a.TimeZoneSecondsDiff = leadingNumber(text) * 3600;
+    a.TimeZoneSecondsDiff = typedHours(text) * 3600;
     a.AggiornaRigaImpostazioni();
     a.DatiModificati = true;
     if (const auto main = MainWindowLink::open()) {

@@ -28,9 +28,9 @@ public:
 
     // The difference in hours as the program writes every number: "-6", "5.5", "0".
     static QString hoursText(double seconds);
-    // OK's rule: a text written exactly as hoursText writes its value, whose seconds a double
-    // holds. Any size goes: a typed difference is the user's, and a shift that leaves the
-    // calendar leaves the kick-off times as they are.
+    // OK's rule: a text written exactly as hoursText writes its value (a decimal comma or a
+    // point), whose seconds a double holds. Any size goes: a typed difference is the user's, and a
+    // shift that leaves the calendar leaves the kick-off times as they are.
     static bool acceptsDifference(const QString &text);
 
     // The converter's address for a zone: the zone goes into the query percent-encoded, so

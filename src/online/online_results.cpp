@@ -5,6 +5,7 @@
 #include "data/settings_line.h"
 #include "platform/text.h"
 
+#include <QHostAddress>
 #include <QUrl>
 
 namespace {
@@ -171,7 +172,90 @@ bool isSafeDownloadAddress(const QString &address)
            !url.host().isEmpty() && url.userName().isEmpty() && url.password().isEmpty();
 }
 
-QString offeredDownloadAddress(const QString &address)
+namespace {
+
+bool inNetwork(quint32 address, quint32 network, int bits)
+{
+    const quint32 mask = bits == 0 ? 0 : ~quint32(0) << (32 - bits);
+    return (address & mask) == network;
+}
+
+bool isLocalIPv4(quint32 address)
+{
+    return inNetwork(address, 0x00000000, 8) ||  // "this network", 0.0.0.0 among it
+           inNetwork(address, 0x0A000000, 8) ||  // 10/8
+           inNetwork(address, 0x7F000000, 8) ||  // loopback
+           inNetwork(address, 0xA9FE0000, 16) || // link-local
+           inNetwork(address, 0xAC100000, 12) || // 172.16/12
+           inNetwork(address, 0xC0A80000, 16) || // 192.168/16
+           inNetwork(address, 0xE0000000, 4) ||  // multicast
+           address == 0xFFFFFFFF;                // broadcast
+}
+
+// The port a URL reaches, its scheme's default where it names none.
+int effectivePort(const QUrl &url)
+{
+    return url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443
+                                                                                           : 80);
+}
+
+bool isOwnSite(const QUrl &url, const QString &ownSite)
+{
+    if (ownSite.isEmpty())
+        return false;
+    const QUrl site(ownSite, QUrl::StrictMode);
+    return site.isValid() && !site.host().isEmpty() &&
+           site.host().compare(url.host(), Qt::CaseInsensitive) == 0 &&
+           effectivePort(site) == effectivePort(url);
+}
+
+} // namespace
+
+bool isLocalHost(const QString &host)
+{
+    QString name = host.toLower();
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    if (name.isEmpty())
+        return true;
+    for (const char *local :
+         {"localhost", "localhost.localdomain", "ip6-localhost", "ip6-loopback"}) {
+        if (name == QLatin1String(local))
+            return true;
+    }
+    if (name.endsWith(QLatin1String(".localhost")))
+        return true;
+    QHostAddress address;
+    if (!address.setAddress(name)) {
+        // Browsers read a name whose last label is a number as an IPv4 address.
+        const QString last = name.section(QLatin1Char('.'), -1);
+        const bool hex = last.startsWith(QLatin1String("0x"));
+        const QStringView digits = QStringView(last).mid(hex ? 2 : 0);
+        return (hex || !digits.isEmpty()) &&
+               std::all_of(digits.cbegin(), digits.cend(), [hex](QChar c) {
+                   return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                          (hex && c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+               });
+    }
+    bool isIPv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIPv4); // also an IPv4-mapped IPv6 address
+    if (isIPv4)
+        return isLocalIPv4(ipv4);
+    if (address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() ||
+        address.isUniqueLocalUnicast() || address.isMulticast() ||
+        address == QHostAddress(QHostAddress::AnyIPv6))
+        return true;
+    // The deprecated IPv4-compatible form ::a.b.c.d.
+    const Q_IPV6ADDR bytes = address.toIPv6Address();
+    if (std::all_of(bytes.c, bytes.c + 12, [](quint8 b) { return b == 0; })) {
+        const quint32 embedded = quint32(bytes[12]) << 24 | quint32(bytes[13]) << 16 |
+                                 quint32(bytes[14]) << 8 | quint32(bytes[15]);
+        return isLocalIPv4(embedded);
+    }
+    return false;
+}
+
+QString offeredDownloadAddress(const QString &address, const QString &ownSite)
 {
     if (address.size() > kLongestOfferedField || !isSafeDownloadAddress(address))
         return {};
@@ -179,6 +263,10 @@ QString offeredDownloadAddress(const QString &address)
     const bool printable = std::all_of(encoded.cbegin(), encoded.cend(),
                                        [](char c) { return c > ' ' && c < 0x7f; });
     if (!printable || encoded.size() > kLongestOfferedField)
+        return {};
+    // Judged as the browser will get it.
+    const QUrl offered = QUrl::fromEncoded(encoded, QUrl::StrictMode);
+    if (isLocalHost(offered.host()) && !isOwnSite(offered, ownSite))
         return {};
     return QString::fromLatin1(encoded);
 }

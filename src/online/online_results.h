@@ -63,6 +63,12 @@ QString newVersionMessage(const QString &messageTemplate, const QString &version
 // An address the browser may be sent to: http or https, with a host, without a user name.
 bool isSafeDownloadAddress(const QString &address);
 
+// A host a download page from the internet cannot have: a name of this machine ("localhost"
+// and its kin), or an address of this machine or of a private, link-local or unique-local
+// network (also written as an IPv4-mapped IPv6 address), or a name ending in a number that is
+// no address (a browser would read it as one).
+bool isLocalHost(const QString &host);
+
 // The longest version or download address that the new-version prompt shows: a longer one is
 // no address of a download page, and laying it out would hold the window for seconds.
 inline constexpr qsizetype kLongestOfferedField = 300;
@@ -71,5 +77,6 @@ inline constexpr qsizetype kLongestOfferedField = 300;
 // ASCII (punycode) form and every other character that is not printable ASCII percent-encoded,
 // so that no look-alike letter, bidirectional mark or invisible character can show one address
 // and open another. Empty when the address is not one to offer (isSafeDownloadAddress, and at
-// most kLongestOfferedField characters).
-QString offeredDownloadAddress(const QString &address);
+// most kLongestOfferedField characters, on no local host unless it is ownSite's host and port:
+// the program's own site, wherever the build puts it).
+QString offeredDownloadAddress(const QString &address, const QString &ownSite = {});

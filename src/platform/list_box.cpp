@@ -214,8 +214,12 @@ void ListBox::setColumnCount(int count)
 void ListBox::setColumnWidths(const QString &widths)
 {
     const QStringList parts = widths.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (int column = 0; column < parts.size() && column < columnCount(); ++column)
-        m_table->setColumnWidth(column, parts.at(column).trimmed().toInt());
+    for (int column = 0; column < parts.size() && column < columnCount(); ++column) {
+        const int width = parts.at(column).trimmed().toInt();
+        m_table->setColumnHidden(column, false);
+        m_table->setColumnWidth(column, width);
+        m_table->setColumnHidden(column, width <= 0);
+    }
 }
 
 bool ListBox::hasHeading() const
@@ -327,6 +331,12 @@ void ListBox::setCell(int row, int column, const QString &text)
 {
     if (QTableWidgetItem *item = m_table->item(row, column))
         item->setText(text);
+}
+
+void ListBox::setCellReaderText(int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *item = m_table->item(row, column))
+        item->setData(Qt::AccessibleTextRole, text.isEmpty() ? QVariant() : QVariant(text));
 }
 
 QString ListBox::rowTag(int row) const

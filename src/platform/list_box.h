@@ -25,7 +25,8 @@ public:
 
     int columnCount() const;
     void setColumnCount(int count);
-    // Comma-separated pixel widths; the last column takes the rest of the width.
+    // Comma-separated pixel widths; the last column takes the rest of the width. A column of
+    // width 0 is hidden: the arrow keys pass it by, so its cells are never the current ones.
     void setColumnWidths(const QString &widths);
     bool hasHeading() const;
     void setHasHeading(bool hasHeading);
@@ -49,6 +50,9 @@ public:
     int listCount() const;
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString &text);
+    // What a screen reader hears of a cell, where its text alone would not say enough; empty
+    // for the text itself.
+    void setCellReaderText(int row, int column, const QString &text);
     QString rowTag(int row) const;
     void setRowTag(int row, const QString &tag);
     int listIndex() const; // selected row, -1 none

@@ -1,5 +1,7 @@
 #include "menu_bar.h"
 
+#include "text_field.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -75,6 +77,12 @@ void MenuBar::bind(const QString &name, Command handler, QWidget *window)
     m_bindings.emplace_back(name, std::move(binding));
 }
 
+void MenuBar::setEditCommand(const QString &name, EditCommand command)
+{
+    if (MenuBarItem *entry = item(name))
+        m_editCommands.insert(entry, command);
+}
+
 void MenuBar::setWindowEnabling(QWidget *window, Enabling handler)
 {
     connect(window, &QObject::destroyed, this, &MenuBar::forget, Qt::UniqueConnection);
@@ -129,6 +137,15 @@ void MenuBar::update()
         for (const auto &entry : menu->entries())
             entry->stageEnabled(entry->autoEnable());
     }
+    // The text fields enable what they can do, as the platform's own controls; the program's
+    // handlers come after them.
+    if (!m_editCommands.isEmpty()) {
+        const QWidget *front = frontWindow();
+        for (auto it = m_editCommands.cbegin(); it != m_editCommands.cend(); ++it) {
+            if (focusedFieldCan(front, it.value()))
+                it.key()->stageEnabled(true);
+        }
+    }
     runEnabling();
     for (const auto &menu : m_menus) {
         for (const auto &entry : menu->entries())
@@ -173,6 +190,10 @@ bool MenuBar::runHandlers(MenuBarItem &entry)
 {
     // Copies: a handler may bind or close windows while it runs.
     QWidget *front = frontWindow();
+    if (const auto command = m_editCommands.constFind(&entry); command != m_editCommands.cend()) {
+        if (editFocusedField(front, *command))
+            return true;
+    }
     std::vector<Command> windowHandlers;
     std::vector<Command> appHandlers;
     for (const auto &[name, binding] : m_bindings) {

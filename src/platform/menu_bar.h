@@ -13,6 +13,7 @@
 class QKeyEvent;
 class QMenuBar;
 class QWidget;
+enum class EditCommand; // text_field.h
 
 // The program's one menu bar: menus and entries found by name, command handlers bound to
 // names, and the menu update. The update enables every entry whose auto-enable is on and
@@ -44,6 +45,10 @@ public:
     void bind(const QString &name, Command handler, QWidget *window = nullptr);
     void setApplicationEnabling(Enabling handler) { m_appEnabling = std::move(handler); }
     void setWindowEnabling(QWidget *window, Enabling handler);
+    // Makes the entry one of the standard editing commands: the menu update enables it while
+    // the front window's focused text field can do it, and choosing it does it there, before
+    // any handler of the program.
+    void setEditCommand(const QString &name, EditCommand command);
     // What the quit entry does when no handler takes it; closes every window by default.
     void setDefaultQuit(std::function<void()> quit) { m_defaultQuit = std::move(quit); }
 
@@ -93,6 +98,7 @@ private:
     Enabling m_appEnabling;
     std::vector<std::pair<QPointer<QWidget>, Enabling>> m_windowEnabling;
     std::function<void()> m_defaultQuit;
+    QHash<MenuBarItem *, EditCommand> m_editCommands;
     QPointer<QWidget> m_lastFront;
     bool m_updateScheduled = false;
     OverrideSeen m_overrideSeen;

@@ -26,26 +26,38 @@ public:
     {
         if (told(text))
             return;
-        QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text,
-                        QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        desktopMessageBox(parent, text, false)->exec();
     }
 
     bool askYesNo(QWidget *parent, const QString &text) override
     {
         if (told(text))
             return false;
-        // A question stands on its own, without a title.
-        QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No,
-                        parent);
-        box.setTextFormat(Qt::PlainText);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+        return desktopMessageBox(parent, text, true)->exec() == QMessageBox::Yes;
     }
 };
 
 } // namespace
+
+std::unique_ptr<QMessageBox> desktopMessageBox(QWidget *parent, const QString &text, bool question)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    std::unique_ptr<QMessageBox> box;
+    if (question) {
+        // A question stands on its own, without a title.
+        box = std::make_unique<QMessageBox>(QMessageBox::Question, QString(), lines,
+                                            QMessageBox::Yes | QMessageBox::No, parent);
+        box->setEscapeButton(QMessageBox::No);
+        // Untitled, the box is named by its text, which a reader speaks as one line.
+        box->setAccessibleName(lines.simplified());
+    } else {
+        box = std::make_unique<QMessageBox>(QMessageBox::Warning, QApplication::applicationName(),
+                                            lines, QMessageBox::Ok, parent);
+    }
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
 
 template <> MessageBox &Seam<MessageBox>::standard()
 {

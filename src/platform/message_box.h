@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 // Modal messages: one with an OK button, and a question with Yes and No. Tests put a fake in
@@ -22,3 +25,8 @@ public:
 
 // The message boxes in use: the desktop's, unless a test installed others.
 template <> MessageBox &Seam<MessageBox>::standard();
+
+// The desktop's box for text as it shows it: a question (Yes and No, no title) or a notice
+// (OK, the program's name as title). The program's texts break lines with carriage returns:
+// shown as this desktop's line breaks, and named for a screen reader in one line.
+std::unique_ptr<QMessageBox> desktopMessageBox(QWidget *parent, const QString &text, bool question);

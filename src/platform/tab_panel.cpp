@@ -3,6 +3,7 @@
 #include "event_widget.h"
 #include "window.h"
 
+#include <QAccessible>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,6 +20,7 @@ TabPanel::TabPanel(QString name, int index) : Control(std::move(name), index)
     setWidget(m_tabs);
     nameWidget(*this, false);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
+        tellPageName();
         if (m_quiet)
             return;
         if (window())
@@ -98,6 +100,18 @@ QString TabPanel::caption(int page) const
 void TabPanel::setCaption(int page, const QString &caption)
 {
     m_tabs->setTabText(page, caption);
+    if (page == value())
+        tellPageName();
+}
+
+// A screen reader names the tab bar after the page in view, but hears of no change unless told:
+// it would keep the first page's name. The content area, named after the page too, follows.
+void TabPanel::tellPageName()
+{
+    QAccessibleEvent event(m_tabs->tabBar(), QAccessible::NameChanged);
+    ScreenReader::current().tell(event);
+    if (window())
+        window()->namePageArea();
 }
 
 int TabPanel::value() const
@@ -117,4 +131,15 @@ void TabPanel::setValue(int page)
 void TabPanel::choosePage(int page)
 {
     m_tabs->tabBar()->setCurrentIndex(page);
+}
+
+void ScreenReader::tell(QAccessibleEvent &event)
+{
+    QAccessible::updateAccessibility(&event);
+}
+
+template <> ScreenReader &Seam<ScreenReader>::standard()
+{
+    static ScreenReader desktop;
+    return desktop;
 }

@@ -2,6 +2,8 @@
 
 #include "event_widget.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -175,4 +177,81 @@ void TextField::updateValidator()
     const QString count = m_limit > 0 ? QStringLiteral("{0,%1}").arg(m_limit) : QStringLiteral("*");
     m_edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(character + count), m_edit));
+}
+
+namespace {
+
+QLineEdit *focusedLineEdit(const QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    auto *edit = qobject_cast<QLineEdit *>(window->focusWidget());
+    return edit && edit->isVisible() && edit->isEnabled() ? edit : nullptr;
+}
+
+// Asked at every menu update; the desktop's clipboard may belong to another program, so it
+// is asked again only after it changed.
+bool clipboardHasText()
+{
+    static bool known = false;
+    static bool hasText = false;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    static const QMetaObject::Connection watch =
+        QObject::connect(clipboard, &QClipboard::dataChanged, [] { known = false; });
+    Q_UNUSED(watch);
+    if (!known) {
+        hasText = !clipboard->text().isEmpty();
+        known = true;
+    }
+    return hasText;
+}
+
+} // namespace
+
+bool focusedFieldCan(const QWidget *window, EditCommand command)
+{
+    const QLineEdit *edit = focusedLineEdit(window);
+    if (!edit)
+        return false;
+    const bool writable = !edit->isReadOnly();
+    const bool selection = edit->hasSelectedText();
+    const bool shown = edit->echoMode() == QLineEdit::Normal;
+    switch (command) {
+    case EditCommand::Undo:
+        return writable && edit->isUndoAvailable();
+    case EditCommand::Cut:
+        return writable && selection && shown;
+    case EditCommand::Copy:
+        return selection && shown;
+    case EditCommand::Paste:
+        return writable && clipboardHasText();
+    case EditCommand::Clear:
+        return writable && selection;
+    }
+    return false;
+}
+
+bool editFocusedField(const QWidget *window, EditCommand command)
+{
+    if (!focusedFieldCan(window, command))
+        return false;
+    QLineEdit *edit = focusedLineEdit(window);
+    switch (command) {
+    case EditCommand::Undo:
+        edit->undo();
+        break;
+    case EditCommand::Cut:
+        edit->cut();
+        break;
+    case EditCommand::Copy:
+        edit->copy();
+        break;
+    case EditCommand::Paste:
+        edit->paste();
+        break;
+    case EditCommand::Clear:
+        edit->del();
+        break;
+    }
+    return true;
 }

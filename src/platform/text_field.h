@@ -6,6 +6,17 @@
 #include <QColor>
 
 class QLineEdit;
+class QWidget;
+
+// The standard editing commands of the menu bar, which the focused text field answers.
+enum class EditCommand { Undo, Cut, Copy, Paste, Clear };
+
+// Whether the text field that has the keyboard focus in window (its focus widget, if that is a
+// text field) can do the command now: undo when it has an edit to undo, cut and copy with a
+// selection (never from a password field), paste with text on the clipboard, clear with a
+// selection; nothing changes a read-only field. And doing it: true when it was done.
+bool focusedFieldCan(const QWidget *window, EditCommand command);
+bool editFocusedField(const QWidget *window, EditCommand command);
 
 // An editable single-line text. Assigning its text from code raises TextChange exactly once,
 // also when the text does not change; a user's edit raises it once per change. The length

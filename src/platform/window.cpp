@@ -3,9 +3,11 @@
 #include "push_button.h"
 #include "tab_panel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -17,6 +19,9 @@ class FrameWidget : public QWidget
 {
 public:
     explicit FrameWidget(Window &window) : m_window(window) {}
+
+    // What a screen reader is told the window is: a frame, a dialog or an alert.
+    QAccessible::Role readerRole = QAccessible::Window;
 
 protected:
     void closeEvent(QCloseEvent *event) override
@@ -58,6 +63,23 @@ private:
     QImage m_backdrop;
 };
 
+// A window as a screen reader sees it: a plain widget would be a "filler".
+class FrameReaderView : public QAccessibleWidget
+{
+public:
+    explicit FrameReaderView(FrameWidget *frame) : QAccessibleWidget(frame) {}
+    QAccessible::Role role() const override
+    {
+        return static_cast<const FrameWidget *>(widget())->readerRole;
+    }
+};
+
+QAccessibleInterface *frameReaderView(const QString &, QObject *object)
+{
+    auto *frame = dynamic_cast<FrameWidget *>(object);
+    return frame ? new FrameReaderView(frame) : nullptr;
+}
+
 QString lookupKey(const QString &name, int index)
 {
     QString key = name.toCaseFolded();
@@ -70,6 +92,11 @@ QString lookupKey(const QString &name, int index)
 
 Window::Window()
 {
+    static const bool readerViewsKnown = [] {
+        QAccessible::installFactory(frameReaderView);
+        return true;
+    }();
+    Q_UNUSED(readerViewsKnown);
     m_frame = new FrameWidget(*this);
     m_layout = new QVBoxLayout(m_frame);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -121,6 +148,10 @@ void Window::applyDesign(const WindowDesign &design)
     if (design.maximizeButton)
         flags |= Qt::WindowMaximizeButtonHint;
     m_frame->setWindowFlags(flags);
+    static_cast<FrameWidget *>(m_frame)->readerRole = design.message ? QAccessible::AlertMessage
+                                                      : design.frame == WindowFrame::Document
+                                                          ? QAccessible::Window
+                                                          : QAccessible::Dialog;
     if (design.frame != WindowFrame::Document)
         m_frame->setWindowModality(Qt::ApplicationModal);
     m_frame->setWindowTitle(design.title);
@@ -199,6 +230,17 @@ void Window::showPage(int page)
         const int onPage = control->tabPanelIndex();
         control->setPageInView(onPage == 0 || onPage == page + 1);
     }
+    namePageArea();
+}
+
+// A screen reader announces the focus on the content area by this name: the page's caption.
+void Window::namePageArea()
+{
+    if (!m_tabPanel)
+        return;
+    const QString name = m_tabPanel->caption(m_tabPanel->value());
+    if (m_content->accessibleName() != name)
+        m_content->setAccessibleName(name);
 }
 
 void Window::show()

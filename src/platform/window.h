@@ -35,6 +35,8 @@ struct WindowDesign
     bool minimizeButton = false;
     bool maximizeButton = false;
     bool centred = false; // on the main screen; else where the platform puts it
+    // A message that waits for the user's answer: an alert to a screen reader, not a dialog.
+    bool message = false;
     // Makes the picture drawn at the content's top left, behind every control; called at the
     // first paint, so a window closed before it shows never decodes it.
     std::function<QImage()> backdrop;
@@ -83,6 +85,8 @@ public:
     int pageInView() const;
     // Shows the controls of that page and hides those of the others.
     void showPage(int page);
+    // The content area, where the focus rests between pages, is named after the page in view.
+    void namePageArea();
 
     // Shows the window and returns at once.
     void show();

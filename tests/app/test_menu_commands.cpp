@@ -6,6 +6,7 @@
 #include "online/finestra_proxy.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
+#include "platform/check_box.h"
 #include "platform/menu_bar.h"
 #include "platform/tab_panel.h"
 #include "platform/text_field.h"
@@ -13,6 +14,8 @@
 #include "support/test_registry.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -332,6 +335,108 @@ private slots:
         QVERIFY(AboutWindow::existing()->frame()->isVisible());
     }
 
+    // The standard items are the focused text field's: each enabled while it applies there,
+    // and done there, by the menu and by its command key.
+    void standardEditItemsFollowTheFocusedField()
+    {
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        QLineEdit *edit =
+            f.window().find<TextField>(QStringLiteral("CampoDiffFuso"), 0)->lineEdit();
+        const QStringList editItems{"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"};
+        const auto enabledEditItems = [&editItems] {
+            QStringList on = enabledEntries();
+            on.removeIf([&editItems](const QString &name) { return !editItems.contains(name); });
+            return on;
+        };
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("-2.5"));
+        QCOMPARE(edit->text(), QStringLiteral("-2.5"));
+        QCOMPARE(enabledEditItems(), QStringList{"EditUndo"});
+
+        edit->setSelection(1, 3);
+        QCOMPARE(enabledEditItems(), (QStringList{"EditUndo", "EditCut", "EditCopy", "EditClear"}));
+        QVERIFY(Menu().choose(QStringLiteral("EditCopy")));
+        QCOMPARE(clipboard->text(), QStringLiteral("2.5"));
+        QCOMPARE(edit->text(), QStringLiteral("-2.5"));
+        QCOMPARE(enabledEditItems(), editItems);
+
+        QVERIFY(Menu().choose(QStringLiteral("EditCut")));
+        QCOMPARE(edit->text(), QStringLiteral("-"));
+        QCOMPARE(clipboard->text(), QStringLiteral("2.5"));
+        // The field's own change handling runs as for a key: the difference follows the text.
+        QCOMPARE(f.app().TimeZoneSecondsDiff, 0.0);
+
+        clipboard->setText(QStringLiteral("7"));
+        QVERIFY(Menu().choose(QStringLiteral("EditPaste")));
+        QCOMPARE(edit->text(), QStringLiteral("-7"));
+        QCOMPARE(f.app().TimeZoneSecondsDiff, -25200.0);
+        QCOMPARE(f.window().find<TextField>(QStringLiteral("CampoDiffFuso"), 1)->text(),
+                 QStringLiteral("-7"));
+
+        QVERIFY(Menu().choose(QStringLiteral("EditUndo")));
+        QCOMPARE(edit->text(), QStringLiteral("-"));
+
+        edit->selectAll();
+        QVERIFY(Menu().choose(QStringLiteral("EditClear")));
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(clipboard->text(), QStringLiteral("7"));
+        QVERIFY(!Menu().choose(QStringLiteral("EditCut")));
+        QVERIFY(!Menu().choose(QStringLiteral("EditCopy")));
+
+        // The command keys reach the same commands.
+        QTest::keyClicks(edit, QStringLiteral("3"));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(clipboard->text(), QStringLiteral("3"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("33"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("3"));
+
+        // Focus on no field: nothing applies.
+        f.window().content()->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(enabledEditItems(), QStringList{});
+    }
+
+    // A password is never copied out of its field; the rest applies as to any field.
+    void passwordFieldKeepsItsText()
+    {
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(Menu().choose(QStringLiteral("SetProxy")));
+        Window *proxy = FinestraProxy::existing();
+        QVERIFY(proxy);
+        QApplication::setActiveWindow(proxy->frame());
+        QVERIFY(QTest::qWaitForWindowActive(proxy->frame()));
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("held"));
+        QLineEdit *edit = proxy->find<TextField>(QStringLiteral("PasswordField"))->lineEdit();
+        proxy->find<CheckBox>(QStringLiteral("ProxyChk"))->setValue(true);
+        QVERIFY(edit->isEnabled());
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, QStringLiteral("secret"));
+        edit->selectAll();
+        QStringList on = enabledEntries();
+        QVERIFY2(!on.contains(QStringLiteral("EditCopy")) &&
+                     !on.contains(QStringLiteral("EditCut")),
+                 qPrintable(on.join(',')));
+        QVERIFY(on.contains(QStringLiteral("EditClear")) &&
+                on.contains(QStringLiteral("EditPaste")));
+        QVERIFY(!Menu().choose(QStringLiteral("EditCopy")));
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("held"));
+        QVERIFY(Menu().choose(QStringLiteral("EditPaste")));
+        QCOMPARE(edit->text(), QStringLiteral("held"));
+    }
+
+    // With no text field in focus.
     void standardEditItemsRunNothing()
     {
         ShellFixture f;

@@ -4,10 +4,14 @@
 #include "online/finestra_aggiorna_db.h"
 #include "online/finestra_imposta_fuso.h"
 #include "online/finestra_proxy.h"
+#include "online/online_results.h"
+#include "platform/message_box.h"
 #include "support/temp_app.h"
 #include "support/test_registry.h"
 
 #include <QAccessible>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 
 namespace {
@@ -197,6 +201,71 @@ private slots:
             QVERIFY2(control->widget()->accessibleName() != control->qualifiedName(),
                      qPrintable(control->qualifiedName()));
         }
+    }
+
+    // Each window says what it is: a dialog, or an alert where it is a message to answer.
+    void windowRoles_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name"); // empty: the window's title
+        QTest::newRow("splash") << "Dialog1" << int(QAccessible::Dialog) << "";
+        QTest::newRow("about") << "AboutWindow" << int(QAccessible::Dialog) << "";
+        QTest::newRow("save prompt")
+            << "FinestraRegistra" << int(QAccessible::AlertMessage)
+            << "Do you want to save the changes into the matches database?";
+        QTest::newRow("proxy") << "FinestraProxy" << int(QAccessible::Dialog) << "";
+        QTest::newRow("online update") << "FinestraAggiornaDB" << int(QAccessible::Dialog) << "";
+        QTest::newRow("time zone") << "FinestraImpostaFuso" << int(QAccessible::Dialog) << "";
+    }
+    void windowRoles()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        WindowFixture fixture(QStringLiteral("EN"), window);
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(fixture.window.frame());
+        QVERIFY(view);
+        QCOMPARE(int(view->role()), role);
+        QCOMPARE(view->text(QAccessible::Name), name.isEmpty() ? fixture.window.title() : name);
+    }
+
+    // The new-version question breaks its lines with carriage returns: the box shows them as
+    // line breaks, and a reader hears it named in one line.
+    void newVersionQuestionReadsInOneLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        const QString address = QStringLiteral("https://www.vantor2008.org/download.html");
+        QTest::newRow("English") << "EN"
+                                 << "A new version (v1.2) of this application in available at: " +
+                                        address + " Do you want to download it?";
+        QTest::newRow("Italian")
+            << "IT"
+            << "E' disponibile una nuova versione (v1.2) del programma all'indirizzo: " + address +
+                   " Vuoi scaricarlo ora?";
+    }
+    void newVersionQuestionReadsInOneLine()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        TempApp temp(language);
+        const QString text =
+            newVersionMessage(temp.app.MsgNewAppVersion, QStringLiteral("1.2"),
+                              QStringLiteral("https://www.vantor2008.org/download.html"));
+        QVERIFY(text.contains(QLatin1Char('\r')));
+        const auto box = desktopMessageBox(nullptr, text, true);
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(box.get());
+        QVERIFY(view);
+        QCOMPARE(view->role(), QAccessible::AlertMessage);
+        QCOMPARE(view->text(QAccessible::Name), name);
+        QVERIFY(!view->text(QAccessible::Value).contains(QLatin1Char('\r')));
+        const QString shown = box->text();
+        QVERIFY(!shown.contains(QLatin1Char('\r')));
+        QCOMPARE(shown.count(QLatin1Char('\n')), 2);
+        QCOMPARE(QString(shown).replace(QLatin1Char('\n'), QLatin1Char('\r')), text);
+        QCOMPARE(box->windowTitle(), QString());
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
     }
 };
 

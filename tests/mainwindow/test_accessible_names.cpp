@@ -1,12 +1,18 @@
 #include "platform/list_box.h"
+#include "platform/popup_menu.h"
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
 #include "platform/text_field.h"
 #include "support/main_window_fixture.h"
+#include "support/reader_events.h"
 #include "support/test_registry.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -215,6 +221,151 @@ private slots:
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name),
                  listBox->cell(0, int(headings.indexOf(QStringLiteral("Location")))));
+    }
+
+    // Up and Down in the schedule land on the date-time column, never the hidden sort key, and
+    // its cell speaks for the whole match.
+    void scheduleRowsSpeakTheirMatch()
+    {
+        MainWindowFixture fixture;
+        Window1 &w = fixture.window();
+        QVERIFY(fixture.showActive());
+        w.tabPanel()->choosePage(3);
+        settle();
+        auto *listBox = w.find<ListBox>(QStringLiteral("ListBoxCalendario"));
+        QTableWidget *table = listBox->table();
+        QAccessibleTableInterface *cells =
+            readerView(w, QStringLiteral("ListBoxCalendario"), kNoIndex)->tableInterface();
+        QVERIFY(cells);
+        table->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), table);
+        for (int step = 1; step <= 3; ++step) {
+            QTest::keyClick(table, Qt::Key_Down);
+            // The reader is told of the current cell, as the list's focus moves.
+            const QModelIndex current = table->currentIndex();
+            QVERIFY(current.isValid());
+            QCOMPARE(current.column(), 1);
+            const int row = current.row();
+            const QString said = cells->cellAt(row, current.column())->text(QAccessible::Name);
+            QVERIFY2(!said.contains(listBox->cell(row, 0)), qPrintable(said));
+            // The opening matches: teams, kick-off and city; no score typed yet.
+            QCOMPARE(said, QStringLiteral("%1 - %2, %3, %4")
+                               .arg(listBox->cell(row, 2), listBox->cell(row, 5),
+                                    listBox->cell(row, 1), listBox->cell(row, 6)));
+        }
+        QTest::keyClick(table, Qt::Key_Up);
+        QCOMPARE(table->currentIndex().column(), 1);
+        // Left from the first shown column stays there: the sort key is never current.
+        QTest::keyClick(table, Qt::Key_Left);
+        QCOMPARE(table->currentIndex().column(), 1);
+        QCOMPARE(listBox->cell(0, 2), QStringLiteral("Switzerland"));
+        // A played match says its score between the teams.
+        w.find<TextField>(QStringLiteral("Risultato"), 0)->setText(QStringLiteral("0"));
+        w.find<TextField>(QStringLiteral("Risultato"), 1)->setText(QStringLiteral("1"));
+        fixture.application().AggiornaDatiGruppo(1);
+        w.find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"))->setListIndex(0);
+        QAccessibleInterface *list = readerView(w, QStringLiteral("ListBoxCalendario"), kNoIndex);
+        QAccessibleInterface *cell = list->tableInterface()->cellAt(0, 1);
+        QCOMPARE(
+            cell->text(QAccessible::Name),
+            QStringLiteral("Switzerland 0 - 1 Czech Republic, %1, Basel").arg(listBox->cell(0, 1)));
+    }
+
+    // A page switch that takes the focus off a control leaves it on the page area, which a
+    // screen reader hears by the page's name; the tab bar tells of its new name.
+    void pageSwitchNamesWhereTheFocusRests_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("schedule");
+        QTest::addColumn<QString>("statistics");
+        QTest::newRow("English") << "EN"
+                                 << "Schedule"
+                                 << "Statistics";
+        QTest::newRow("Italian") << "IT"
+                                 << "Calendario"
+                                 << "Statistiche";
+    }
+    void pageSwitchNamesWhereTheFocusRests()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, schedule);
+        QFETCH(QString, statistics);
+        MainWindowFixture fixture(language);
+        Window1 &w = fixture.window();
+        QVERIFY(fixture.showActive());
+        QLineEdit *score = w.find<TextField>(QStringLiteral("Risultato"), 0)->lineEdit();
+        score->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), score);
+        QTabBar *tabs = w.tabPanel()->widget()->findChild<QTabBar *>();
+        QVERIFY(tabs);
+        ReaderEvents reader;
+        w.tabPanel()->choosePage(3);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), w.content());
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.content())->text(QAccessible::Name),
+                 schedule);
+        QVERIFY(!reader.of(QAccessible::NameChanged, tabs).isEmpty());
+        QCOMPARE(reader.of(QAccessible::NameChanged, tabs).last().name, schedule);
+
+        // The next page by its keys: the focus stays on the area, which takes the new name.
+        reader.heard.clear();
+        QTest::keyClick(w.frame(), Qt::Key_PageUp, Qt::ControlModifier);
+        settle();
+        QCOMPARE(w.tabPanel()->value(), 2);
+        QCOMPARE(QApplication::focusWidget(), w.content());
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.content())->text(QAccessible::Name),
+                 statistics);
+        QCOMPARE(reader.of(QAccessible::NameChanged, tabs).size(), 1);
+        QCOMPARE(reader.of(QAccessible::NameChanged, tabs).last().name, statistics);
+        QCOMPARE(QAccessible::queryAccessibleInterface(tabs)->text(QAccessible::Name), statistics);
+    }
+
+    // The two teams of a quarter-final still to be decided show the same words; their score
+    // fields are told apart by their places.
+    void undecidedQuarterFinalFieldsApart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("English") << "EN"
+                                 << "First team goals, quarter-final 1"
+                                 << "Second team goals, quarter-final 1";
+        QTest::newRow("Italian") << "IT"
+                                 << "Gol Prima squadra, quarto di finale 1"
+                                 << "Gol Seconda squadra, quarto di finale 1";
+    }
+    void undecidedQuarterFinalFieldsApart()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        MainWindowFixture fixture(language);
+        Window1 &w = fixture.window();
+        w.tabPanel()->choosePage(1);
+        settle();
+        // No group places chosen yet: both slots of the first quarter-final wait for theirs.
+        const QString undecided = fixture.application().DaStabilireTxt;
+        for (int slot = 0; slot <= 1; ++slot)
+            w.find<StaticText>(QStringLiteral("QuartiSquadra"), slot)->setText(undecided);
+        settle();
+        QCOMPARE(heard(w, QStringLiteral("RisultatoQuarti"), 0), first);
+        QCOMPARE(heard(w, QStringLiteral("RisultatoQuarti"), 1), second);
+        // Once one team is known, each field goes by its team's name again.
+        w.find<StaticText>(QStringLiteral("QuartiSquadra"), 0)->setText(QStringLiteral("Austria"));
+        settle();
+        QVERIFY(heard(w, QStringLiteral("RisultatoQuarti"), 0).contains(QStringLiteral("Austria")));
+        QVERIFY(heard(w, QStringLiteral("RisultatoQuarti"), 1).contains(undecided));
+    }
+
+    // The main window is a frame to a screen reader, named by its title.
+    void mainWindowIsAFrame()
+    {
+        MainWindowFixture fixture;
+        QAccessibleInterface *view =
+            QAccessible::queryAccessibleInterface(fixture.window().frame());
+        QVERIFY(view);
+        QCOMPARE(view->role(), QAccessible::Window);
+        QCOMPARE(view->text(QAccessible::Name), fixture.window().title());
     }
 };
 

@@ -414,6 +414,52 @@ private slots:
         QVERIFY(w.Immagine.isNull());
     }
 
+    // A decimal comma counts as the point in either language; the other field shows the text as
+    // typed, the settings line the number with its point.
+    void timeZoneFieldsReadADecimalComma_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Italian, comma") << "IT"
+                                        << "5,5" << 19800.0 << "5.5";
+        QTest::newRow("Italian, point") << "IT"
+                                        << "5.5" << 19800.0 << "5.5";
+        QTest::newRow("Italian, west, comma") << "IT"
+                                              << "-3,75" << -13500.0 << "-3.75";
+        QTest::newRow("English, comma") << "EN"
+                                        << "5,5" << 19800.0 << "5.5";
+        QTest::newRow("English, point") << "EN"
+                                        << "-0.5" << -1800.0 << "-0.5";
+    }
+    void timeZoneFieldsReadADecimalComma()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(double, seconds);
+        QFETCH(QString, stored);
+        MainWindowFixture fixture(language);
+        Window1 &w = fixture.window();
+        App &a = fixture.application();
+        auto &groups = field(w, "CampoDiffFuso", 0);
+        groups.setText(QString());
+        QTest::keyClicks(groups.lineEdit(), typed);
+        QCOMPARE(a.TimeZoneSecondsDiff, seconds);
+        QCOMPARE(field(w, "CampoDiffFuso", 1).text(), typed);
+        // The opening match, 7 June 2008 at 18:00 in venue time.
+        const QLocale locale = QLocale::system();
+        const QDateTime shifted =
+            QDateTime(QDate(2008, 6, 7), QTime(18, 0)).addSecs(qint64(seconds));
+        QCOMPARE(label(w, "Testo", 0).text(),
+                 locale.toString(shifted.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
+                     shortTimeText(shifted.time(), locale) +
+                     (language == QLatin1String("IT") ? QStringLiteral(" - Basilea")
+                                                      : QStringLiteral(" - Basel")));
+        a.AggiornaRigaImpostazioni();
+        QCOMPARE(a.Riga[3].split(QStringLiteral("<->")).value(1), stored);
+    }
+
     // Either field sets the one difference, shows it in the other and converts the labels.
     void timeZoneFields()
     {

@@ -291,6 +291,44 @@ private slots:
         QTest::newRow("short, but long once encoded")
             << "https://www.vantor2008.org/" + QString(100, QChar(0x00E8)) << "";
         QTest::newRow("not an address to open") << "file:///etc/passwd" << "";
+        // Nothing on this machine or its network is a download page from the internet.
+        for (const char *local : {"http://127.0.0.1:9/",
+                                  "http://[::1]:631/admin",
+                                  "http://127.45.6.7/",
+                                  "http://2130706433/",
+                                  "http://0x7f.1/",
+                                  "http://127.0.0.1./",
+                                  "http://0.0.0.0/",
+                                  "http://0/",
+                                  "http://10.1.2.3/",
+                                  "http://172.16.0.1/",
+                                  "http://172.31.255.254/",
+                                  "http://192.168.1.1/setup.cgi",
+                                  "http://169.254.169.254/latest/meta-data/",
+                                  "http://[fe80::1]/",
+                                  "http://[fe80::1%25eth0]/",
+                                  "http://[fc00::1]/",
+                                  "http://[fd12:3456::1]/",
+                                  "http://[fec0::1]/",
+                                  "http://[::]/",
+                                  "http://[::ffff:127.0.0.1]/",
+                                  "http://[::ffff:c0a8:101]/",
+                                  "http://[::10.0.0.1]/",
+                                  "http://localhost/",
+                                  "http://LOCALHOST.:8080/",
+                                  "http://printer.localhost/",
+                                  "http://localhost.localdomain/",
+                                  "http://ip6-localhost/",
+                                  "http://1.2.3.4.5/",
+                                  "https://router.0x10/",
+                                  "ftp://www.vantor2008.org/download.html"})
+            QTest::newRow(local) << local << "";
+        // Near the private ranges, yet on the internet.
+        for (const char *open :
+             {"http://172.32.0.1/", "http://172.15.255.255/", "http://192.169.0.1/",
+              "http://[2001:db8::1]/", "http://[::ffff:8.8.8.8]/", "http://localhost.example.org/",
+              "http://1password.com/"})
+            QTest::newRow(open) << open << open;
     }
     void offeredAddress()
     {
@@ -300,6 +338,40 @@ private slots:
         QCOMPARE(offered, shown);
         if (!offered.isEmpty())
             QCOMPARE(QString::fromLatin1(QUrl(offered, QUrl::StrictMode).toEncoded()), offered);
+    }
+    // The build's own site may lie anywhere, on this machine too (the tests put it there): an
+    // address on its host and port is offered; any other on a local host is not.
+    void ownSiteExcepted_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("own site on loopback")
+            << "https://127.0.0.1:1/vantor2008/"
+            << "https://127.0.0.1:1/vantor2008/download.html" << true;
+        QTest::newRow("own site, default port") << "http://localhost/vantor2008/"
+                                                << "http://LOCALHOST:80/download.html" << true;
+        QTest::newRow("own host, another port") << "https://127.0.0.1:1/vantor2008/"
+                                                << "https://127.0.0.1:631/admin" << false;
+        QTest::newRow("own host, another scheme's port")
+            << "https://127.0.0.1/vantor2008/"
+            << "http://127.0.0.1/download.html" << false;
+        QTest::newRow("another local host") << "https://127.0.0.1:1/vantor2008/"
+                                            << "https://[::1]:1/download.html" << false;
+        QTest::newRow("no own site") << ""
+                                     << "https://127.0.0.1:1/download.html" << false;
+        QTest::newRow("internet, any site") << "https://127.0.0.1:1/vantor2008/"
+                                            << "https://www.vantor2008.org/download.html" << true;
+    }
+    void ownSiteExcepted()
+    {
+        QFETCH(QString, site);
+        QFETCH(QString, address);
+        QFETCH(bool, offered);
+        const QString shown = offeredDownloadAddress(address, site);
+        QCOMPARE(!shown.isEmpty(), offered);
+        if (offered)
+            QCOMPARE(QUrl(shown).host(), QUrl(address).host().toLower());
     }
 };
 

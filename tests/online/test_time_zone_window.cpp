@@ -61,11 +61,11 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("enabled");
-        for (const char *text :
-             {"2", "-6", "5.5", "0", "26", "-26", "-0.5", "27", "-26.5", "30", "1000000"})
+        for (const char *text : {"2", "-6", "5.5", "0", "26", "-26", "-0.5", "27", "-26.5", "30",
+                                 "1000000", "5,5", "-0,5", "12,75"})
             QTest::newRow(text) << QString::fromLatin1(text) << true;
-        for (const char *text :
-             {"", "+2", "02", "2.0", ".5", " 2", "2 ", "5,5", "abc", "-0", "1e1", "-"})
+        for (const char *text : {"", "+2", "02", "2.0", ".5", " 2", "2 ", "abc", "-0", "1e1", "-",
+                                 "5,50", ",5", "5,5,5", "5.5,5", "1,0"})
             QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text) << false;
         QTest::newRow("hours held, seconds too large") << decimalText(1e306) << false;
     }
@@ -211,6 +211,41 @@ private slots:
         const QStringList shiftedTimes = scheduleTimes(w);
         QVERIFY(shiftedTimes.contains(shiftedCell));
         QVERIFY(!shiftedTimes.contains(venueCell));
+    }
+
+    // A decimal comma is the point in either language: OK takes it, and the main window's fields
+    // and the settings line show the number as the program writes it.
+    void okTakesADecimalComma_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("hours");
+        QTest::newRow("Italian, five and a half") << "IT"
+                                                  << "5,5" << 19800.0 << "5.5";
+        QTest::newRow("Italian, half an hour west") << "IT"
+                                                    << "-0,5" << -1800.0 << "-0.5";
+        QTest::newRow("English, five and a half") << "EN"
+                                                  << "5,5" << 19800.0 << "5.5";
+    }
+    void okTakesADecimalComma()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(double, seconds);
+        QFETCH(QString, hours);
+        TimeZoneFixture f(0, language);
+        App &a = f.app();
+        f.field().setText(typed);
+        QVERIFY(f.button("BottoneOK").enabled());
+        f.button("BottoneOK").push();
+        QVERIFY(f.closed());
+        QCOMPARE(a.TimeZoneSecondsDiff, seconds);
+        QCOMPARE(lineField(a.Riga[3], 2), hours);
+        for (int member = 0; member <= 1; ++member)
+            QCOMPARE(
+                f.main.window().find<TextField>(QStringLiteral("CampoDiffFuso"), member)->text(),
+                hours);
     }
 
     // A difference beyond any zone's is the user's to type, here as in the main window's

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/server_addresses.h"
 #include "data/settings_line.h"
 #include "mainwindow/window1.h"
 #include "online/finestra_aggiorna_db.h"
@@ -592,6 +593,21 @@ private slots:
             << address + "<-><->vantor2008onlinedb" << true << QString() << QStringList{};
         QTest::newRow("unsafe address")
             << "file:///etc/passwd<->9<->vantor2008onlinedb" << true << QString() << QStringList{};
+        QTest::newRow("address on this machine") << "http://127.0.0.1:9/<->1.2<->vantor2008onlinedb"
+                                                 << true << QString() << QStringList{};
+        QTest::newRow("IPv6 address on this machine")
+            << "http://[::1]:631/admin<->1.2<->vantor2008onlinedb" << true << QString()
+            << QStringList{};
+        QTest::newRow("address on the local network")
+            << "http://192.168.1.1/<->1.2<->vantor2008onlinedb" << true << QString()
+            << QStringList{};
+        // The build's own site, which these tests put on this machine, is offered wherever.
+        const QString ownPage = ServerAddresses::current().webSite() + "download.html";
+        QTest::newRow("own site on this machine")
+            << ownPage + "<->1.2<->vantor2008onlinedb" << true
+            << "A new version (v1.2) of this application in available at: " + ownPage +
+                   "\r\rDo you want to download it?"
+            << QStringList{ownPage};
         // Shown as the browser gets it: a look-alike letter in the host shows as punycode.
         const QString lookAlike = QStringLiteral("https://www.v\u0430ntor2008.org/download.html");
         const QString encoded = QStringLiteral("https://www.xn--vntor2008-0yh.org/download.html");
