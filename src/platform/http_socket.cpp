@@ -149,7 +149,8 @@ struct HTTPSocket::Transfer
     bool headEnded = false;
     qint64 headBytes = 0;
     int status = 0;
-    int connectStatus = 0; // the proxy's answer to the CONNECT
+    int connectStatus = 0;     // the proxy's answer to the CONNECT
+    bool connectEnded = false; // that answer's head was whole
     qint64 announced = -1;
     HttpHeaders replyHeaders;
     QByteArray body;
@@ -189,8 +190,12 @@ size_t header(char *data, size_t size, size_t count, void *user)
         t->announced = -1;
         return length;
     }
-    if (!t->requestSent)
-        return length; // the proxy's answer to the CONNECT
+    if (!t->requestSent) {
+        // The proxy's answer to the CONNECT.
+        if (line == "\r\n" || line == "\n")
+            t->connectEnded = true;
+        return length;
+    }
     if (line == "\r\n" || line == "\n") {
         if (t->status < 100 || t->status >= 200)
             t->headEnded = true;
@@ -306,6 +311,11 @@ void HTTPSocket::Get(const QString &url)
         failLater(kErrorProxyNotFound);
         return;
     }
+    const QUrl target(url);
+    if (!ConnectionPolicy::current().mayLookUp(viaProxy ? HTTPProxyAddress : target.host())) {
+        failLater(kErrorHostNotAllowed);
+        return;
+    }
     initialiseCurl();
     auto t = std::make_unique<Transfer>(this);
     t->multi = curl_multi_init();
@@ -314,7 +324,6 @@ void HTTPSocket::Get(const QString &url)
         failLater(kErrorNetwork);
         return;
     }
-    const QUrl target(url);
     t->url = url;
     t->viaProxy = viaProxy;
     t->tunnel =
@@ -526,15 +535,16 @@ void HTTPSocket::finish(int curlResult)
             code = kErrorProtocol;
     } else if (t.refusedByPolicy) {
         code = kErrorHostNotAllowed;
-    } else if (t.tunnel && !t.requestSent && t.connectStatus / 100 != 2 &&
+    } else if (t.tunnel && !t.requestSent && (!t.connectEnded || t.connectStatus / 100 != 2) &&
                (result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING ||
                 result == CURLE_SEND_ERROR)) {
-        // The proxy's part: its answer to the CONNECT, or none.
+        // The proxy's part: its answer to the CONNECT, or none. libcurl tells a line too long
+        // for it only in its message.
         if (QByteArray(t.errorText).contains("too large"))
             code = kErrorHeadTooLarge;
         else if (t.connectStatus == 407)
             code = kErrorProxyAuthentication;
-        else if (t.connectStatus != 0)
+        else if (t.connectEnded)
             code = kErrorProxyRefused;
         else
             code = kErrorProxyClosed;
@@ -630,6 +640,11 @@ void HTTPSocket::dropTransfer()
     // Taken out first: what its end sets off finds no request.
     std::unique_ptr<Transfer> ended = std::move(m_transfer);
     ended.reset();
+}
+
+bool ConnectionPolicy::mayLookUp(const QString &)
+{
+    return true;
 }
 
 bool ConnectionPolicy::allows(const QString &)

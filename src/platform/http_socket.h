@@ -122,13 +122,14 @@ private:
     qint64 m_maxHeadBytes = kDefaultMaxHeadBytes;
 };
 
-// Which addresses a request may connect to: the proxy's when one is set, else the URL's
-// host's, as each connection is about to be made. Any, unless a test installed a policy of its
-// own.
+// Where a request may go: the name it looks up first (the proxy's when one is set, else the
+// URL's host), then each address as a connection to it is about to be made. Anywhere, unless a
+// test installed a policy of its own.
 class ConnectionPolicy : public Seam<ConnectionPolicy>
 {
 public:
     virtual ~ConnectionPolicy() = default;
+    virtual bool mayLookUp(const QString &name);
     virtual bool allows(const QString &host);
 };
 

@@ -638,6 +638,11 @@ private slots:
         QTest::newRow("GET, silent") << http << address << true << -1 << QByteArray() << 4;
         QTest::newRow("CONNECT, endless answer")
             << https << address << true << -1 << QByteArray("endless") << 298;
+        QTest::newRow("CONNECT, endless answer line")
+            << https << address << true << -1 << QByteArray("endless line") << 298;
+        QTest::newRow("CONNECT, answer cut in its head")
+            << https << address << true << 0
+            << QByteArray("HTTP/1.1 200 Connection established\r\n") << 102;
     }
     void proxyClosesWithoutAnswer()
     {
@@ -659,12 +664,17 @@ private slots:
                     return;
                 *head = "answered";
                 ++requests;
-                if (answer == "endless") {
-                    client->write("HTTP/1.1 200 Connection established\r\n");
-                    auto more = [client] {
+                if (answer.startsWith("endless")) {
+                    const bool oneLine = answer == "endless line";
+                    client->write(oneLine ? "HTTP/1.1 200 Connection established\r\nX-Filler: "
+                                          : "HTTP/1.1 200 Connection established\r\n");
+                    const QByteArray filler = oneLine
+                                                  ? QByteArray(1000, 'a')
+                                                  : "X-Filler: " + QByteArray(1000, 'a') + "\r\n";
+                    auto more = [client, filler] {
                         while (client->state() == QAbstractSocket::ConnectedState &&
                                client->bytesToWrite() < 256 * 1024)
-                            client->write("X-Filler: " + QByteArray(1000, 'a') + "\r\n");
+                            client->write(filler);
                     };
                     QObject::connect(client, &QTcpSocket::bytesWritten, client, more);
                     more();
@@ -804,20 +814,38 @@ private slots:
         }
     }
 
-    // The host a request would connect to is asked first: the proxy's when one is set, else the
-    // URL's. A host refused is an error, and nothing connects.
+    // The policy is asked first for the name a request would look up, then for each address it
+    // would connect to: the proxy's when one is set, else the URL's host's. A host refused is an
+    // error, and nothing connects.
     void connectionPolicy_data()
     {
         QTest::addColumn<bool>("viaProxy");
-        QTest::newRow("direct") << false;
-        QTest::newRow("through a proxy") << true;
+        QTest::addColumn<QString>("proxyHost");
+        QTest::addColumn<QStringList>("lookedUp");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("direct") << false << "" << QStringList{"127.0.0.1"}
+                                << QStringList{"127.0.0.1"};
+        QTest::newRow("through a proxy")
+            << true << "127.0.0.2" << QStringList{"127.0.0.2"} << QStringList{"127.0.0.2"};
+        // A name refused is not even looked up.
+        QTest::newRow("through a proxy by name")
+            << true << "localhost" << QStringList{"localhost"} << QStringList{};
     }
     void connectionPolicy()
     {
         QFETCH(bool, viaProxy);
+        QFETCH(QString, proxyHost);
+        QFETCH(QStringList, lookedUp);
+        QFETCH(QStringList, asked);
         struct Refusing : ConnectionPolicy
         {
+            QStringList lookedUp;
             QStringList asked;
+            bool mayLookUp(const QString &name) override
+            {
+                lookedUp << name;
+                return QHostAddress(name).isLoopback();
+            }
             bool allows(const QString &host) override
             {
                 asked << host;
@@ -833,15 +861,15 @@ private slots:
         HTTPSocket socket;
         Recorder r(socket);
         if (viaProxy) {
-            socket.HTTPProxyAddress = QStringLiteral("127.0.0.2");
+            socket.HTTPProxyAddress = proxyHost;
             socket.HTTPProxyPort = proxy.port();
         }
         socket.Get(server.url());
         const bool done = r.wait();
         ConnectionPolicy::install(&before);
         QVERIFY(done);
-        QCOMPARE(refusing.asked,
-                 QStringList{viaProxy ? QStringLiteral("127.0.0.2") : QStringLiteral("127.0.0.1")});
+        QCOMPARE(refusing.lookedUp, lookedUp);
+        QCOMPARE(refusing.asked, asked);
         QCOMPARE(r.events, QStringList{QStringLiteral("error 190")});
         QVERIFY(server.seen.isEmpty() && proxy.seen.isEmpty());
     }
