@@ -6,7 +6,7 @@ set -e
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
 qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11 xvfb xauth util-linux mount
 desktop-file-utils appstream shared-mime-info libglib2.0-bin adwaita-qt6 qt6-gtk-platformtheme
-qt6-translations-l10n tinyproxy openssl iproute2
+qt6-translations-l10n tinyproxy openssl iproute2 libcurl4-openssl-dev
 clang-14 clang libclang-rt-14-dev"
 missing=""
 for p in $packages; do

@@ -1,19 +1,17 @@
 #include "http_socket.h"
 
-#include "closed_connections.h"
-
-#include <QCoreApplication>
-#include <QMutex>
-#include <QSet>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QThread>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QUrl>
 
-#include <memory>
+#include <curl/curl.h>
+#include <openssl/x509_vfy.h>
+
+#include <sys/socket.h>
+
+#include <map>
 
 namespace {
 
@@ -24,124 +22,254 @@ bool sameName(const QByteArray &a, const QByteArray &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+void initialiseCurl()
+{
+    static const bool done = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    Q_UNUSED(done);
+}
+
+// A host name or address as the settings give it: nothing that a URL would read as more than
+// a host (a user, a path, a port, a scheme).
+bool plainHost(const QString &host)
+{
+    if (host.isEmpty())
+        return false;
+    for (const QChar c : host) {
+        if (c.unicode() >= 0x80)
+            continue; // an international name
+        if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-') &&
+            c != QLatin1Char('_'))
+            return false;
+    }
+    return true;
+}
+
+bool safeHeaderText(const QByteArray &text)
+{
+    return !text.contains('\r') && !text.contains('\n') && !text.contains('\0');
+}
+
 } // namespace
+
+// One request: libcurl's handles and what its callbacks leave for the next report. It lives
+// from Get to the end of the request; its end closes the connection.
+struct HTTPSocket::Transfer
+{
+    explicit Transfer(HTTPSocket *owner) : owner(owner)
+    {
+        curlTimer.setSingleShot(true);
+        QObject::connect(&curlTimer, &QTimer::timeout, owner, [owner] { owner->onCurlTimer(); });
+        headTimer.setSingleShot(true);
+        QObject::connect(&headTimer, &QTimer::timeout, owner, [owner] { owner->onHeadTimer(); });
+        errorText[0] = '\0';
+    }
+
+    ~Transfer()
+    {
+        if (multi && easy)
+            curl_multi_remove_handle(multi, easy);
+        if (easy)
+            curl_easy_cleanup(easy);
+        if (multi)
+            curl_multi_cleanup(multi);
+        curl_slist_free_all(headerList);
+        curl_slist_free_all(proxyHeaderList);
+        for (auto &[socket, watch] : watches) {
+            retire(watch.read);
+            retire(watch.write);
+        }
+    }
+
+    struct Watch
+    {
+        QSocketNotifier *read = nullptr;
+        QSocketNotifier *write = nullptr;
+    };
+
+    // A notifier may be the one whose signal led here: it goes once that has returned.
+    static void retire(QSocketNotifier *notifier)
+    {
+        if (notifier) {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+    }
+
+    void watch(curl_socket_t socket, int what)
+    {
+        if (what == CURL_POLL_REMOVE) {
+            const auto found = watches.find(socket);
+            if (found != watches.end()) {
+                retire(found->second.read);
+                retire(found->second.write);
+                watches.erase(found);
+            }
+            return;
+        }
+        Watch &w = watches[socket];
+        want(w.read, socket, QSocketNotifier::Read, CURL_CSELECT_IN, what & CURL_POLL_IN);
+        want(w.write, socket, QSocketNotifier::Write, CURL_CSELECT_OUT, what & CURL_POLL_OUT);
+    }
+
+    void want(QSocketNotifier *&notifier, curl_socket_t socket, QSocketNotifier::Type type,
+              int direction, bool on)
+    {
+        if (!notifier && !on)
+            return;
+        if (!notifier) {
+            notifier = new QSocketNotifier(qintptr(socket), type);
+            HTTPSocket *client = owner;
+            QObject::connect(notifier, &QSocketNotifier::activated, owner,
+                             [client, socket, direction] { client->onSocket(socket, direction); });
+        }
+        notifier->setEnabled(on);
+    }
+
+    HTTPSocket *owner;
+    CURLM *multi = nullptr;
+    CURL *easy = nullptr;
+    curl_slist *headerList = nullptr;
+    curl_slist *proxyHeaderList = nullptr;
+    std::map<curl_socket_t, Watch> watches;
+    QTimer curlTimer;
+    QTimer headTimer;
+    char errorText[CURL_ERROR_SIZE];
+
+    QString url;
+    bool viaProxy = false;
+    bool tunnel = false; // https through the proxy: a CONNECT first
+    qint64 maxBytes = 0;
+    qint64 maxHeadBytes = 0;
+
+    // Left by the callbacks.
+    bool refusedByPolicy = false;
+    int endedBy = 0; // a limit that a callback ended the transfer for
+    bool requestSent = false;
+    bool connectedReported = false;
+    bool headEnded = false;
+    qint64 headBytes = 0;
+    int status = 0;
+    int connectStatus = 0;     // the proxy's answer to the CONNECT
+    bool connectEnded = false; // that answer's head was whole
+    qint64 announced = -1;
+    HttpHeaders replyHeaders;
+    QByteArray body;
+    QByteArray piece; // body since the last report
+};
 
 namespace {
 
-constexpr int kTunnelWatchMilliseconds = 200;
-
-QNetworkAccessManager *newManager()
+int statusOf(const QByteArray &line)
 {
-    auto *manager = new QNetworkAccessManager;
-    manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    return manager;
-}
-
-// Where dropped managers end. Qt 6.4 goes on reading a dropped reply's head on its network
-// thread, and only the end of its manager stops that thread; that end waits up to 5 s for the
-// thread, so it happens here, never on the window's thread.
-QThread &managerEnd()
-{
-    static QThread *thread = [] {
-        auto *t = new QThread;
-        t->setObjectName(QStringLiteral("ended HTTP clients"));
-        t->start();
-        return t;
-    }();
-    return *thread;
-}
-
-// Every client of this process, to tell a client's new connection from another's.
-QSet<const HTTPSocket *> &clients()
-{
-    static QSet<const HTTPSocket *> all;
-    return all;
-}
-
-// Managers handed to their end and not yet deleted. The application's end drops the queued
-// calls that would delete them, so it deletes what is left itself.
-struct EndingManagers
-{
-    QMutex mutex;
-    QSet<QNetworkAccessManager *> managers;
-};
-
-EndingManagers &ending()
-{
-    static EndingManagers all;
-    return all;
-}
-
-bool managerEndStarted = false;
-
-void endManagersLeft()
-{
-    if (managerEndStarted) {
-        managerEnd().quit();
-        managerEnd().wait();
-    }
-    QSet<QNetworkAccessManager *> left;
-    {
-        QMutexLocker lock(&ending().mutex);
-        left.swap(ending().managers);
-    }
-    qDeleteAll(left);
-}
-
-void endManager(QNetworkAccessManager *manager)
-{
-    if (!QCoreApplication::instance()) {
-        delete manager;
-        return;
-    }
-    static const bool cleanUpAtExit = (qAddPostRoutine(endManagersLeft), true);
-    Q_UNUSED(cleanUpAtExit);
-    {
-        QMutexLocker lock(&ending().mutex);
-        ending().managers.insert(manager);
-    }
-    // Moved once the reply's own signal that may have led here has returned.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [manager] {
-            managerEndStarted = true;
-            manager->moveToThread(&managerEnd());
-            QMetaObject::invokeMethod(
-                manager,
-                [manager] {
-                    bool mine = false;
-                    {
-                        QMutexLocker lock(&ending().mutex);
-                        mine = ending().managers.remove(manager);
-                    }
-                    if (mine)
-                        delete manager;
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    // "HTTP/1.1 200 OK"
+    const QList<QByteArray> parts = line.simplified().split(' ');
+    bool ok = false;
+    const int status = parts.value(1).toInt(&ok);
+    return ok ? status : 0;
 }
 
 } // namespace
 
-HTTPSocket::HTTPSocket(QObject *parent) : QObject(parent), m_manager(newManager())
+namespace curlcallbacks {
+
+size_t header(char *data, size_t size, size_t count, void *user)
 {
-    m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] { fail(kErrorTimeout); });
-    m_headDeadline.setSingleShot(true);
-    connect(&m_headDeadline, &QTimer::timeout, this, [this] { fail(kErrorTimeout); });
-    m_tunnelWatch.setInterval(kTunnelWatchMilliseconds);
-    clients().insert(this);
+    auto *t = static_cast<HTTPSocket::Transfer *>(user);
+    const size_t length = size * count;
+    t->headBytes += qint64(length);
+    if (t->headBytes > t->maxHeadBytes) {
+        t->endedBy = HTTPSocket::kErrorHeadTooLarge;
+        return 0;
+    }
+    const QByteArray line(data, qsizetype(length));
+    if (line.startsWith("HTTP/")) {
+        t->status = statusOf(line);
+        if (!t->requestSent)
+            t->connectStatus = t->status;
+        t->replyHeaders.clear();
+        t->announced = -1;
+        return length;
+    }
+    if (!t->requestSent) {
+        // The proxy's answer to the CONNECT.
+        if (line == "\r\n" || line == "\n")
+            t->connectEnded = true;
+        return length;
+    }
+    if (line == "\r\n" || line == "\n") {
+        if (t->status < 100 || t->status >= 200)
+            t->headEnded = true;
+        return length;
+    }
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0) {
+        const QByteArray name = line.left(colon).trimmed();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        t->replyHeaders.append({name, value});
+        if (sameName(name, "Content-Length")) {
+            bool ok = false;
+            const qint64 announced = value.toLongLong(&ok);
+            t->announced = ok && announced >= 0 ? announced : -1;
+        }
+    }
+    return length;
+}
+
+size_t body(char *data, size_t size, size_t count, void *user)
+{
+    auto *t = static_cast<HTTPSocket::Transfer *>(user);
+    const size_t length = size * count;
+    if (t->body.size() + qint64(length) > t->maxBytes) {
+        t->endedBy = HTTPSocket::kErrorTooLarge;
+        return 0;
+    }
+    t->body.append(data, qsizetype(length));
+    t->piece.append(data, qsizetype(length));
+    return length;
+}
+
+int beforeRequest(void *user, char *, char *, int, int)
+{
+    static_cast<HTTPSocket::Transfer *>(user)->requestSent = true;
+    return CURL_PREREQFUNC_OK;
+}
+
+curl_socket_t openSocket(void *user, curlsocktype, curl_sockaddr *address)
+{
+    auto *t = static_cast<HTTPSocket::Transfer *>(user);
+    const QHostAddress peer(reinterpret_cast<const sockaddr *>(&address->addr));
+    if (!ConnectionPolicy::current().allows(peer.toString())) {
+        t->refusedByPolicy = true;
+        return CURL_SOCKET_BAD;
+    }
+    return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
+int socketChanged(CURL *, curl_socket_t socket, int what, void *user, void *)
+{
+    static_cast<HTTPSocket::Transfer *>(user)->watch(socket, what);
+    return 0;
+}
+
+int timerChanged(CURLM *, long milliseconds, void *user)
+{
+    auto *t = static_cast<HTTPSocket::Transfer *>(user);
+    if (milliseconds < 0)
+        t->curlTimer.stop();
+    else
+        t->curlTimer.start(int(qMin<long>(milliseconds, 24L * 3600 * 1000)));
+    return 0;
+}
+
+} // namespace curlcallbacks
+
+HTTPSocket::HTTPSocket(QObject *parent) : QObject(parent)
+{
 }
 
 HTTPSocket::~HTTPSocket()
 {
-    dropReply();
-    clients().remove(this);
-    if (m_managerUsed)
-        endManager(m_manager);
-    else
-        delete m_manager;
+    dropTransfer();
 }
 
 void HTTPSocket::SetRequestHeader(const QString &name, const QString &value)
@@ -161,95 +289,130 @@ QByteArray HTTPSocket::requestHeader(const QByteArray &name) const
     return {};
 }
 
-void HTTPSocket::setLimits(qint64 maxBytes, int maxMilliseconds, int maxHeadMilliseconds)
+void HTTPSocket::setLimits(qint64 maxBytes, int maxMilliseconds, int maxHeadMilliseconds,
+                           qint64 maxHeadBytes)
 {
     m_maxBytes = maxBytes;
     m_maxMilliseconds = maxMilliseconds;
     m_maxHeadMilliseconds = maxHeadMilliseconds;
+    m_maxHeadBytes = maxHeadBytes;
 }
 
 void HTTPSocket::Get(const QString &url)
 {
     abort();
-    m_url = url;
-    m_body.clear();
-    m_announced = -1;
-    m_connectedSent = false;
-
-    const QByteArray proxyAuthorization = requestHeader(kProxyAuthorization);
+    const bool viaProxy = !HTTPProxyAddress.isEmpty();
+    const int proxyPort = HTTPProxyPort == 0 ? 80 : HTTPProxyPort;
+    if (viaProxy && (proxyPort < 1 || proxyPort > 65535)) {
+        failLater(kErrorBadProxyPort);
+        return;
+    }
+    if (viaProxy && !plainHost(HTTPProxyAddress)) {
+        failLater(kErrorProxyNotFound);
+        return;
+    }
     const QUrl target(url);
-    if (!ConnectionPolicy::current().allows(HTTPProxyAddress.isEmpty() ? target.host()
-                                                                       : HTTPProxyAddress)) {
+    if (!ConnectionPolicy::current().mayLookUp(viaProxy ? HTTPProxyAddress : target.host())) {
         failLater(kErrorHostNotAllowed);
         return;
     }
-    QNetworkProxy proxy(QNetworkProxy::NoProxy);
-    if (!HTTPProxyAddress.isEmpty()) {
-        const int port = HTTPProxyPort == 0 ? 80 : HTTPProxyPort;
-        if (port < 1 || port > 65535) {
-            failLater(kErrorBadProxyPort);
-            return;
-        }
-        proxy = QNetworkProxy(QNetworkProxy::HttpProxy, HTTPProxyAddress, quint16(port));
+    initialiseCurl();
+    auto t = std::make_unique<Transfer>(this);
+    t->multi = curl_multi_init();
+    t->easy = curl_easy_init();
+    if (!t->multi || !t->easy) {
+        failLater(kErrorNetwork);
+        return;
     }
-    const bool secure = target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    m_peerAddress = QHostAddress(proxy.type() == QNetworkProxy::HttpProxy ? proxy.hostName()
-                                                                          : target.host());
-    m_peerPort = proxy.type() == QNetworkProxy::HttpProxy ? proxy.port()
-                                                          : quint16(target.port(secure ? 443 : 80));
-    m_socketsBefore = socketsConnectedTo(m_peerAddress, m_peerPort);
-    m_ownSockets &= socketsConnectedTo(QHostAddress(), 0); // those still open
-    m_connectionKnown = false;
-    // Credentials for the proxy travel on the hop to it only. A plain http request is itself
-    // that hop; an https one goes through a tunnel, so they go on the CONNECT (the proxy's own
-    // headers), never inside it.
-    const bool tunnelled = target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0;
-    const bool authoriseProxy =
-        proxy.type() == QNetworkProxy::HttpProxy && !proxyAuthorization.isEmpty();
-    if (authoriseProxy && tunnelled)
-        proxy.setRawHeader(kProxyAuthorization, proxyAuthorization);
-    m_manager->setProxy(proxy);
+    t->url = url;
+    t->viaProxy = viaProxy;
+    t->tunnel =
+        viaProxy && target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0;
+    t->maxBytes = m_maxBytes;
+    t->maxHeadBytes = m_maxHeadBytes;
 
-    QNetworkRequest request{target};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    // The body is read as it comes, byte for byte against its announced length.
-    request.setRawHeader("Accept-Encoding", "identity");
+    CURLM *multi = t->multi;
+    curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, curlcallbacks::socketChanged);
+    curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, t.get());
+    curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, curlcallbacks::timerChanged);
+    curl_multi_setopt(multi, CURLMOPT_TIMERDATA, t.get());
+
+    CURL *easy = t->easy;
+    curl_easy_setopt(easy, CURLOPT_URL, target.toEncoded().constData());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A request given up during a name lookup does not wait for the lookup's end.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    // One connection a request, closed with it.
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    // The body byte for byte as it came, against its announced length.
+    curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(m_maxMilliseconds));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_maxBytes));
+
+    // The proxy set here or none: an empty one and an empty exception list keep libcurl from
+    // reading either from the environment.
+    const QByteArray proxy = viaProxy ? "http://" + QUrl::toAce(HTTPProxyAddress) : QByteArray();
+    if (viaProxy && proxy.size() <= 7) {
+        failLater(kErrorProxyNotFound);
+        return;
+    }
+    curl_easy_setopt(easy, CURLOPT_PROXY, proxy.constData());
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "");
+    if (viaProxy) {
+        curl_easy_setopt(easy, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
+        curl_easy_setopt(easy, CURLOPT_PROXYPORT, long(proxyPort));
+    }
+
+    // Proxy-Authorization on the hop to the proxy only: on the CONNECT for https, beside the
+    // request's own headers for a plain http request through it.
+    curl_easy_setopt(easy, CURLOPT_HEADEROPT, long(CURLHEADER_SEPARATE));
     for (const auto &[name, value] : std::as_const(m_headers)) {
-        if (!sameName(name, kProxyAuthorization))
-            request.setRawHeader(name, value);
-    }
-    if (authoriseProxy && !tunnelled)
-        request.setRawHeader(kProxyAuthorization, proxyAuthorization);
-
-    QNetworkReply *reply = m_manager->get(request);
-    m_managerUsed = true;
-    m_reply = reply;
-    connect(reply, &QNetworkReply::requestSent, this, [this] {
-        claimConnection(true);
-        m_tunnelWatch.stop();
-        m_headDeadline.start(m_maxHeadMilliseconds);
-        if (!m_connectedSent) {
-            m_connectedSent = true;
-            emit Connected();
+        if (!safeHeaderText(name) || !safeHeaderText(value))
+            continue;
+        const QByteArray line = name + ": " + value;
+        if (sameName(name, kProxyAuthorization)) {
+            if (viaProxy)
+                t->proxyHeaderList = curl_slist_append(t->proxyHeaderList, line.constData());
+        } else {
+            t->headerList = curl_slist_append(t->headerList, line.constData());
         }
-    });
-    if (tunnelled && proxy.type() == QNetworkProxy::HttpProxy)
-        watchTunnel(proxy.port(), !QHostAddress(HTTPProxyAddress).isNull());
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
-        m_headDeadline.stop();
-        bool ok = false;
-        const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
-        m_announced = ok ? length : -1;
-        if (m_announced > m_maxBytes)
-            fail(kErrorTooLarge);
-    });
-    connect(reply, &QNetworkReply::readyRead, this, &HTTPSocket::onReadyRead);
-    connect(reply, &QNetworkReply::finished, this, &HTTPSocket::onFinished);
-    m_deadline.start(m_maxMilliseconds);
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
+    curl_easy_setopt(easy, CURLOPT_PROXYHEADER, t->proxyHeaderList);
+
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    const QByteArray trusted = TrustedCertificates::current().pem();
+    if (!trusted.isEmpty()) {
+        curl_blob blob{const_cast<char *>(trusted.constData()), size_t(trusted.size()),
+                       CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    }
+
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, curlcallbacks::header);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, curlcallbacks::body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, curlcallbacks::beforeRequest);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, t.get());
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, curlcallbacks::openSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, t.get());
+
+    // The CONNECT is a request too: the head's time runs from the start.
+    if (t->tunnel)
+        t->headTimer.start(m_maxHeadMilliseconds);
+    m_transfer = std::move(t);
+    // Only arms the timer: the request starts in the event loop, after Get has returned.
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+        dropTransfer();
+        failLater(kErrorNetwork);
+    }
 }
 
 // A request that cannot start is reported as any failure is: after Get has returned.
@@ -267,132 +430,201 @@ void HTTPSocket::failLater(int code)
         Qt::QueuedConnection);
 }
 
-void HTTPSocket::onReadyRead()
+void HTTPSocket::onSocket(qintptr socket, int direction)
 {
-    if (!m_reply)
+    if (!m_transfer)
         return;
-    const QByteArray piece = m_reply->read(m_maxBytes - m_body.size() + 1);
-    if (piece.isEmpty())
+    int running = 0;
+    curl_multi_socket_action(m_transfer->multi, curl_socket_t(socket), direction, &running);
+    report();
+}
+
+void HTTPSocket::onCurlTimer()
+{
+    if (!m_transfer)
         return;
-    m_body += piece;
-    if (m_body.size() > m_maxBytes) {
-        fail(kErrorTooLarge);
+    int running = 0;
+    curl_multi_socket_action(m_transfer->multi, CURL_SOCKET_TIMEOUT, 0, &running);
+    report();
+}
+
+void HTTPSocket::onHeadTimer()
+{
+    if (m_transfer)
+        fail(kErrorTimeout);
+}
+
+// Signals go out here, never from within libcurl, so that a handler may end or replace the
+// request; after each, what follows belongs to the same request only if it still runs.
+void HTTPSocket::report()
+{
+    const quint64 generation = m_generation;
+    QPointer<HTTPSocket> alive(this);
+    auto same = [&] { return alive && m_generation == generation && m_transfer; };
+    if (!m_transfer)
+        return;
+    if (m_transfer->requestSent && !m_transfer->connectedReported) {
+        m_transfer->connectedReported = true;
+        if (!m_transfer->tunnel && !m_transfer->headEnded)
+            m_transfer->headTimer.start(m_maxHeadMilliseconds);
+        emit Connected();
+        if (!same())
+            return;
+    }
+    if (m_transfer->headEnded)
+        m_transfer->headTimer.stop();
+    if (!m_transfer->piece.isEmpty()) {
+        QByteArray piece;
+        piece.swap(m_transfer->piece);
+        const qint64 announced = m_transfer->announced;
+        emit ReceiveProgress(m_transfer->body.size(), announced > 0 ? announced : 0, piece);
+        if (!same())
+            return;
+    }
+    int left = 0;
+    while (CURLMsg *message = curl_multi_info_read(m_transfer->multi, &left)) {
+        if (message->msg == CURLMSG_DONE) {
+            finish(message->data.result);
+            return;
+        }
+    }
+}
+
+namespace {
+
+int certificateCode(long verifyResult, const char *errorText)
+{
+    switch (verifyResult) {
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
+    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
+    case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
+    case X509_V_ERR_CERT_UNTRUSTED:
+        return HTTPSocket::kErrorUnknownIssuer;
+    case X509_V_ERR_CERT_NOT_YET_VALID:
+    case X509_V_ERR_CERT_HAS_EXPIRED:
+        return HTTPSocket::kErrorCertificateDate;
+    case X509_V_ERR_HOSTNAME_MISMATCH:
+    case X509_V_ERR_IP_ADDRESS_MISMATCH:
+        return HTTPSocket::kErrorWrongHostName;
+    default:
+        // A chain that holds, for a name it does not cover: libcurl checks the name itself,
+        // after the chain, and says so only in its message.
+        if (QByteArray(errorText).contains("target host name"))
+            return HTTPSocket::kErrorWrongHostName;
+        return HTTPSocket::kErrorTls;
+    }
+}
+
+} // namespace
+
+void HTTPSocket::finish(int curlResult)
+{
+    Transfer &t = *m_transfer;
+    const auto result = CURLcode(curlResult);
+    long status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    int code = 0;
+    if (t.endedBy) {
+        code = t.endedBy;
+    } else if (result == CURLE_OK) {
+        if (t.announced >= 0 && t.body.size() < t.announced)
+            code = kErrorCutOff; // a framing that ended before the announced length
+        else if (status <= 0)
+            code = kErrorProtocol;
+    } else if (t.refusedByPolicy) {
+        code = kErrorHostNotAllowed;
+    } else if (t.tunnel && !t.requestSent && (!t.connectEnded || t.connectStatus / 100 != 2) &&
+               (result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING ||
+                result == CURLE_SEND_ERROR)) {
+        // The proxy's part: its answer to the CONNECT, or none. libcurl tells a line too long
+        // for it only in its message.
+        if (QByteArray(t.errorText).contains("too large"))
+            code = kErrorHeadTooLarge;
+        else if (t.connectStatus == 407)
+            code = kErrorProxyAuthentication;
+        else if (t.connectEnded)
+            code = kErrorProxyRefused;
+        else
+            code = kErrorProxyClosed;
+    } else {
+        switch (result) {
+        case CURLE_COULDNT_CONNECT:
+            code = t.viaProxy ? kErrorProxyRefused : kErrorConnectionRefused;
+            break;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            code = kErrorProxyNotFound;
+            break;
+        case CURLE_COULDNT_RESOLVE_HOST:
+            code = kErrorHostNotFound;
+            break;
+        case CURLE_OPERATION_TIMEDOUT:
+            code = kErrorTimeout;
+            break;
+        case CURLE_PARTIAL_FILE:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_GOT_NOTHING:
+            code = kErrorCutOff;
+            break;
+        case CURLE_FILESIZE_EXCEEDED:
+            code = kErrorTooLarge;
+            break;
+        case CURLE_OUT_OF_MEMORY:
+            // libcurl's own bound of one head line; past the head it is not ours to name.
+            code = t.headEnded ? kErrorNetwork : kErrorHeadTooLarge;
+            break;
+        case CURLE_PEER_FAILED_VERIFICATION: {
+            long verifyResult = X509_V_OK;
+            curl_easy_getinfo(t.easy, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+            code = certificateCode(verifyResult, t.errorText);
+            break;
+        }
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_CRL_BADFILE:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_USE_SSL_FAILED:
+        case CURLE_SSL_ENGINE_INITFAILED:
+        case CURLE_SSL_SHUTDOWN_FAILED:
+            code = kErrorTls;
+            break;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            code = kErrorUnsupportedUrl;
+            break;
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_BAD_CONTENT_ENCODING:
+        case CURLE_HTTP_RETURNED_ERROR:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM:
+        case CURLE_PROXY:
+            code = kErrorProtocol;
+            break;
+        default:
+            code = kErrorNetwork;
+            break;
+        }
+    }
+    if (code) {
+        fail(code);
         return;
     }
-    emit ReceiveProgress(m_body.size(), m_announced > 0 ? m_announced : 0, piece);
-}
-
-void HTTPSocket::onFinished()
-{
-    if (!m_reply)
-        return;
-    onReadyRead();
-    if (!m_reply)
-        return; // the last piece was one too many
-    QNetworkReply *reply = m_reply;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int error = reply->error();
-    // Errors below 100 are the connection's own: with them a status means a broken transfer.
-    const bool broken = error > 0 && error < 100;
-    if (!status.isValid() || broken) {
-        fail(error ? error : int(QNetworkReply::UnknownNetworkError));
-        return;
-    }
-    if (m_announced >= 0 && m_body.size() < m_announced) {
-        fail(kErrorCutOff);
-        return;
-    }
-    const HttpHeaders headers = reply->rawHeaderPairs();
-    const QByteArray body = m_body;
-    const QString url = m_url;
-    dropReply();
-    emit PageReceived(url, status.toInt(), headers, body);
-}
-
-// A proxy that closes the connection while the CONNECT is unanswered. Qt 6.4 notices nothing
-// and would wait for the time limit; its connection to the proxy is seen to go instead. It is
-// gone once it had been seen, or, for a proxy given by address (no name to look up first), once
-// Qt had started connecting and two looks find none. A proxy given by name that closes at once
-// is left to the head's time limit, which runs from the start here.
-void HTTPSocket::watchTunnel(quint16 proxyPort, bool byAddress)
-{
-    m_headDeadline.start(m_maxHeadMilliseconds);
-    m_tunnelWatch.disconnect(this);
-    struct Watch
-    {
-        bool started = false;
-        bool seen = false;
-        int missing = 0;
-    };
-    auto watch = std::make_shared<Watch>();
-    connect(m_reply, &QNetworkReply::socketStartedConnecting, this,
-            [watch] { watch->started = true; });
-    connect(&m_tunnelWatch, &QTimer::timeout, this, [this, proxyPort, byAddress, watch] {
-        const ConnectionsTo connections = connectionsTo(proxyPort);
-        watch->seen = watch->seen || connections.held > 0;
-        watch->missing = connections.held == 0 && watch->started ? watch->missing + 1 : 0;
-        const bool gone = connections.held == 0 && (watch->seen || (byAddress && watch->missing >= 2));
-        if (connections.closedByPeer || gone)
-            fail(kErrorProxyClosed);
-    });
-    connect(m_reply, &QNetworkReply::encrypted, &m_tunnelWatch, &QTimer::stop);
-    m_tunnelWatch.start();
-}
-
-// A socket to the request's peer that was not there before it and that no other client knows
-// as its own.
-QSet<quint64> HTTPSocket::freshSockets() const
-{
-    QSet<quint64> fresh = socketsConnectedTo(m_peerAddress, m_peerPort) - m_socketsBefore;
-    for (const HTTPSocket *other : std::as_const(clients())) {
-        if (other != this)
-            fresh -= other->m_ownSockets;
-    }
-    return fresh;
-}
-
-// Another client's request to the same peer whose connection is not known yet: a fresh socket
-// may then be its.
-bool HTTPSocket::anotherConnecting() const
-{
-    for (const HTTPSocket *other : std::as_const(clients())) {
-        if (other != this && other->m_reply && !other->m_connectionKnown &&
-            other->m_peerPort == m_peerPort &&
-            (other->m_peerAddress.isNull() || m_peerAddress.isNull() ||
-             other->m_peerAddress.isEqual(m_peerAddress)))
-            return true;
-    }
-    return false;
-}
-
-// Learns which connection the request is on. Once it has gone out (sent), that connection
-// exists: it is the one fresh socket, or, with none, one the manager already had. Before, or
-// when the manager had one to reuse, a lone fresh socket may be another client's that is
-// connecting to the same peer; it is taken only when there is no such client. Whatever is not
-// certain is left alone.
-void HTTPSocket::claimConnection(bool sent)
-{
-    if (m_connectionKnown)
-        return;
-    const QSet<quint64> fresh = freshSockets();
-    const bool reusable = m_ownSockets.intersects(m_socketsBefore);
-    const bool mine = fresh.size() == 1 && ((sent && !reusable) || !anotherConnecting());
-    if (mine)
-        m_ownSockets += fresh;
-    m_connectionKnown = mine || (sent && fresh.isEmpty());
-}
-
-// The manager is being dropped with a reply still running: its connections end under it.
-void HTTPSocket::endConnections()
-{
-    claimConnection(false);
-    shutDownSockets(m_ownSockets);
-    m_ownSockets.clear();
+    const HttpHeaders headers = t.replyHeaders;
+    const QByteArray body = t.body;
+    const QString url = t.url;
+    dropTransfer();
+    emit PageReceived(url, int(status), headers, body);
 }
 
 void HTTPSocket::fail(int code)
 {
-    dropReply();
+    dropTransfer();
     emit Error(code);
 }
 
@@ -400,30 +632,19 @@ void HTTPSocket::abort()
 {
     ++m_generation;
     m_pendingError = false;
-    dropReply();
+    dropTransfer();
 }
 
-void HTTPSocket::dropReply()
+void HTTPSocket::dropTransfer()
 {
-    m_deadline.stop();
-    m_headDeadline.stop();
-    m_tunnelWatch.stop();
-    m_body.clear();
-    if (QNetworkReply *reply = m_reply) {
-        m_reply = nullptr;
-        const bool running = !reply->isFinished();
-        if (running)
-            endConnections();
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-        if (running) {
-            // Its connection may still be read: the next request goes on a manager of its own.
-            endManager(m_manager);
-            m_manager = newManager();
-            m_managerUsed = false;
-        }
-    }
+    // Taken out first: what its end sets off finds no request.
+    std::unique_ptr<Transfer> ended = std::move(m_transfer);
+    ended.reset();
+}
+
+bool ConnectionPolicy::mayLookUp(const QString &)
+{
+    return true;
 }
 
 bool ConnectionPolicy::allows(const QString &)
@@ -435,4 +656,15 @@ template <> ConnectionPolicy &Seam<ConnectionPolicy>::standard()
 {
     static ConnectionPolicy any;
     return any;
+}
+
+QByteArray TrustedCertificates::pem() const
+{
+    return {};
+}
+
+template <> TrustedCertificates &Seam<TrustedCertificates>::standard()
+{
+    static TrustedCertificates system;
+    return system;
 }

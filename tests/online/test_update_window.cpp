@@ -361,8 +361,7 @@ private slots:
         a().ProxyServer = QStringLiteral("127.0.0.1:70000");
         FinestraAggiornaDB &w = openWindow();
         QVERIFY(runUpdate(w));
-        QCOMPARE(statusText(w), QStringLiteral("A connection error occurred. Retry ? (cod. %1)")
-                                    .arg(HTTPSocket::kErrorBadProxyPort));
+        QCOMPARE(statusText(w), QStringLiteral("A connection error occurred. Retry ? (cod. 110)"));
         QVERIFY(enabled(w, "BottoneOK"));
     }
 

@@ -3,12 +3,21 @@
 #include "support/scripted_http.h"
 #include "support/test_registry.h"
 
-#include <QNetworkProxyFactory>
-#include <QTest>
-#include <QTimer>
 #include <QElapsedTimer>
+#include <QNetworkProxyFactory>
+#include <QSocketNotifier>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -57,9 +66,10 @@ QByteArray bytes(int n, char c = 'x')
 }
 
 // A server whose "/endless" reply is a head that never ends, sent as fast as the connection
-// takes it, and whose "/slow" reply is a whole page that comes in pieces over four seconds. It
+// takes it (one endless line, or endless lines of 1000 bytes), and whose "/slow" reply is a
+// whole page that comes in pieces over four seconds after a quick head. Plain or TLS. It
 // keeps, for each connection, what it sent and when (on its clock) the client ended it.
-class EndlessHeadServer : public QTcpServer
+class EndlessHeadServer : public QObject
 {
 public:
     struct Connection
@@ -72,27 +82,49 @@ public:
 
     static QByteArray slowBody() { return bytes(10 * 100, 's'); }
 
-    EndlessHeadServer()
+    explicit EndlessHeadServer(bool oneLine = true) : m_oneLine(oneLine) { clock.start(); }
+
+    // Plain, or TLS with a certificate.
+    bool start(const TestCertificate *certificate = nullptr)
     {
-        clock.start();
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *c = nextPendingConnection())
+        if (certificate) {
+            auto server = std::make_unique<QSslServer>();
+            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+            tls.setLocalCertificate(certificate->certificate);
+            tls.setPrivateKey(certificate->key);
+            tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+            server->setSslConfiguration(tls);
+            m_server = std::move(server);
+            m_tls = true;
+        } else {
+            m_server = std::make_unique<QTcpServer>();
+        }
+        connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket *c = m_server->nextPendingConnection())
                 serve(c, connections.size());
         });
+        return m_server->listen(QHostAddress::LocalHost, 0);
     }
     QString url(const QString &path) const
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
+        return QStringLiteral("%1://127.0.0.1:%2%3")
+            .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(m_server->serverPort())
+            .arg(path);
     }
 
 private:
     void serve(QTcpSocket *c, qsizetype index)
     {
+        c->setParent(this);
         connections.append(Connection());
-        const QByteArray filler(64 * 1024, 'a');
-        auto more = [this, c, index, filler] {
+        const QByteArray filler = m_oneLine ? QByteArray(64 * 1024, 'a')
+                                            : QByteArray("X-Filler: " + bytes(988, 'a') + "\r\n");
+        // What waits to go out, encrypted or not, is kept small.
+        auto *tls = qobject_cast<QSslSocket *>(c);
+        auto more = [this, c, tls, index, filler] {
             while (c->state() == QAbstractSocket::ConnectedState &&
-                   c->bytesToWrite() < 4 * filler.size())
+                   c->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0) < 256 * 1024)
                 connections[index].sent += c->write(filler);
         };
         connect(c, &QTcpSocket::stateChanged, this, [this, index](QAbstractSocket::SocketState s) {
@@ -100,13 +132,15 @@ private:
                 connections[index].closedAt = clock.elapsed();
         });
         auto head = std::make_shared<QByteArray>();
-        connect(c, &QTcpSocket::readyRead, this, [c, head, more] {
+        auto answer = [this, c, tls, head, more] {
             *head += c->readAll();
             if (!head->contains("\r\n\r\n") || head->startsWith("HTTP"))
                 return;
             if (head->contains(" /endless ")) {
-                c->write("HTTP/1.1 200 OK\r\nX-Filler: ");
+                c->write(m_oneLine ? "HTTP/1.1 200 OK\r\nX-Filler: " : "HTTP/1.1 200 OK\r\n");
                 QObject::connect(c, &QTcpSocket::bytesWritten, c, more);
+                if (tls)
+                    QObject::connect(tls, &QSslSocket::encryptedBytesWritten, c, more);
                 more();
             } else {
                 c->write("HTTP/1.1 200 OK\r\nContent-Length: " +
@@ -116,8 +150,94 @@ private:
                 }
             }
             *head = "HTTP"; // answered
+        };
+        connect(c, &QTcpSocket::readyRead, this, answer);
+        if (c->bytesAvailable() > 0)
+            answer();
+    }
+
+    bool m_oneLine;
+    bool m_tls = false;
+    std::unique_ptr<QTcpServer> m_server;
+};
+
+// A server that reads a request's head and then only writes, a head that never ends, never
+// reading again: it learns of the client's end only when its writes are refused.
+class DeafServer : public QObject
+{
+public:
+    qint64 sent = 0;
+    bool cutOff = false;
+
+    ~DeafServer() override
+    {
+        for (int fd : {m_connection, m_listener}) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    bool start()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listener < 0 ||
+            ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+            ::listen(m_listener, 1) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return false;
+        m_port = ntohs(address.sin_port);
+        m_accept = std::make_unique<QSocketNotifier>(m_listener, QSocketNotifier::Read);
+        connect(m_accept.get(), &QSocketNotifier::activated, this, [this] { accept(); });
+        return true;
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/deaf").arg(m_port); }
+
+private:
+    void accept()
+    {
+        m_connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (m_connection < 0)
+            return;
+        m_accept->setEnabled(false);
+        m_read = std::make_unique<QSocketNotifier>(m_connection, QSocketNotifier::Read);
+        connect(m_read.get(), &QSocketNotifier::activated, this, [this] {
+            char buffer[4096];
+            const ssize_t n = ::recv(m_connection, buffer, sizeof buffer, 0);
+            if (n > 0)
+                m_head.append(buffer, n);
+            if (!m_head.contains("\r\n\r\n"))
+                return;
+            // Deaf from here on.
+            m_read->setEnabled(false);
+            const QByteArray start = "HTTP/1.1 200 OK\r\nX-Filler: ";
+            ::send(m_connection, start.constData(), size_t(start.size()), MSG_NOSIGNAL);
+            m_write = std::make_unique<QSocketNotifier>(m_connection, QSocketNotifier::Write);
+            connect(m_write.get(), &QSocketNotifier::activated, this, [this] { write(); });
         });
     }
+    void write()
+    {
+        const QByteArray filler(16 * 1024, 'a');
+        const ssize_t n =
+            ::send(m_connection, filler.constData(), size_t(filler.size()), MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += n;
+        } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            cutOff = true;
+            m_write->setEnabled(false);
+        }
+    }
+
+    int m_listener = -1;
+    int m_connection = -1;
+    quint16 m_port = 0;
+    QByteArray m_head;
+    std::unique_ptr<QSocketNotifier> m_accept;
+    std::unique_ptr<QSocketNotifier> m_read;
+    std::unique_ptr<QSocketNotifier> m_write;
 };
 
 } // namespace
@@ -185,19 +305,15 @@ private slots:
         QTest::addColumn<int>("code");
         const qint64 mib = HTTPSocket::kDefaultMaxBytes;
         QTest::newRow("cut off before its announced length")
-            << QList<QByteArray>{bytes(400)} << qint64(1000) << false << mib
-            << HTTPSocket::kErrorCutOff;
-        QTest::newRow("silence") << QList<QByteArray>{} << qint64(0) << true << mib
-                                 << HTTPSocket::kErrorTimeout;
+            << QList<QByteArray>{bytes(400)} << qint64(1000) << false << mib << 2;
+        QTest::newRow("silence") << QList<QByteArray>{} << qint64(0) << true << mib << 4;
         QTest::newRow("more than the limit, announced")
-            << QList<QByteArray>{bytes(1500)} << qint64(1500) << false << qint64(1000)
-            << HTTPSocket::kErrorTooLarge;
+            << QList<QByteArray>{bytes(1500)} << qint64(1500) << false << qint64(1000) << 299;
         QTest::newRow("more than the limit announced, ended before the body")
-            << QList<QByteArray>{bytes(10)} << qint64(1500) << false << qint64(1000)
-            << HTTPSocket::kErrorTooLarge;
+            << QList<QByteArray>{bytes(10)} << qint64(1500) << false << qint64(1000) << 299;
         QTest::newRow("more than the limit, unannounced")
             << QList<QByteArray>{bytes(600), bytes(600)} << qint64(-1) << false << qint64(1000)
-            << HTTPSocket::kErrorTooLarge;
+            << 299;
     }
     void failures()
     {
@@ -258,7 +374,7 @@ private slots:
         Recorder r(socket);
         socket.Get(server.url());
         QVERIFY(r.wait());
-        QCOMPARE(r.events.last(), QStringLiteral("error %1").arg(HTTPSocket::kErrorCutOff));
+        QCOMPARE(r.events.last(), QStringLiteral("error 2"));
         QVERIFY(!r.events.join(' ').contains("page"));
     }
 
@@ -285,7 +401,7 @@ private slots:
         Recorder r(socket);
         socket.Get(QStringLiteral("http://127.0.0.1:%1/file.txt").arg(unusedPort()));
         QVERIFY(r.wait());
-        QCOMPARE(r.events, QStringList{"error 1"}); // QNetworkReply::ConnectionRefusedError
+        QCOMPARE(r.events, QStringList{"error 1"});
     }
 
     // A proxy port no connection can use ends the request after Get has returned.
@@ -305,18 +421,23 @@ private slots:
         socket.Get(QStringLiteral("http://127.0.0.1:1/file.txt"));
         QVERIFY(r.events.isEmpty());
         QVERIFY(r.wait());
-        QCOMPARE(r.events,
-                 QStringList{QStringLiteral("error %1").arg(HTTPSocket::kErrorBadProxyPort)});
+        QCOMPARE(r.events, QStringList{QStringLiteral("error 110")});
     }
 
     // The proxy port as set, at both ends: 0 means the default, 80, and 65535 is a port like
-    // any other. In a private network of its own, where both are surely free.
+    // any other; and the ports proxies are usually on. In a private network of its own, where
+    // all are surely free.
     void proxyPortsAtTheEnds()
     {
         if (!privatemount::inPrivateNetwork()) {
-            if (!privatemount::networkPermitted())
+            if (!privatemount::networkPermitted()) {
+                // The only test of these ports: in CI it must run.
+                if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                    QFAIL("A private network namespace is not permitted here (it needs root or "
+                          "CAP_SYS_ADMIN, and ip), and CI must run this test.");
                 QSKIP("A private network namespace is not permitted here (it needs root or "
                       "CAP_SYS_ADMIN, and ip).");
+            }
             QByteArray output;
             QVERIFY2(
                 privatemount::runInPrivateNetwork("TestHttpSocket", "proxyPortsAtTheEnds", output),
@@ -326,7 +447,8 @@ private slots:
         ScriptedHttpServer server;
         QVERIFY(server.start());
         server.reply = ScriptedHttpServer::page("through the proxy");
-        const QList<QPair<int, quint16>> ports{{0, 80}, {65535, 65535}};
+        const QList<QPair<int, quint16>> ports{
+            {0, 80}, {65535, 65535}, {80, 80}, {3128, 3128}, {8080, 8080}};
         for (const auto &[setting, listening] : ports) {
             ScriptedProxy proxy;
             QVERIFY(proxy.start(listening));
@@ -371,28 +493,49 @@ private slots:
         QCOMPARE(r.events.count("page 200"), 1);
     }
 
-    // The proxy comes from the client only: not from the environment.
+    // The proxy comes from the client only: not from the environment, which neither sets one
+    // nor lets a host go around the one set.
+    void environmentProxyIgnored_data()
+    {
+        QTest::addColumn<bool>("viaProxy");
+        QTest::newRow("a proxy in the environment, none set") << false;
+        QTest::newRow("an exception in the environment, a proxy set") << true;
+    }
     void environmentProxyIgnored()
     {
+        QFETCH(bool, viaProxy);
         ScriptedHttpServer server;
         QVERIFY(server.start());
         server.reply = ScriptedHttpServer::page("direct");
         ScriptedProxy proxy;
         QVERIFY(proxy.start());
-        const QByteArray address = "http://127.0.0.1:" + QByteArray::number(proxy.port());
-        qputenv("http_proxy", address);
-        qputenv("HTTP_PROXY", address);
+        ScriptedProxy other;
+        QVERIFY(other.start());
+        const QByteArray address = "http://127.0.0.1:" + QByteArray::number(other.port());
+        const QList<QByteArray> variables{"http_proxy",  "HTTP_PROXY", "https_proxy",
+                                          "HTTPS_PROXY", "ALL_PROXY",  "all_proxy"};
+        for (const QByteArray &name : variables)
+            qputenv(name.constData(), address);
+        qputenv("no_proxy", "127.0.0.1,localhost");
+        qputenv("NO_PROXY", "127.0.0.1,localhost");
         QNetworkProxyFactory::setUseSystemConfiguration(true);
         HTTPSocket socket;
         Recorder r(socket);
+        if (viaProxy) {
+            socket.HTTPProxyAddress = QStringLiteral("127.0.0.1");
+            socket.HTTPProxyPort = proxy.port();
+        }
         socket.Get(server.url());
         const bool done = r.wait();
         QNetworkProxyFactory::setUseSystemConfiguration(false);
-        qunsetenv("http_proxy");
-        qunsetenv("HTTP_PROXY");
+        for (const QByteArray &name : variables)
+            qunsetenv(name.constData());
+        qunsetenv("no_proxy");
+        qunsetenv("NO_PROXY");
         QVERIFY(done);
         QCOMPARE(r.body, QByteArray("direct"));
-        QCOMPARE(proxy.seen.size(), 0);
+        QCOMPARE(other.seen.size(), 0);
+        QCOMPARE(proxy.seen.size(), viaProxy ? 1 : 0);
     }
 
     // Proxy-Authorization reaches the proxy once and never the origin, for http and https.
@@ -451,66 +594,148 @@ private slots:
     }
 
     // A proxy that closes the connection without answering fails the request at once, not at
-    // the time limit: with a CONNECT for https, and with a proxied GET for http.
+    // the time limit: with a CONNECT for https, and with a proxied GET for http; given by
+    // address or by name. One that refuses the connection or the tunnel fails at once too, with
+    // a code of its own; one that says nothing ends at the head's time limit, one that talks
+    // without end at the head's size.
     void proxyClosesWithoutAnswer_data()
     {
         QTest::addColumn<QString>("url");
-        QTest::addColumn<int>("closeAfter");
+        QTest::addColumn<QString>("proxyHost");
+        QTest::addColumn<bool>("listening");
+        QTest::addColumn<int>("closeAfter"); // -1: never
+        QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("code");
-        QTest::newRow("CONNECT, at once")
-            << "https://127.0.0.1:1/file.txt" << 0 << HTTPSocket::kErrorProxyClosed;
+        const QString https = QStringLiteral("https://127.0.0.1:1/file.txt");
+        const QString http = QStringLiteral("http://127.0.0.1:1/file.txt");
+        const QString address = QStringLiteral("127.0.0.1");
+        const QString name = QStringLiteral("localhost");
+        QTest::newRow("CONNECT, at once") << https << address << true << 0 << QByteArray() << 102;
         QTest::newRow("CONNECT, after a while")
-            << "https://127.0.0.1:1/file.txt" << 700 << HTTPSocket::kErrorProxyClosed;
-        QTest::newRow("GET, at once") << "http://127.0.0.1:1/file.txt" << 0
-                                      << HTTPSocket::kErrorCutOff;
+            << https << address << true << 700 << QByteArray() << 102;
+        QTest::newRow("CONNECT, proxy by name, at once")
+            << https << name << true << 0 << QByteArray() << 102;
+        QTest::newRow("CONNECT, proxy by name, after a while")
+            << https << name << true << 700 << QByteArray() << 102;
+        QTest::newRow("GET, at once") << http << address << true << 0 << QByteArray() << 2;
+        QTest::newRow("GET, proxy by name, at once")
+            << http << name << true << 0 << QByteArray() << 2;
+        QTest::newRow("CONNECT, connection refused")
+            << https << address << false << 0 << QByteArray() << 101;
+        QTest::newRow("CONNECT, proxy by name, connection refused")
+            << https << name << false << 0 << QByteArray() << 101;
+        QTest::newRow("GET, connection refused")
+            << http << address << false << 0 << QByteArray() << 101;
+        QTest::newRow("CONNECT, tunnel refused")
+            << https << address << true << 0
+            << QByteArray("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n") << 101;
+        QTest::newRow("CONNECT, password wanted")
+            << https << address << true << 0
+            << QByteArray("HTTP/1.1 407 Proxy Authentication Required\r\n"
+                          "Proxy-Authenticate: Basic realm=\"x\"\r\nContent-Length: 0\r\n\r\n")
+            << 105;
+        QTest::newRow("CONNECT, silent") << https << address << true << -1 << QByteArray() << 4;
+        QTest::newRow("GET, silent") << http << address << true << -1 << QByteArray() << 4;
+        QTest::newRow("CONNECT, endless answer")
+            << https << address << true << -1 << QByteArray("endless") << 298;
+        QTest::newRow("CONNECT, endless answer line")
+            << https << address << true << -1 << QByteArray("endless line") << 298;
+        QTest::newRow("CONNECT, answer cut in its head")
+            << https << address << true << 0
+            << QByteArray("HTTP/1.1 200 Connection established\r\n") << 102;
     }
     void proxyClosesWithoutAnswer()
     {
         QFETCH(QString, url);
+        QFETCH(QString, proxyHost);
+        QFETCH(bool, listening);
         QFETCH(int, closeAfter);
+        QFETCH(QByteArray, answer);
         QFETCH(int, code);
         QTcpServer proxy;
         QVERIFY(proxy.listen(QHostAddress::LocalHost, 0));
         int requests = 0;
-        QObject::connect(&proxy, &QTcpServer::newConnection, &proxy, [&, closeAfter] {
+        QObject::connect(&proxy, &QTcpServer::newConnection, &proxy, [&, closeAfter, answer] {
             QTcpSocket *client = proxy.nextPendingConnection();
             auto head = std::make_shared<QByteArray>();
             QObject::connect(client, &QTcpSocket::readyRead, client, [=, &requests] {
                 *head += client->readAll();
-                if (head->contains("\r\n\r\n")) {
-                    ++requests;
-                    QTimer::singleShot(closeAfter, client, [client] { client->disconnectFromHost(); });
+                if (!head->contains("\r\n\r\n") || head->startsWith("answered"))
+                    return;
+                *head = "answered";
+                ++requests;
+                if (answer.startsWith("endless")) {
+                    const bool oneLine = answer == "endless line";
+                    client->write(oneLine ? "HTTP/1.1 200 Connection established\r\nX-Filler: "
+                                          : "HTTP/1.1 200 Connection established\r\n");
+                    const QByteArray filler = oneLine
+                                                  ? QByteArray(1000, 'a')
+                                                  : "X-Filler: " + QByteArray(1000, 'a') + "\r\n";
+                    auto more = [client, filler] {
+                        while (client->state() == QAbstractSocket::ConnectedState &&
+                               client->bytesToWrite() < 256 * 1024)
+                            client->write(filler);
+                    };
+                    QObject::connect(client, &QTcpSocket::bytesWritten, client, more);
+                    more();
+                    return;
                 }
+                client->write(answer);
+                if (closeAfter >= 0)
+                    QTimer::singleShot(closeAfter, client,
+                                       [client] { client->disconnectFromHost(); });
             });
         });
+        const quint16 port = proxy.serverPort();
+        if (!listening)
+            proxy.close();
         HTTPSocket socket;
         Recorder r(socket);
-        socket.HTTPProxyAddress = QStringLiteral("127.0.0.1");
-        socket.HTTPProxyPort = proxy.serverPort();
+        socket.setLimits(HTTPSocket::kDefaultMaxBytes, 30000, 1500);
+        socket.HTTPProxyAddress = proxyHost;
+        socket.HTTPProxyPort = port;
         QElapsedTimer clock;
         clock.start();
         socket.Get(url);
         QVERIFY(r.wait(HTTPSocket::kDefaultMaxMilliseconds + 5000));
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        // Closes and refusals are seen within a second; silence within the head's time.
+        const int within = closeAfter < 0 ? 5000 : closeAfter + 1000;
+        QVERIFY2(clock.elapsed() < within, qPrintable(QString::number(clock.elapsed())));
+        if (closeAfter < 0 && answer.isEmpty())
+            QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(r.events.last(), QStringLiteral("error %1").arg(code));
-        QVERIFY(requests >= 1);
+        QVERIFY(!r.events.contains("connected") || !url.startsWith("https"));
+        QCOMPARE(requests >= 1, listening);
     }
 
-    // Qt 6.4 reads a reply's head of any size: a head that never ends fails the request at the
-    // head's own time limit, and its connection then ends, at the server or at the proxy, so
-    // nothing goes on reading it. A request of another client to the same server, running at
-    // the same time, is left whole.
+    // A head that never ends fails the request as soon as it passes the head's size (64 KiB of
+    // lines; libcurl ends a single line at 100 KiB), long before the head's time limit, and its
+    // connection then ends, at the server or at the proxy, so nothing goes on reading it; over
+    // http and https, direct and through a proxy. A request of another client to the same
+    // server, running at the same time, is left whole: its body comes slowly after a quick
+    // head, and the head's time limit does not cut it.
     void endlessHead_data()
     {
         QTest::addColumn<bool>("viaProxy");
-        QTest::newRow("direct") << false;
-        QTest::newRow("through a proxy") << true;
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("direct") << false << false << true;
+        QTest::newRow("through a proxy") << true << false << true;
+        QTest::newRow("direct, many lines") << false << false << false;
+        QTest::newRow("through a proxy, many lines") << true << false << false;
+        QTest::newRow("https, direct") << false << true << true;
+        QTest::newRow("https, through a proxy") << true << true << true;
+        QTest::newRow("https, through a proxy, many lines") << true << true << false;
     }
     void endlessHead()
     {
         QFETCH(bool, viaProxy);
-        EndlessHeadServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QFETCH(bool, tls);
+        QFETCH(bool, oneLine);
+        const TestCertificate certificate = TestCertificate::load();
+        TrustTestCertificate trust(certificate.certificate);
+        EndlessHeadServer server(oneLine);
+        QVERIFY(server.start(tls ? &certificate : nullptr));
         ScriptedProxy proxy;
         QVERIFY(proxy.start());
         auto via = [&](HTTPSocket &socket) {
@@ -522,29 +747,31 @@ private slots:
         HTTPSocket other;
         Recorder otherSeen(other);
         via(other);
+        other.setLimits(HTTPSocket::kDefaultMaxBytes, 30000, 1500);
         other.Get(server.url(QStringLiteral("/slow")));
         QTRY_COMPARE(server.connections.size(), 1);
 
         HTTPSocket socket;
         Recorder r(socket);
         via(socket);
-        socket.setLimits(HTTPSocket::kDefaultMaxBytes, 30000, 1500);
+        socket.setLimits(HTTPSocket::kDefaultMaxBytes, 30000, 8000);
         QElapsedTimer clock;
         clock.start();
         socket.Get(server.url(QStringLiteral("/endless")));
         QVERIFY(r.wait(10000));
-        QCOMPARE(r.events.last(), QStringLiteral("error %1").arg(HTTPSocket::kErrorTimeout));
+        QCOMPARE(r.events.last(), QStringLiteral("error 298"));
         QVERIFY(!r.events.join(' ').contains("page"));
-        QVERIFY(clock.elapsed() < 8000);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         const qint64 failedAt = server.clock.elapsed();
         QVERIFY(!otherSeen.done); // still coming
         QCOMPARE(server.connections.size(), 2);
         EndlessHeadServer::Connection &endless = server.connections[1];
         QVERIFY(endless.sent > 0);
         QTRY_VERIFY_WITH_TIMEOUT(endless.closedAt >= 0, 5000);
-        QVERIFY2(endless.closedAt - failedAt < 5000,
-                 qPrintable(QStringLiteral("closed %1 ms after the error")
-                                .arg(endless.closedAt - failedAt)));
+        QVERIFY2(
+            endless.closedAt - failedAt < 5000,
+            qPrintable(
+                QStringLiteral("closed %1 ms after the error").arg(endless.closedAt - failedAt)));
 
         QVERIFY(otherSeen.wait(10000));
         QCOMPARE(otherSeen.events.last(), QStringLiteral("page 200"));
@@ -552,37 +779,73 @@ private slots:
         QCOMPARE(server.connections.size(), 2); // nothing tried again
     }
 
-    // Dropped mid-head, the client goes at once, whatever its network thread is still reading,
-    // and its connection ends.
+    // Dropped mid-head, the client goes at once and its connection ends, also where the server
+    // never reads again and so never sees the client's close: its next writes are refused.
+    void endlessHeadDropped_data()
+    {
+        QTest::addColumn<bool>("serverReads");
+        QTest::newRow("server sees the close") << true;
+        QTest::newRow("server ignores the close") << false;
+    }
     void endlessHeadDropped()
     {
+        QFETCH(bool, serverReads);
         EndlessHeadServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(server.start());
+        DeafServer deaf;
+        QVERIFY(deaf.start());
         auto *socket = new HTTPSocket;
-        socket->Get(server.url(QStringLiteral("/endless")));
-        QTRY_VERIFY(!server.connections.isEmpty() && server.connections[0].sent > 512 * 1024);
+        if (serverReads) {
+            socket->Get(server.url(QStringLiteral("/endless")));
+            QTRY_VERIFY(!server.connections.isEmpty() && server.connections[0].sent > 32 * 1024);
+        } else {
+            socket->Get(deaf.url());
+            QTRY_VERIFY(deaf.sent > 32 * 1024);
+        }
         QElapsedTimer clock;
         clock.start();
         delete socket;
         QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
-        QTRY_VERIFY_WITH_TIMEOUT(server.connections[0].closedAt >= 0, 5000);
-        QCOMPARE(server.connections.size(), 1);
+        if (serverReads) {
+            QTRY_VERIFY_WITH_TIMEOUT(server.connections[0].closedAt >= 0, 5000);
+            QCOMPARE(server.connections.size(), 1);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(deaf.cutOff, 5000);
+        }
     }
 
-    // The host a request would connect to is asked first: the proxy's when one is set, else the
-    // URL's. A host refused is an error, and nothing connects.
+    // The policy is asked first for the name a request would look up, then for each address it
+    // would connect to: the proxy's when one is set, else the URL's host's. A host refused is an
+    // error, and nothing connects.
     void connectionPolicy_data()
     {
         QTest::addColumn<bool>("viaProxy");
-        QTest::newRow("direct") << false;
-        QTest::newRow("through a proxy") << true;
+        QTest::addColumn<QString>("proxyHost");
+        QTest::addColumn<QStringList>("lookedUp");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("direct") << false << "" << QStringList{"127.0.0.1"}
+                                << QStringList{"127.0.0.1"};
+        QTest::newRow("through a proxy")
+            << true << "127.0.0.2" << QStringList{"127.0.0.2"} << QStringList{"127.0.0.2"};
+        // A name refused is not even looked up.
+        QTest::newRow("through a proxy by name")
+            << true << "localhost" << QStringList{"localhost"} << QStringList{};
     }
     void connectionPolicy()
     {
         QFETCH(bool, viaProxy);
+        QFETCH(QString, proxyHost);
+        QFETCH(QStringList, lookedUp);
+        QFETCH(QStringList, asked);
         struct Refusing : ConnectionPolicy
         {
+            QStringList lookedUp;
             QStringList asked;
+            bool mayLookUp(const QString &name) override
+            {
+                lookedUp << name;
+                return QHostAddress(name).isLoopback();
+            }
             bool allows(const QString &host) override
             {
                 asked << host;
@@ -598,41 +861,57 @@ private slots:
         HTTPSocket socket;
         Recorder r(socket);
         if (viaProxy) {
-            socket.HTTPProxyAddress = QStringLiteral("127.0.0.2");
+            socket.HTTPProxyAddress = proxyHost;
             socket.HTTPProxyPort = proxy.port();
         }
         socket.Get(server.url());
         const bool done = r.wait();
         ConnectionPolicy::install(&before);
         QVERIFY(done);
-        QCOMPARE(refusing.asked,
-                 QStringList{viaProxy ? QStringLiteral("127.0.0.2") : QStringLiteral("127.0.0.1")});
-        QCOMPARE(r.events,
-                 QStringList{QStringLiteral("error %1").arg(HTTPSocket::kErrorHostNotAllowed)});
+        QCOMPARE(refusing.lookedUp, lookedUp);
+        QCOMPARE(refusing.asked, asked);
+        QCOMPARE(r.events, QStringList{QStringLiteral("error 190")});
         QVERIFY(server.seen.isEmpty() && proxy.seen.isEmpty());
     }
 
-    // The certificate is checked: the same server is refused until its certificate is trusted.
+    // The certificate is checked: the same server is refused until its certificate is trusted,
+    // and a trusted certificate out of its dates or for another host is refused too, each with
+    // a code of its own.
+    void certificateChecked_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("not trusted") << "test_cert.pem" << false << "error 61";
+        QTest::newRow("trusted") << "test_cert.pem" << true << "page 200";
+        QTest::newRow("expired") << "test_cert_expired.pem" << true << "error 62";
+        QTest::newRow("not yet valid") << "test_cert_not_yet_valid.pem" << true << "error 62";
+        QTest::newRow("another host's") << "test_cert_other_host.pem" << true << "error 63";
+    }
     void certificateChecked()
     {
-        const TestCertificate certificate = TestCertificate::load();
+        QFETCH(QString, file);
+        QFETCH(bool, trusted);
+        QFETCH(QString, outcome);
+        const TestCertificate certificate = TestCertificate::load(file);
+        QVERIFY(!certificate.certificate.isNull() && !certificate.key.isNull());
         ScriptedHttpServer server;
         QVERIFY(server.start(certificate.certificate, certificate.key));
         server.reply = ScriptedHttpServer::page("secret");
-        {
-            HTTPSocket socket;
-            Recorder r(socket);
-            socket.Get(server.url());
-            QVERIFY(r.wait());
-            QCOMPARE(r.events, QStringList{"error 6"}); // QNetworkReply::SslHandshakeFailedError
-        }
-        TrustTestCertificate trust(certificate.certificate);
+        std::unique_ptr<TrustTestCertificate> trust;
+        if (trusted)
+            trust = std::make_unique<TrustTestCertificate>(certificate.certificate);
         HTTPSocket socket;
         Recorder r(socket);
         socket.Get(server.url());
         QVERIFY(r.wait());
-        QCOMPARE(r.status, 200);
-        QCOMPARE(r.body, QByteArray("secret"));
+        QCOMPARE(r.events.last(), outcome);
+        if (outcome.startsWith("error")) {
+            QCOMPARE(r.events.size(), 1);
+            QVERIFY(server.seen.isEmpty());
+        } else {
+            QCOMPARE(r.body, QByteArray("secret"));
+        }
     }
 };
 

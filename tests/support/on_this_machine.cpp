@@ -38,19 +38,34 @@ public:
 class LoopbackOnly : public ConnectionPolicy
 {
 public:
+    // Not even a name lookup leaves the machine.
+    bool mayLookUp(const QString &name) override
+    {
+        if (name.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+            QHostAddress(name).isLoopback())
+            return true;
+        refuse("the HTTP client was asked to look up " + name.toUtf8() +
+               ", which is not this machine");
+        return false;
+    }
     bool allows(const QString &host) override
     {
         if (QHostAddress(host).isLoopback())
             return true;
-        const QByteArray why = "the HTTP client was asked to connect to " + host.toUtf8() +
-                               ", which is not this machine";
+        refuse("the HTTP client was asked to connect to " + host.toUtf8() +
+               ", which is not this machine");
+        return false;
+    }
+
+private:
+    static void refuse(const QByteArray &why)
+    {
         if (QTest::runningTest()) {
             QTest::qFail(why.constData(), __FILE__, __LINE__);
         } else {
             qCritical("%s", why.constData());
             triedToLeave = true;
         }
-        return false;
     }
 };
 

@@ -1,5 +1,7 @@
 #include "scripted_http.h"
 
+#include "platform/http_socket.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -329,11 +331,11 @@ QString Tinyproxy::log() const
 
 // --- certificate ----------------------------------------------------------------------------
 
-TestCertificate TestCertificate::load()
+TestCertificate TestCertificate::load(const QString &fileName)
 {
     const QDir data(QStringLiteral(VANTOR_TEST_SUPPORT_DIR "/data"));
     TestCertificate result;
-    QFile cert(data.filePath(QStringLiteral("test_cert.pem")));
+    QFile cert(data.filePath(fileName));
     QFile key(data.filePath(QStringLiteral("test_key.pem")));
     if (cert.open(QIODevice::ReadOnly))
         result.certificate = QSslCertificate(&cert, QSsl::Pem);
@@ -342,19 +344,24 @@ TestCertificate TestCertificate::load()
     return result;
 }
 
-TrustTestCertificate::TrustTestCertificate(const QSslCertificate &certificate)
+struct TrustTestCertificate::Trusted : TrustedCertificates
 {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    m_before = tls.caCertificates();
-    tls.addCaCertificate(certificate);
-    QSslConfiguration::setDefaultConfiguration(tls);
+    QByteArray certificates;
+    TrustedCertificates *before = nullptr;
+    QByteArray pem() const override { return certificates; }
+};
+
+TrustTestCertificate::TrustTestCertificate(const QSslCertificate &certificate)
+    : m_trusted(std::make_unique<Trusted>())
+{
+    m_trusted->certificates = certificate.toPem();
+    m_trusted->before = &TrustedCertificates::current();
+    TrustedCertificates::install(m_trusted.get());
 }
 
 TrustTestCertificate::~TrustTestCertificate()
 {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setCaCertificates(m_before);
-    QSslConfiguration::setDefaultConfiguration(tls);
+    TrustedCertificates::install(m_trusted->before);
 }
 
 quint16 unusedPort()

@@ -116,13 +116,14 @@ private:
     quint16 m_port = 0;
 };
 
-// A self-signed certificate for 127.0.0.1 and its key, made for the tests, and trusted by the
-// process's default TLS configuration while a TrustTestCertificate lives.
+// A self-signed certificate for 127.0.0.1 and its key, made for the tests, trusted by the HTTP
+// client (alone, in place of the system's certificates) while a TrustTestCertificate lives.
+// The others of the same key: one expired, one not yet valid, one for another host name.
 struct TestCertificate
 {
     QSslCertificate certificate;
     QSslKey key;
-    static TestCertificate load();
+    static TestCertificate load(const QString &fileName = QStringLiteral("test_cert.pem"));
 };
 
 class TrustTestCertificate
@@ -130,9 +131,12 @@ class TrustTestCertificate
 public:
     explicit TrustTestCertificate(const QSslCertificate &certificate);
     ~TrustTestCertificate();
+    TrustTestCertificate(const TrustTestCertificate &) = delete;
+    TrustTestCertificate &operator=(const TrustTestCertificate &) = delete;
 
 private:
-    QList<QSslCertificate> m_before;
+    struct Trusted;
+    std::unique_ptr<Trusted> m_trusted;
 };
 
 // An unused loopback port: nothing listens on it when this returns.
