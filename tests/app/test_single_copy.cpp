@@ -28,6 +28,8 @@ struct Copy
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+        // Qt's own notes (of the offscreen platform) off: what stays on stderr is the program's.
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(VANTOR_PROGRAM), QStringList());
     }
@@ -55,6 +57,21 @@ qint64 waitForHolder(const QString &lockPath, qint64 pid)
     return 0;
 }
 
+// What a start on a data folder in use tells, whole, in the build's language.
+QString alreadyRunningMessage(const QString &language, const QString &dataFolder)
+{
+    const QString folder = QDir::toNativeSeparators(dataFolder);
+    if (language == QLatin1String("IT"))
+        return QStringLiteral("Vantor 2008 è già in esecuzione sui risultati in “%1”. Può "
+                              "esserne aperta una sola copia alla volta, perché nessuna salvi "
+                              "sopra i risultati dell’altra: usa la finestra già aperta.")
+            .arg(folder);
+    return QStringLiteral("Vantor 2008 is already running on the results in “%1”. Only one "
+                          "copy can run at a time, so that neither saves over the other's "
+                          "results: please use the window already open.")
+        .arg(folder);
+}
+
 } // namespace
 
 class TestSingleCopy : public QObject
@@ -67,14 +84,12 @@ private slots:
     void secondStartIsTold_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("words");
-        QTest::newRow("English") << "EN" << "is already running";
-        QTest::newRow("Italian") << "IT" << "è già in esecuzione";
+        QTest::newRow("English") << "EN";
+        QTest::newRow("Italian") << "IT";
     }
     void secondStartIsTold()
     {
         QFETCH(QString, language);
-        QFETCH(QString, words);
         TempApp t(language);
         t.writeFile(defaultFile(t.app));
         SingleCopy first;
@@ -83,9 +98,7 @@ private slots:
         FakeMessageBox messages;
         SingleCopy second;
         QVERIFY(!second.claim(t.app));
-        QCOMPARE(messages.shown.size(), 1);
-        QVERIFY2(messages.shown.first().contains(words), qPrintable(messages.shown.first()));
-        QVERIFY(messages.shown.first().contains(QDir::toNativeSeparators(t.app.DataFolder)));
+        QCOMPARE(messages.shown, QStringList{alreadyRunningMessage(language, t.app.DataFolder)});
         QVERIFY(t.app.Riga[1].isEmpty());
     }
 
@@ -111,9 +124,8 @@ private slots:
         QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process.exitCode(), 0);
         const QString told = QString::fromUtf8(second.process.readAllStandardError());
-        const QString words = t.app.inLanguage(QStringLiteral("Vantor 2008 is already running"),
-                                               QStringLiteral("Vantor 2008 è già in esecuzione"));
-        QVERIFY2(told.contains(words), qPrintable(told));
+        QCOMPARE(told, alreadyRunningMessage(QStringLiteral(VANTOR_LANGUAGE), t.app.DataFolder) +
+                           u'\n');
         QCOMPARE(t.fileBytes(), before);
         QCOMPARE(first.process.state(), QProcess::Running);
 
