@@ -318,14 +318,15 @@ private slots:
     }
 
     // A label given texts in several fonts, one after the other, shows each whole: drawn a
-    // little smaller where its font is too wide, and shown as a fresh paint shows it.
+    // little smaller where its font is too wide (all but the first here), and shown as a fresh
+    // paint shows it.
     void labelFitInSeveralFonts()
     {
         QWidget window;
         window.resize(300, 40);
         StaticText label(QStringLiteral("Testo"), 5);
         label.widget()->setParent(&window);
-        label.setBounds(0, 0, 207, 20);
+        label.setBounds(0, 0, 180, 20);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QString text = QStringLiteral("16 Jun 2008 - 20:45 - Vienna");
@@ -334,9 +335,9 @@ private slots:
             const char *family;
             int size;
             bool bold;
-        } fonts[] = {{"DejaVu Sans", 9, false},   {"DejaVu Sans", 12, true},
-                     {"DejaVu Serif", 12, false}, {"DejaVu Sans Mono", 11, false},
-                     {"DejaVu Sans", 10, false},  {"DejaVu Sans", 13, true}};
+        } fonts[] = {{"DejaVu Sans", 9, false},  {"DejaVu Sans", 14, true},
+                     {"DejaVu Serif", 13, true}, {"DejaVu Sans Mono", 13, false},
+                     {"DejaVu Sans", 10, false}, {"DejaVu Sans", 13, true}};
         for (const auto &f : fonts) {
             const QString name = QStringLiteral("%1 %2%3")
                                      .arg(QLatin1String(f.family))
