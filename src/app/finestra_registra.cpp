@@ -11,7 +11,26 @@
 #include "platform/push_button.h"
 #include "platform/static_text.h"
 
+#include <QEvent>
+#include <QWidget>
+
 namespace {
+
+// Showing a window clears its mark of a focus moved by keys: the prompt sets it again as it
+// shows, so that the focus frame is drawn from its first paint.
+class FocusFrameFromTheStart : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            static_cast<QWidget *>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
 
 constexpr ControlDesign kControls[] = {
     {.place = 1,
@@ -104,7 +123,7 @@ void FinestraRegistra::Event_Open()
     // not on "Don't Save", the first in the Tab order; and it shows from the start, as after
     // a Tab.
     m_save->widget()->setFocus(Qt::OtherFocusReason);
-    frame()->setAttribute(Qt::WA_KeyboardFocusChange);
+    frame()->installEventFilter(new FocusFrameFromTheStart(frame()));
 }
 
 void FinestraRegistra::Messaggio_Open(StaticText &label)

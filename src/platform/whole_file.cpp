@@ -19,6 +19,11 @@ bool DiskWrites::flush(QFileDevice &file)
     return file.flush();
 }
 
+bool DiskWrites::sync(QFileDevice &file)
+{
+    return ::fsync(file.handle()) == 0;
+}
+
 template <> DiskWrites &Seam<DiskWrites>::standard()
 {
     static DiskWrites disk;
@@ -110,7 +115,7 @@ bool writeNewFile(const QString &path, const QByteArray &content, QString &reaso
     }
     bool written = writeAll(file, content, reason);
     // On the disk before anything relies on it.
-    if (written && ::fsync(file.handle()) != 0) {
+    if (written && !DiskWrites::current().sync(file)) {
         reason = QString::fromLocal8Bit(std::strerror(errno));
         written = false;
     }

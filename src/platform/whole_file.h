@@ -28,6 +28,8 @@ public:
     // The count of bytes the device took, -1 on an error (the device's error string says it).
     virtual qint64 write(QFileDevice &file, const QByteArray &data);
     virtual bool flush(QFileDevice &file);
+    // Pushes what the file holds onto the device itself; false with errno set on a failure.
+    virtual bool sync(QFileDevice &file);
 };
 
 // The disk in use: the real one, unless a test installed another.

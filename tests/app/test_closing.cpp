@@ -7,6 +7,7 @@
 #include "platform/static_text.h"
 #include "platform/text_field.h"
 #include "support/shell_fixture.h"
+#include "support/shown_pixels.h"
 #include "support/test_registry.h"
 
 #include <QAccessible>
@@ -14,9 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -210,6 +215,62 @@ private slots:
         QVERIFY(!f.window().close());
         QCOMPARE(tabOrder, (QStringList{"BottoneSi", "BottoneNo", "BottoneAnnulla"}));
         QCOMPARE(heard, question);
+    }
+
+    // The focus frame shows on Save as the prompt opens, before any key: Save is drawn with
+    // the keyboard's focus frame, and shows as it does once keys have moved the focus away and
+    // back. (Fusion draws that frame as it draws a default button's outline: the style is
+    // asked for it, and the pixels are those of a button so drawn.)
+    void saveShowsItsFocusFrameBeforeAnyKey()
+    {
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        typeScore(f.window(), 0, QStringLiteral("3"));
+        struct DrawnStates : QProxyStyle
+        {
+            using QProxyStyle::QProxyStyle;
+            mutable QList<QStyle::State> pushButtons;
+            void drawControl(ControlElement element, const QStyleOption *option,
+                             QPainter *painter, const QWidget *widget) const override
+            {
+                if (element == CE_PushButton)
+                    pushButtons << option->state;
+                QProxyStyle::drawControl(element, option, painter, widget);
+            }
+        };
+        auto *drawn = new DrawnStates(QStyleFactory::create(QStringLiteral("Fusion")));
+        const std::unique_ptr<QStyle> keep(drawn);
+        QList<QStyle::State> beforeAnyKey;
+        QImage atOpening;
+        QImage focusBack;
+        whenThePromptShows([&](FinestraRegistra &p) {
+            QApplication::setActiveWindow(p.frame());
+            QWidget *save = p.find<PushButton>(QStringLiteral("BottoneSi"))->widget();
+            const auto shownSave = [&] {
+                const QRect at(save->mapTo(p.frame(), QPoint()), save->size());
+                return shownpixels::shown(p.frame()).copy(at);
+            };
+            if (QTest::qWaitForWindowActive(p.frame()) && QApplication::focusWidget() == save) {
+                atOpening = shownSave();
+                save->setStyle(drawn);
+                save->repaint();
+                beforeAnyKey = drawn->pushButtons;
+                save->setStyle(nullptr);
+                QTest::keyClick(save, Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+                if (QApplication::focusWidget() == save)
+                    focusBack = shownSave();
+            }
+            answer(p, Answer::Cancel);
+        });
+        QVERIFY(!f.window().close());
+        QVERIFY(!beforeAnyKey.isEmpty());
+        const QStyle::State focusFrame = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        QCOMPARE(beforeAnyKey.first() & focusFrame, focusFrame);
+        QVERIFY(!atOpening.isNull());
+        QVERIFY(!focusBack.isNull());
+        QCOMPARE(atOpening, focusBack);
     }
 
     void escapeDoesNothing()

@@ -30,7 +30,6 @@
 
 namespace {
 
-const QString kAlreadyRunning = QStringLiteral("is already running");
 
 QByteArray defaultFile(App &a)
 {
@@ -87,6 +86,8 @@ struct Copy
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
         environment.insert(QStringLiteral("HOME"), home);
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        // Qt's own notes (of the offscreen platform) off: what stays on stderr is the program's.
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
         process.setProcessEnvironment(environment);
         if (runAs.isEmpty())
             process.start(QStringLiteral(VANTOR_PROGRAM), QStringList());
@@ -210,6 +211,21 @@ QString describe(const QString &path)
     return text;
 }
 
+// What a start on a data folder in use tells, whole, in the build's language.
+QString alreadyRunningMessage(const QString &language, const QString &dataFolder)
+{
+    const QString folder = QDir::toNativeSeparators(dataFolder);
+    if (language == QLatin1String("IT"))
+        return QStringLiteral("Vantor 2008 è già in esecuzione sui risultati in “%1”. Può "
+                              "esserne aperta una sola copia alla volta, perché nessuna salvi "
+                              "sopra i risultati dell’altra: usa la finestra già aperta.")
+            .arg(folder);
+    return QStringLiteral("Vantor 2008 is already running on the results in “%1”. Only one "
+                          "copy can run at a time, so that neither saves over the other's "
+                          "results: please use the window already open.")
+        .arg(folder);
+}
+
 } // namespace
 
 class TestSingleCopy : public QObject
@@ -225,16 +241,12 @@ private slots:
     void secondStartIsTold_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("words");
-        QTest::newRow("English") << "EN"
-                                 << "is already running";
-        QTest::newRow("Italian") << "IT"
-                                 << "è già in esecuzione";
+        QTest::newRow("English") << "EN";
+        QTest::newRow("Italian") << "IT";
     }
     void secondStartIsTold()
     {
         QFETCH(QString, language);
-        QFETCH(QString, words);
         TempApp t(language);
         t.writeFile(defaultFile(t.app));
         SingleCopy first;
@@ -247,9 +259,7 @@ private slots:
         // The first copy is this process, busy here: it cannot answer.
         QVERIFY(!second.claim(t.app));
         QVERIFY(elapsed.elapsed() < 5000);
-        QCOMPARE(messages.shown.size(), 1);
-        QVERIFY2(messages.shown.first().contains(words), qPrintable(messages.shown.first()));
-        QVERIFY(messages.shown.first().contains(QDir::toNativeSeparators(t.app.DataFolder)));
+        QCOMPARE(messages.shown, QStringList{alreadyRunningMessage(language, t.app.DataFolder)});
         QVERIFY(t.app.Riga[1].isEmpty());
     }
 
@@ -449,7 +459,7 @@ private slots:
         Copy fourth(home.path());
         QVERIFY(fourth.ends());
         QCOMPARE(fourth.process.exitCode(), 0);
-        QVERIFY2(!fourth.told().contains(kAlreadyRunning), "the third copy did not answer");
+        QVERIFY2(!fourth.told().contains(u"Vantor 2008"), "the third copy did not answer");
     }
 
     // A second start whose running copy gives no answer (it holds the lock but has no socket,
@@ -490,10 +500,8 @@ private slots:
         QVERIFY(second.ends());
         QVERIFY(elapsed.elapsed() < 12000);
         QCOMPARE(second.process.exitCode(), 0);
-        const QString told = second.told();
-        const QString words = t.app.inLanguage(QStringLiteral("Vantor 2008 is already running"),
-                                               QStringLiteral("Vantor 2008 è già in esecuzione"));
-        QVERIFY2(told.contains(words), qPrintable(told));
+        QCOMPARE(second.told(),
+                 alreadyRunningMessage(QStringLiteral(VANTOR_LANGUAGE), t.app.DataFolder) + u'\n');
         QCOMPARE(heard.isEmpty(), answer == "-");
         ::close(held);
     }

@@ -13,9 +13,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -219,6 +222,35 @@ private slots:
         QVERIFY(f.messages.shown.first().contains(QLatin1String("not a folder")));
         QCOMPARE(f.quits, QList<int>{1});
         QVERIFY(Dialog1::existing() == nullptr);
+    }
+
+    // The program itself, on a data folder that cannot be made (a file stands where a folder
+    // of its path would be): it says so, in the build's language, and ends with status 1.
+    void unmakeableDataFolderEndsTheProgram()
+    {
+        QTemporaryDir home;
+        const QString blocker = home.filePath(QStringLiteral("data"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), blocker);
+        // Qt's own notes (of the offscreen platform) off: what stays on stderr is the program's.
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VANTOR_PROGRAM), QStringList());
+        QVERIFY(program.waitForFinished(30000));
+        const QString folder =
+            QDir::toNativeSeparators(blocker + QStringLiteral("/Vantor/Vantor 2008"));
+        const QString told =
+            QStringLiteral(VANTOR_LANGUAGE) == QLatin1String("IT")
+                ? QStringLiteral("La cartella dei dati “%1” non può essere creata o usata.\n")
+                : QStringLiteral("The data folder “%1” cannot be created or used.\n");
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), told.arg(folder));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
     }
 };
 

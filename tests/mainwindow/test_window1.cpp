@@ -278,8 +278,7 @@ private slots:
         MainWindowFixture fixture;
         Window1 &w = fixture.window();
         const Control *timeZone = w.find(QStringLiteral("CampoDiffFuso"), 0);
-        if (!timeZone)
-            QSKIP("the time-zone field is not built yet");
+        QVERIFY(timeZone);
         QWidget *widget = w.find(QStringLiteral("Risultato"), 11)->widget()->nextInFocusChain();
         while (widget != timeZone->widget() &&
                !(widget->isVisibleTo(w.frame()) && (widget->focusPolicy() & Qt::TabFocus)))

@@ -113,6 +113,15 @@ private slots:
         QTest::newRow("kick-off with one-digit minutes")
             << 200 << changedFile({{36, "Sunday 8 June 2008 - Time 18,0 - Vienna"}}) << false
             << 200;
+        QTest::newRow("kick-off at hour 24")
+            << 200 << changedFile({{36, "Sunday 8 June 2008 - Time 24,00 - Vienna"}}) << false
+            << 200;
+        QTest::newRow("kick-off at minute 60")
+            << 200 << changedFile({{36, "Sunday 8 June 2008 - Time 18,60 - Vienna"}}) << false
+            << 200;
+        QTest::newRow("kick-off at the day's last minute")
+            << 200 << changedFile({{36, "Sunday 8 June 2008 - Time 23,59 - Vienna"}}) << true
+            << 200;
         QTest::newRow("group score with letters")
             << 200 << changedFile({{8, "2a"}}) << false << 200;
         QTest::newRow("negative group score") << 200 << changedFile({{9, "-1"}}) << false << 200;

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -160,6 +162,48 @@ private slots:
         QVERIFY(!writeNewFile(path, QByteArray(100, 'x'), reason));
         QVERIFY(!reason.isEmpty());
         QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // A new file is on the device before it is reported written: synced once, after its last
+    // byte; a sync that fails leaves no file and says why.
+    void newFileIsSyncedBeforeItIsDone_data()
+    {
+        QTest::addColumn<bool>("syncWorks");
+        QTest::newRow("sync done") << true;
+        QTest::newRow("sync failing") << false;
+    }
+    void newFileIsSyncedBeforeItIsDone()
+    {
+        QFETCH(bool, syncWorks);
+        struct CountingDisk : DiskWrites
+        {
+            bool works = true;
+            QList<qint64> sizesAtSync;
+            CountingDisk() { DiskWrites::install(this); }
+            ~CountingDisk() override { DiskWrites::install(nullptr); }
+            bool sync(QFileDevice &file) override
+            {
+                sizesAtSync.append(QFileInfo(file.fileName()).size());
+                if (!works) {
+                    errno = EIO;
+                    return false;
+                }
+                return DiskWrites::sync(file);
+            }
+        } disk;
+        disk.works = syncWorks;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("copy"));
+        const QByteArray content(5000, 'x');
+        QString reason;
+        QCOMPARE(writeNewFile(path, content, reason), syncWorks);
+        QCOMPARE(disk.sizesAtSync, QList<qint64>{content.size()});
+        if (syncWorks) {
+            QCOMPARE(bytesAt(path), content);
+        } else {
+            QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(EIO)));
+            QVERIFY(QDir(dir.path()).isEmpty());
+        }
     }
 };
 

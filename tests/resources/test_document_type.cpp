@@ -85,23 +85,35 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("updated");
-        QTest::newRow("new, English") << "EN" << false;
-        QTest::newRow("new, Italian") << "IT" << false;
-        QTest::newRow("saved after an update") << "EN" << true;
+        // The header line an update brought; empty: the served file's own.
+        QTest::addColumn<QString>("header");
+        QTest::newRow("new, English") << "EN" << false << QString();
+        QTest::newRow("new, Italian") << "IT" << false << QString();
+        QTest::newRow("saved after an update") << "EN" << true << QString();
+        QTest::newRow("an address of plain http")
+            << "EN" << true << "http://www.vantor2008.org/<->1.2<->vantor2008onlinedb";
+        // The kind tag from byte 90 on.
+        QTest::newRow("a long address")
+            << "EN" << true
+            << "https://www.vantor2008.org/vantor2008/downloads/latest/release/page.html"
+               "<->1.2<->vantor2008onlinedb";
     }
     void ourFiles()
     {
         QFETCH(QString, language);
         QFETCH(bool, updated);
+        QFETCH(QString, header);
         TempApp t(language);
         QVERIFY(t.app.CreaNuovoDatabase());
         if (updated) {
-            const QStringList lines = results2008Lines();
+            QStringList lines = results2008Lines();
+            if (!header.isEmpty())
+                lines[0] = header;
             for (int i = 1; i <= lines.size(); ++i)
                 if (i != 3)
                     t.app.Riga[i] = lines.at(i - 1);
             QVERIFY(t.app.ScriviDatabase());
-            QVERIFY(t.fileBytes().startsWith(lines.first().toUtf8()));
+            QCOMPARE(t.fileBytes().split('\n').first().trimmed(), lines.first().toUtf8());
         }
         QCOMPARE(m_types.typeOf(t.path()), kOurs);
     }

@@ -52,15 +52,46 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("column");
-        for (const char *language : {"EN", "IT"})
+        // What the user reads: the page's heading and legend, the sheet's heading.
+        QTest::addColumn<QString>("headingText");
+        QTest::addColumn<QString>("legendText");
+        QTest::addColumn<QString>("sheetHeadingText");
+        const struct
+        {
+            const char *heading;
+            const char *legend;
+            const char *sheetHeading;
+        } english[] = {{"Pt", "Pt = points", "Group Points"},
+                       {"M", "M = matches", "Matches"},
+                       {"W", "W = wins", "Wins"},
+                       {"D", "D = draws", "Draws"},
+                       {"L", "L = losses", "Losses"},
+                       {"GF", "GF = goals for", "Goals For"},
+                       {"GA", "GA =goals against", "Goals Against"}},
+          italian[] = {{"Pt", "Pt = punti", "Punti gruppo"},
+                       {"I", "I = incontri", "Numero Incontri"},
+                       {"V", "V = vittorie", "Vittorie"},
+                       {"P", "P = pareggi", "Pareggi"},
+                       {"S", "S = sconfitte", "Sconfitte"},
+                       {"RF", "RF = reti fatte", "Reti Segnate"},
+                       {"RS", "RS = reti subite", "Reti Subite"}};
+        static_assert(std::size(english) == kStatisticsColumns);
+        for (const char *language : {"EN", "IT"}) {
+            const auto *texts = language == QByteArrayView("EN") ? english : italian;
             for (int c = 0; c < kStatisticsColumns; ++c)
                 QTest::addRow("%s %s", language, kStatisticsColumnTable[c].set)
-                    << QString::fromLatin1(language) << c;
+                    << QString::fromLatin1(language) << c << QString::fromUtf8(texts[c].heading)
+                    << QString::fromUtf8(texts[c].legend)
+                    << QString::fromUtf8(texts[c].sheetHeading);
+        }
     }
     void columnAsTheTableDescribesIt()
     {
         QFETCH(QString, language);
         QFETCH(int, column);
+        QFETCH(QString, headingText);
+        QFETCH(QString, legendText);
+        QFETCH(QString, sheetHeadingText);
         const StatisticsColumn &described = kStatisticsColumnTable[column];
         const bool english = language == QLatin1String("EN");
         MainWindowFixture fixture(language);
@@ -81,15 +112,16 @@ private slots:
         const auto *heading = w.find<StaticText>(QString::fromLatin1(described.headingName));
         QVERIFY(heading);
         QCOMPARE(heading->left(), described.headingLeft);
-        QCOMPARE(heading->text(),
-                 inLanguage(english, described.englishHeading, described.italianHeading));
-        const QString legend =
-            inLanguage(english, described.englishLegend, described.italianLegend);
-        const auto *legendText = w.find<StaticText>(QStringLiteral("Legenda"), column);
-        QVERIFY(legendText);
-        QCOMPARE(legendText->text(), legend);
-        QCOMPARE(QRect(legendText->left(), legendText->top(), legendText->width(),
-                       legendText->height()),
+        QCOMPARE(heading->text(), headingText);
+        QCOMPARE(inLanguage(english, described.englishHeading, described.italianHeading),
+                 headingText);
+        const QString legend = legendText;
+        QCOMPARE(inLanguage(english, described.englishLegend, described.italianLegend), legend);
+        const auto *legendLabel = w.find<StaticText>(QStringLiteral("Legenda"), column);
+        QVERIFY(legendLabel);
+        QCOMPARE(legendLabel->text(), legend);
+        QCOMPARE(QRect(legendLabel->left(), legendLabel->top(), legendLabel->width(),
+                       legendLabel->height()),
                  QRect(described.legendLeft, described.legendTop, described.legendWidth,
                        described.legendHeight));
         const auto *chip = w.find<Rectangle>(QStringLiteral("ColoreLegenda"), column);
@@ -110,8 +142,10 @@ private slots:
 
         // The sheet of the copy and the exports, and the HTML page.
         const StatisticsSheet sheet = shownStatisticsSheet(w.ui());
-        const QString sheetHeading =
-            inLanguage(english, described.englishSheetHeading, described.italianSheetHeading);
+        const QString sheetHeading = sheetHeadingText;
+        QCOMPARE(
+            inLanguage(english, described.englishSheetHeading, described.italianSheetHeading),
+            sheetHeading);
         QCOMPARE(sheet.headings.value(1 + column), sheetHeading);
         QCOMPARE(sheet.rows.at(std::size_t(team)).value(1 + column), counted);
         const QByteArray page = statisticsHtmlPage(sheet, language, a.AppName, a.AppVersion);
