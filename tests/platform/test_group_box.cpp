@@ -1,4 +1,5 @@
 #include "platform/group_box.h"
+#include "platform/look.h"
 #include "support/test_registry.h"
 
 #include <QApplication>
@@ -41,12 +42,16 @@ class TestGroupBox : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { applyOwnLook(); }
+
     void partRepaintedAloneAsWhole_data()
     {
         using Change = std::function<void(QGroupBox &)>;
         QTest::addColumn<Change>("change");
         static TintedStyle tinted;
         QTest::newRow("style") << Change([](QGroupBox &box) { box.setStyle(&tinted); });
+        QTest::newRow("the application's style")
+            << Change([](QGroupBox &) { QApplication::setStyle(new TintedStyle); });
         static std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
         QTest::newRow("Windows style")
             << Change([](QGroupBox &box) { box.setStyle(windows.get()); });
@@ -106,9 +111,13 @@ private slots:
         QApplication::processEvents();
         for (const QRect &part : parts)
             box->repaint(part);
-        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-        window.repaint();
-        const QImage whole = window.screen()->grabWindow(window.winId()).toImage();
+        const QImage shown = window.screen()
+                                 ->grabWindow(window.winId())
+                                 .toImage()
+                                 .copy(box->geometry())
+                                 .convertToFormat(QImage::Format_RGB32);
+        // The box painted whole, afresh.
+        const QImage whole = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, whole);
     }
 };
