@@ -167,10 +167,22 @@ void runFloor(QWidget *window)
     commonActions(window, named<QTabWidget>(window, "tabs"), named<QWidget>(window, "score"));
 }
 
+// The run of keys alone: at another scale of the screen (QT_SCALE_FACTOR).
+void runKeys(QWidget *window, bool floor)
+{
+    QWidget *field =
+        floor ? named<QWidget>(window, "score") : named<QLineEdit>(window, "Risultato(0)");
+    focus(window, field);
+    typeRun(field);
+}
+
 void runActions()
 {
     QWidget *window = mainWindow();
-    if (qEnvironmentVariable("VANTOR_BENCH_RUN") == QLatin1String("floor"))
+    const bool floor = qEnvironmentVariable("VANTOR_BENCH_RUN") == QLatin1String("floor");
+    if (qEnvironmentVariableIsSet("VANTOR_BENCH_KEYS_ONLY"))
+        runKeys(window, floor);
+    else if (floor)
         runFloor(window);
     else
         runProgram(window);
@@ -190,8 +202,10 @@ protected:
             static_cast<QWidget *>(watched)->window() == mainWindow()) {
             QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, [] {
-                probe->measureSinceStart(QStringLiteral("startup"));
-                printResident("startup");
+                if (!qEnvironmentVariableIsSet("VANTOR_BENCH_KEYS_ONLY")) {
+                    probe->measureSinceStart(QStringLiteral("startup"));
+                    printResident("startup");
+                }
                 runActions();
             });
         }

@@ -2,20 +2,21 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <cstdio>
 #include <valgrind/callgrind.h>
+#include <valgrind/valgrind.h>
 
-Probe::Probe()
+Probe::Probe() : m_prefix(qEnvironmentVariable("VANTOR_BENCH_PREFIX"))
 {
     QCoreApplication::instance()->installEventFilter(this);
     m_sinceStart.start();
@@ -43,10 +44,18 @@ void Probe::settle()
     }
 }
 
+// Callgrind's own requests (CALLGRIND_ZERO_STATS, CALLGRIND_DUMP_STATS_AT) reach the calling
+// thread's counters only; its monitor commands reach every thread's, each dumped apart.
+void Probe::zero()
+{
+    VALGRIND_MONITOR_COMMAND("zero");
+}
+
 void Probe::dump(const QString &name, qint64 nanoseconds)
 {
-    CALLGRIND_DUMP_STATS_AT(name.toLatin1().constData());
-    std::printf("wall %s %.2f\n", qPrintable(name), double(nanoseconds) / 1e6);
+    VALGRIND_MONITOR_COMMAND(("dump " + m_prefix + name).toLatin1().constData());
+    std::printf("wall %s%s %.2f\n", qPrintable(m_prefix), qPrintable(name),
+                double(nanoseconds) / 1e6);
     std::fflush(stdout);
 }
 
@@ -77,7 +86,7 @@ void Probe::measure(const QString &name, const std::function<void()> &action)
     settle();
     m_painted.clear();
     QElapsedTimer clock;
-    CALLGRIND_ZERO_STATS;
+    zero();
     clock.start();
     action();
     settle();

@@ -16,8 +16,9 @@ class Probe : public QObject
 public:
     Probe();
 
-    // Runs the action and drains the loop; counts its instructions under callgrind (one dump
-    // named after the action, every thread) and prints its wall time.
+    // Runs the action and drains the loop; counts its instructions under callgrind (a dump
+    // named after the action for each thread, every thread counted) and prints its wall time.
+    // VANTOR_BENCH_PREFIX, when set, opens every name.
     void measure(const QString &name, const std::function<void()> &action);
     // Drains the loop until quiet, then dumps what was counted since the process began: the
     // start-up, from exec on.
@@ -38,10 +39,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void zero();
     void dump(const QString &name, qint64 nanoseconds);
     // With VANTOR_BENCH_CHECK set: whether the screen shows what a whole repaint shows.
     void checkPaints(const QString &name);
 
+    QString m_prefix;
     QElapsedTimer m_sinceStart;
     QObject *m_withheld = nullptr;
     quint64 m_events = 0;

@@ -6,6 +6,7 @@
 #include "data/settings_line.h"
 #include "memory_credential_store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -110,6 +111,12 @@ void startOn(Fixture &fixture, const QByteArray &bytes, bool storeReachable)
     fixture.store->entries.clear();
     fixture.store->canReach = storeReachable;
     a.startUpNotices.clear();
+    // Each start in an empty folder, as each input is a start of its own: the copies that a
+    // save keeps of a damaged file would pile up input after input, and every start would look
+    // through them all for a free name.
+    QDir folder(a.DataFolder);
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        FUZZ_CHECK(folder.remove(name), name);
     {
         QFile file(a.databasePath());
         FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Counts with callgrind the instructions of every thread for each benchmark action of the
-# program and of the toolkit's floor, prints each figure and its ratio, and fails when a ratio
-# passes its budget (bench/budgets.txt). Both are started through their own main(), with the
-# benchmark's hook preloaded (bench/hook.cpp); the start-up counts from exec on.
+# program and of the toolkit's floor, prints each figure and its ratio (the GUI thread's
+# beside), and fails when a ratio passes its budget (bench/budgets.txt). Both are started
+# through their own main(), with the benchmark's hook preloaded (bench/hook.cpp); the start-up
+# counts from exec on. The run of keys is counted again on a screen scaled by 2.
 # Usage: bench.sh [BUILD_DIR]   (default: build-bench)
 # With BENCH_PROFILES=FOLDER the callgrind dumps are kept there, one per action and thread,
 # for callgrind_annotate or kcachegrind.
@@ -43,32 +44,44 @@ for run in program floor; do
         cat "$out/$run.plain.log" >&2
         exit 1
     }
-    mkdir "$out/$run"
-    VANTOR_BENCH_RUN=$run LD_PRELOAD="$hook" valgrind --tool=callgrind --separate-threads=yes \
-        --callgrind-out-file="$out/$run/dump" "$binary" >/dev/null 2>"$out/$run.log" || {
-        cat "$out/$run.log" >&2
-        exit 1
-    }
+    # The hook zeroes and dumps through callgrind's monitor commands, which reach every
+    # thread (its client requests reach only the calling one): one dump per action and thread.
+    # The second pass runs the keys alone on a screen scaled by 2, its actions named x2.*.
+    for pass in "" x2; do
+        folder="$out/$run${pass:+.$pass}"
+        mkdir "$folder"
+        if [ -n "$pass" ]; then
+            set -- env QT_SCALE_FACTOR=2 VANTOR_BENCH_KEYS_ONLY=1 VANTOR_BENCH_PREFIX="$pass."
+        else
+            set -- env
+        fi
+        "$@" VANTOR_BENCH_RUN=$run LD_PRELOAD="$hook" valgrind --tool=callgrind \
+            --separate-threads=yes --vgdb=yes --callgrind-out-file="$folder/dump" "$binary" \
+            >/dev/null 2>"$folder.log" || {
+            cat "$folder.log" >&2
+            exit 1
+        }
+    done
     # One line per action and thread: the action, the thread, its instructions.
-    for dump in "$out/$run"/dump*; do
-        awk '/^desc: Trigger: Client Request: / { name = $5 }
+    for dump in "$out/$run"/dump* "$out/$run.x2"/dump*; do
+        awk '/^desc: Trigger: / { name = $NF }
              /^thread: / { thread = $2 }
              /^(summary|totals): / { if (name != "" && !done) { print name, thread, $2; done = 1 } }' \
             "$dump"
     done >"$out/$run.counts"
     if [ -n "$BENCH_PROFILES" ]; then
         mkdir -p "$BENCH_PROFILES"
-        for dump in "$out/$run"/dump*; do
-            name=$(awk '/^desc: Trigger: Client Request: / { print $5; exit }' "$dump")
+        for dump in "$out/$run"/dump* "$out/$run.x2"/dump*; do
+            name=$(awk '/^desc: Trigger: / { print $NF; exit }' "$dump")
             [ -n "$name" ] && cp "$dump" "$BENCH_PROFILES/$run.$name.${dump##*-}.callgrind"
         done
     fi
 done
 
 awk -v out="$out" '
-    function median(run, what,   n, i, j, t, v) {
+    function median(run, what, keys,   n, i, j, t, v) {
         n = 0
-        for (i = 1; (run ":key." i) in what; ++i) v[++n] = what[run ":key." i]
+        for (i = 1; (run ":" keys i) in what; ++i) v[++n] = what[run ":" keys i]
         for (i = 2; i <= n; ++i)
             for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
         return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
@@ -80,8 +93,10 @@ awk -v out="$out" '
             ir[run ":" f[1]] += f[3]
             if (f[2] == 1) gui[run ":" f[1]] = f[3]
         }
-        ir[run ":key.median"] = median(run, ir)
-        gui[run ":key.median"] = median(run, gui)
+        ir[run ":key.median"] = median(run, ir, "key.")
+        gui[run ":key.median"] = median(run, gui, "key.")
+        ir[run ":x2.key.median"] = median(run, ir, "x2.key.")
+        gui[run ":x2.key.median"] = median(run, gui, "x2.key.")
         file = out "/" run ".plain"
         while ((getline line < file) > 0) {
             split(line, f, " ")

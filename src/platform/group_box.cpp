@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QStyleOptionGroupBox>
 
 namespace {
@@ -14,19 +15,49 @@ namespace {
 // The style draws a box's whole frame and caption at every paint, however small the part to
 // show: under a score field, at every key. A part within the frame's inside is drawn once into
 // a picture and copied from it after (there it is the same to the pixel); a part that touches
-// the frame or the caption is drawn afresh, and the pictures go when the look changes.
+// the frame or the caption is drawn afresh, and the pictures go when the look changes: a new
+// style, palette, font, size or enabled state, which Qt tells the box of, or any other value
+// the drawing reads.
 class BoxWidget : public EventWidget<QGroupBox>
 {
 public:
     using EventWidget<QGroupBox>::EventWidget;
 
 protected:
+    void changeEvent(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+        case QEvent::EnabledChange:
+            forget();
+            break;
+        default:
+            break;
+        }
+        EventWidget<QGroupBox>::changeEvent(event);
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        forget();
+        EventWidget<QGroupBox>::resizeEvent(event);
+    }
     void paintEvent(QPaintEvent *event) override
     {
         // The look from the widget itself: cheaper than the style's option at every key.
-        const Look look{size(),     title(),        font(),      palette().cacheKey(),
-                        isEnabled(), isActiveWindow(), hasFocus(), underMouse(),
-                        devicePixelRatioF()};
+        const Look look{size(),
+                        title(),
+                        font(),
+                        palette().cacheKey(),
+                        isEnabled(),
+                        isActiveWindow(),
+                        hasFocus(),
+                        underMouse(),
+                        devicePixelRatioF(),
+                        int(alignment()),
+                        isFlat(),
+                        isCheckable() && isChecked()};
         QStyleOptionGroupBox option;
         if (!(look == m_look)) {
             m_look = look;
@@ -58,6 +89,12 @@ protected:
 private:
     static constexpr int kPartsKept = 32;
 
+    void forget()
+    {
+        m_look = Look();
+        m_parts.clear();
+    }
+
     // What the drawing depends on.
     struct Look
     {
@@ -70,13 +107,16 @@ private:
         bool focus = false;
         bool hovered = false;
         qreal ratio = 0;
+        int alignment = 0;
+        bool flat = false;
+        bool checked = false;
 
         bool operator==(const Look &other) const
         {
-            return size == other.size && palette == other.palette &&
-                   enabled == other.enabled && active == other.active &&
-                   focus == other.focus && hovered == other.hovered && ratio == other.ratio &&
-                   title == other.title && font == other.font;
+            return size == other.size && palette == other.palette && enabled == other.enabled &&
+                   active == other.active && focus == other.focus && hovered == other.hovered &&
+                   ratio == other.ratio && alignment == other.alignment && flat == other.flat &&
+                   checked == other.checked && title == other.title && font == other.font;
         }
     };
 

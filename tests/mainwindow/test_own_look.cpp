@@ -225,8 +225,8 @@ private slots:
         }
     }
 
-    // The look is the program's own: a palette the desktop sets later changes no colour role
-    // the program did not leave open.
+    // The look is the program's own: whatever palette the desktop's theme hands over, now or
+    // when it changes later, the style makes every role of every group the program's.
     void ownPaletteIsWhole()
     {
         applyOwnLook();
@@ -237,56 +237,103 @@ private slots:
         QCOMPARE(ownStyle->baseStyle()->name().toLower(), QStringLiteral("fusion"));
         QVERIFY(luminance(own.color(QPalette::Window).rgb()) > 0.7);
         QVERIFY(luminance(own.color(QPalette::WindowText).rgb()) < 0.1);
-        const QPalette resolved = own.resolve(darkPalette());
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            if (r != QPalette::NoRole)
-                QCOMPARE(resolved.color(QPalette::Active, r), own.color(QPalette::Active, r));
+        QPalette desktop = darkPalette();
+        QApplication::style()->polish(desktop);
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                if (r != QPalette::NoRole)
+                    QVERIFY2(desktop.color(g, r) == own.color(g, r),
+                             qPrintable(QStringLiteral("group %1 role %2").arg(group).arg(role)));
+            }
         }
     }
 
-    // A field's framed panel, kept from an earlier drawing, shows the pixels Fusion draws: in
-    // any state, on any ground, the ground changing under it and back.
+    // A field's framed panel, kept from an earlier drawing, shows the pixels Fusion draws: at
+    // any device pixel ratio, in any state, on any ground, the ground changing under it and
+    // back, through a clip or not.
     void fieldPanelAsFusionDrawsIt_data()
     {
-        QTest::addColumn<QStyle::State>("state");
         QTest::addColumn<QColor>("ground");
         QTest::addColumn<QImage::Format>("format");
-        const QStyle::State shown = QStyle::State_Enabled | QStyle::State_Active;
-        const QStyle::State typedIn = shown | QStyle::State_HasFocus;
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("clipFirst");
         const QColor page(0xef, 0xef, 0xef);
         const QColor box(0x33, 0x99, 0xcc);
         const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
-        QTest::newRow("score field") << shown << page << premultiplied;
-        QTest::newRow("typed in") << typedIn << page << QImage::Format_RGB32;
-        QTest::newRow("on a coloured box") << shown << box << QImage::Format_RGB32;
-        QTest::newRow("typed in on a coloured box") << typedIn << box << premultiplied;
-        QTest::newRow("disabled") << QStyle::State(QStyle::State_None) << QColor(0xff, 0xcc, 0x00)
-                                  << QImage::Format_RGB32;
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            QTest::addRow("page, ratio %g", ratio) << page << premultiplied << ratio << false;
+            QTest::addRow("coloured box, ratio %g", ratio)
+                << box << QImage::Format_RGB32 << ratio << false;
+            QTest::addRow("through a clip first, ratio %g", ratio)
+                << page << QImage::Format_RGB32 << ratio << true;
+        }
+        QTest::newRow("yellow ground, through a clip first")
+            << QColor(0xff, 0xcc, 0x00) << premultiplied << 1.0 << true;
     }
     void fieldPanelAsFusionDrawsIt()
     {
-        QFETCH(QStyle::State, state);
         QFETCH(QColor, ground);
         QFETCH(QImage::Format, format);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, clipFirst);
         applyOwnLook();
         std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         QVERIFY(fusion);
+        const QStyle::State shown = QStyle::State_Enabled | QStyle::State_Active;
+        const QStyle::State typedIn = shown | QStyle::State_HasFocus;
+        const QStyle::State hovered = shown | QStyle::State_MouseOver;
+        const QColor other(0x80, 0x20, 0x40);
+        struct Step
+        {
+            QStyle::State state;
+            QColor on;
+            bool clipped = false;
+            // A pixel to the right: at a ratio of 1.5, on another fraction of a device pixel.
+            int moved = 0;
+        };
+        const Step steps[] = {
+            {shown, ground, clipFirst},
+            {shown, ground},
+            {typedIn, ground},
+            {shown, ground},
+            {typedIn, other},
+            {typedIn, ground},
+            {shown, ground, false, 1},
+            {typedIn, ground, false, 1},
+            {shown, ground},
+            {hovered, ground},
+            {QStyle::State_None, ground},
+            {typedIn, ground, true},
+            {shown, other, true},
+            {shown, ground},
+            {typedIn, ground},
+        };
         QStyleOptionFrame field;
+        // At a ratio of 1.5, half a device pixel into a pixel across.
         field.rect = QRect(3, 2, 23, 22);
-        field.state = state;
         field.lineWidth = 1;
         field.palette = QApplication::palette();
-        const auto drawn = [&](const QStyle &style, const QColor &on) {
-            QImage image(30, 27, format);
-            image.fill(on);
+        const auto drawn = [&](const QStyle &style, const Step &step) {
+            QImage image(QSize(30, 27) * ratio, format);
+            image.setDevicePixelRatio(ratio);
+            image.fill(step.on);
             QPainter painter(&image);
+            if (step.clipped)
+                painter.setClipRect(QRect(0, 0, 14, 27));
+            field.state = step.state;
+            field.rect = QRect(3 + step.moved, 2, 23, 22);
             style.drawPrimitive(QStyle::PE_PanelLineEdit, &field, &painter);
             return image;
         };
-        const QColor other(0x80, 0x20, 0x40);
-        for (const QColor &on : {ground, ground, other, ground, other})
-            QCOMPARE(drawn(*QApplication::style(), on), drawn(*fusion, on));
+        int i = 0;
+        for (const Step &step : steps) {
+            const QImage byFusion = drawn(*fusion, step);
+            QVERIFY2(drawn(*QApplication::style(), step) == byFusion,
+                     qPrintable(QStringLiteral("step %1").arg(i)));
+            ++i;
+        }
     }
 
     // On screen, a field with the focus on a coloured ground shows what Fusion shows, at every
