@@ -1,13 +1,13 @@
 #!/bin/sh
 # Installs what building, running and testing need on Debian 12; skips what is there. clang 14
 # and its compiler runtime (the sanitizers and libFuzzer) build the sanitizer run and the fuzz
-# targets.
+# targets; clang-format checks the format in CI.
 set -e
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
 qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11 xvfb xauth util-linux mount
 desktop-file-utils appstream shared-mime-info libglib2.0-bin adwaita-qt6 qt6-gtk-platformtheme
 qt6-translations-l10n tinyproxy openssl iproute2 libcurl4-openssl-dev
-clang-14 clang libclang-rt-14-dev"
+clang-14 clang libclang-rt-14-dev clang-format"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

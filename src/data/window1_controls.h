@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stats/statistics_columns.h"
+#include "data/statistics_columns.h"
 
 #include <array>
 #include <vector>

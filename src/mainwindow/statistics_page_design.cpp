@@ -4,7 +4,7 @@
 #include "page_designs.h"
 
 #include "data/pictures.h"
-#include "stats/statistics_columns.h"
+#include "data/statistics_columns.h"
 
 #include <algorithm>
 #include <cstdlib>

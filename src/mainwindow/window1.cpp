@@ -22,7 +22,7 @@
 
 Window1::Window1()
 {
-    MainWindowLink::setOpener(&Window1::onlineLink);
+    MainWindowLink::setLookup(&Window1::onlineLink);
 }
 
 Window1::~Window1() = default;

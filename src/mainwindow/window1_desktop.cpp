@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "data/results_layout.h"
+#include "data/statistics_columns.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/chasing_arrows.h"
@@ -15,7 +16,6 @@
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
 #include "platform/text_field.h"
-#include "stats/statistics_columns.h"
 
 #include <QCoreApplication>
 #include <QEvent>

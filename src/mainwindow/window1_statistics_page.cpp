@@ -3,6 +3,7 @@
 #include "window1.h"
 
 #include "app/app.h"
+#include "data/statistics_columns.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
@@ -11,7 +12,6 @@
 #include "platform/rectangle.h"
 #include "platform/static_text.h"
 #include "stats/stat_mt.h"
-#include "stats/statistics_columns.h"
 
 #include <utility>
 

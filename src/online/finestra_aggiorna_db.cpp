@@ -277,7 +277,7 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString &, int stat
     applyResults(reading.lines);
     refreshPageInView();
     offerNewerVersion();
-    if (const auto main = MainWindowLink::open())
+    if (const auto main = MainWindowLink::current())
         main->convertKickOffLabels();
     close();
 }
@@ -300,7 +300,7 @@ void FinestraAggiornaDB::applyResults(const QStringList &lines)
     a.PrimoClickSulleStatistiche = true;
     a.StatisticheDaAggiornare = true;
 
-    if (!MainWindowLink::open())
+    if (!MainWindowLink::current())
         return;
     a.LeggiDatiGruppo(a.GruppoAttivo);
     const QScopedValueRollback hold(a.SospendiSensibilitaTabellone, true);
@@ -309,7 +309,7 @@ void FinestraAggiornaDB::applyResults(const QStringList &lines)
 
 void FinestraAggiornaDB::refreshPageInView()
 {
-    const auto main = MainWindowLink::open();
+    const auto main = MainWindowLink::current();
     if (!main)
         return;
     App &a = app();

@@ -375,7 +375,7 @@ void FinestraImpostaFuso::BottoneOK_Action(PushButton &)
     a.TimeZoneSecondsDiff = typedHours(text) * 3600;
     a.AggiornaRigaImpostazioni();
     a.DatiModificati = true;
-    if (const auto main = MainWindowLink::open()) {
+    if (const auto main = MainWindowLink::current()) {
         {
             const QScopedValueRollback hold(a.SospendiSensibilitaCampoFuso, true);
             main->showTimeZoneHours(hoursText(a.TimeZoneSecondsDiff));

@@ -2,16 +2,16 @@
 
 namespace {
 
-MainWindowLink::Opener g_opener = nullptr;
+MainWindowLink::Lookup g_lookup = nullptr;
 
 } // namespace
 
-std::unique_ptr<MainWindowLink> MainWindowLink::open()
+std::unique_ptr<MainWindowLink> MainWindowLink::current()
 {
-    return g_opener ? g_opener() : nullptr;
+    return g_lookup ? g_lookup() : nullptr;
 }
 
-void MainWindowLink::setOpener(Opener opener)
+void MainWindowLink::setLookup(Lookup lookup)
 {
-    g_opener = opener;
+    g_lookup = lookup;
 }

@@ -9,13 +9,13 @@
 class MainWindowLink
 {
 public:
-    using Opener = std::unique_ptr<MainWindowLink> (*)();
+    using Lookup = std::unique_ptr<MainWindowLink> (*)();
 
     virtual ~MainWindowLink() = default;
 
     // The open main window, or nullptr when none is open.
-    static std::unique_ptr<MainWindowLink> open();
-    static void setOpener(Opener opener);
+    static std::unique_ptr<MainWindowLink> current();
+    static void setLookup(Lookup lookup);
 
     // 0 groups, 1 knock-out table, 2 statistics, 3 schedule; -1 without a tab panel.
     virtual int pageInView() const = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statistics_columns.h"
+#include "data/statistics_columns.h"
 
 #include <QString>
 
@@ -16,7 +16,8 @@ constexpr int kStatisticsTeams = 16;
 constexpr int kNoTeam = 16;
 
 using TeamNames = std::array<QString, kStatisticsTeams>;
-// [column][team], columns as kStatisticsColumnTable orders them: the decimal text of a count, or "" where the count is not shown.
+// [column][team], columns as kStatisticsColumnTable orders them: the decimal text of a count, or ""
+// where the count is not shown.
 using StatisticsCells = std::array<std::array<QString, kStatisticsTeams>, kStatisticsColumns>;
 
 struct CountedMatch

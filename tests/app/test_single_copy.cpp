@@ -13,6 +13,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -734,6 +736,34 @@ private slots:
         QVERIFY(QFileInfo(SingleCopy::socketPath(f.app())).exists());
         if (inside.isEmpty())
             writable(true);
+    }
+
+    // The program runs with Qt's own texts (its dialogs' buttons and labels) in the build's
+    // language: an Italian build keeps Qt's Italian catalogue mapped for as long as it runs,
+    // an English one needs none.
+    void qtTextsInTheBuildsLanguage()
+    {
+        QTemporaryDir home;
+        TempApp t(QStringLiteral(VANTOR_LANGUAGE));
+        t.app.DataFolder = QDir(home.path()).filePath(QStringLiteral("Vantor/Vantor 2008"));
+        QVERIFY(QDir().mkpath(t.app.DataFolder));
+        t.writeFile(defaultFile(t.app));
+
+        Copy copy(home.path());
+        QVERIFY(copy.process.waitForStarted());
+        const qint64 pid = copy.process.processId();
+        // The lock is taken once the translations are in place.
+        QVERIFY(waitForHolder(SingleCopy::lockPath(t.app), pid));
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+        QVERIFY(maps.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList catalogues;
+        for (const QByteArray &line : maps.readAll().split('\n'))
+            if (line.endsWith(".qm"))
+                catalogues << QFileInfo(QString::fromUtf8(line.split(' ').last())).fileName();
+        catalogues.removeDuplicates();
+        const QStringList expected =
+            t.app.inItalian() ? QStringList{QStringLiteral("qtbase_it.qm")} : QStringList{};
+        QCOMPARE(catalogues, expected);
     }
 };
 
