@@ -199,7 +199,8 @@ bool App::keepDamagedFile()
     QString reason;
     QString copyPath;
     QDateTime stamp = m_damaged.stamp;
-    for (int attempt = 0; attempt < 1000; ++attempt, stamp = stamp.addSecs(1)) {
+    // Every name passed over is taken, and the folder holds a finite number of them.
+    for (;; stamp = stamp.addSecs(1)) {
         copyPath = damagedCopyPath(*this, stamp);
         if (nameTaken(copyPath))
             continue;
