@@ -3,6 +3,7 @@
 #include "data/language.h"
 #include "data/results_layout.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -193,13 +194,13 @@ private:
     };
     LegacyPassword m_legacyPassword;
 
-    // A results file that looked damaged when it was read: its bytes as read, and the new name
-    // beside it that keeps them before the first save replaces the file. Empty otherwise, and
-    // once the copy is made.
+    // A results file that looked damaged when it was read: its bytes as read, kept beside it
+    // before the first save replaces the file, and when the damage was found, from which the
+    // copy's name is chosen at that save. Empty otherwise, and once the copy is made.
     struct DamagedFile
     {
         QByteArray bytes;
-        QString copyPath;
+        QDateTime stamp;
     };
     DamagedFile m_damaged;
 

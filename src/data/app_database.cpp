@@ -75,41 +75,79 @@ bool writeLines(const App &app, const QString &path, const QStringList &lines, Q
 
 } // namespace
 
-// A save killed between writing its new file and putting it in place leaves that file beside
-// the results file: the name with a dot and six random letters of both cases. Six letters of
-// one case (".backup") may be the user's own and stay.
+// A save killed part-way leaves its temporary file beside the results file or beside the
+// damaged file's copy: their name, the writer's marker and six letters or digits. Nothing else
+// is taken for one, and a link never is.
 void App::removeSaveLeftovers()
 {
-    static const QRegularExpression randomPart(
-        QStringLiteral("^(?=.*[a-z])(?=.*[A-Z])[A-Za-z]{6}$"));
+    static const QRegularExpression damagedCopy(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\.damaged-\\d{8}-\\d{6}")));
     const QDir folder(DataFolder);
-    const QString prefix = NomeDB + QLatin1Char('.');
-    const QStringList candidates =
-        folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    const QStringList candidates = folder.entryList(
+        {NomeDB + QStringLiteral("*") + QLatin1String(kWritingMarker) + QStringLiteral("??????")},
+        QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : candidates) {
+        const qsizetype marker = name.lastIndexOf(QLatin1String(kWritingMarker));
+        const QString written = name.left(marker);
+        const bool ours = isWritingLeftover(name, written) &&
+                          (written == NomeDB ||
+                           (written.startsWith(NomeDB) &&
+                            damagedCopy.match(QStringView(written).mid(NomeDB.size())).hasMatch()));
         const QFileInfo info(folder.filePath(name));
-        if (name.startsWith(prefix) && randomPart.match(name.mid(prefix.size())).hasMatch() &&
-            !info.isSymLink())
+        if (ours && !info.isSymLink() && info.isFile())
             QFile::remove(info.filePath());
     }
 }
 
-// The file is read as it stands, whatever it holds; one that is short of lines, holds NUL bytes
-// or is not UTF-8 is told about once the main window shows, and kept as it is beside the new
-// one at the first save, so a file damaged outside the program is not lost to it unseen.
+namespace {
+
+// The name of the damaged file's copy for a moment: the results file's name and the time.
+QString damagedCopyPath(const App &a, const QDateTime &stamp)
+{
+    return QDir(a.DataFolder)
+        .filePath(a.NomeDB + QStringLiteral(".damaged-") +
+                  stamp.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+}
+
+bool nameTaken(const QString &path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+} // namespace
+
+// The file is read as it stands; one that is short of lines or has more, whose fixed lines are
+// out of their places, holds NUL bytes or is not UTF-8 is told about once the main window
+// shows, and kept as it is beside the new one at the first save, so a file damaged outside the
+// program is not lost to it unseen.
 void App::noteDamage(const QByteArray &bytes, const QStringList &lines)
 {
-    // The last line end closes the last line; it does not open one more.
-    const qsizetype lineCount = lines.size() - (lines.constLast().isEmpty() ? 1 : 0);
+    // The last line end closes the last line; it does not open one more. Blank lines after
+    // the last one the layout has hold nothing that a save would lose.
+    qsizetype lineCount = lines.size() - (lines.constLast().isEmpty() ? 1 : 0);
+    while (lineCount > kFileLines && lines.at(lineCount - 1).isEmpty())
+        --lineCount;
     QStringDecoder utf8(QStringDecoder::Utf8);
     [[maybe_unused]] const QString decoded = utf8(bytes);
 
     QStringList damage;
-    if (lineCount < kFileLines)
+    if (lineCount != kFileLines)
         damage << inLanguage(QStringLiteral("it has %1 lines instead of %2"),
                              QStringLiteral("ha %1 righe invece di %2"))
                       .arg(lineCount)
                       .arg(kFileLines);
+    if (const int misplaced = misplacedFixedLine(lines.mid(0, lineCount), *this); misplaced == 1)
+        damage << inLanguage(QStringLiteral("its line 1 is not the heading of a results file, so "
+                                            "its lines are out of their places"),
+                             QStringLiteral("la sua riga 1 non è l’intestazione di un file dei "
+                                            "risultati: le sue righe sono fuori posto"));
+    else if (misplaced > 1)
+        damage << inLanguage(QStringLiteral("its line %1 should read “%2”, so its lines are out "
+                                            "of their places"),
+                             QStringLiteral("la sua riga %1 dovrebbe essere “%2”: le sue righe "
+                                            "sono fuori posto"))
+                      .arg(misplaced)
+                      .arg(defaultDatabaseLines(*this).value(misplaced - 1));
     if (bytes.contains('\0'))
         damage << inLanguage(QStringLiteral("it holds NUL bytes"),
                              QStringLiteral("contiene byte NUL"));
@@ -119,50 +157,70 @@ void App::noteDamage(const QByteArray &bytes, const QStringList &lines)
     if (damage.isEmpty())
         return;
 
-    // A name of its own, never an earlier copy's.
-    const QDir folder(DataFolder);
-    QDateTime stamp = Clock::current().now();
-    QString copyPath;
-    do {
-        copyPath = folder.filePath(NomeDB + QStringLiteral(".damaged-") +
-                                   stamp.toString(QStringLiteral("yyyyMMdd-HHmmss")));
-        stamp = stamp.addSecs(1);
-    } while (QFileInfo::exists(copyPath) || QFileInfo(copyPath).isSymLink());
-    m_damaged = {bytes, copyPath};
+    // The copy's name is taken at the save, the first free one from this moment on; this is
+    // the one it will have unless another file takes it first.
+    const QDateTime stamp = Clock::current().now();
+    QDateTime free = stamp;
+    while (nameTaken(damagedCopyPath(*this, free)))
+        free = free.addSecs(1);
+    m_damaged = {bytes, stamp};
 
+    QString missing;
+    if (lineCount < kFileLines)
+        missing = inLanguage(QStringLiteral(" Its missing lines %1 to %2 are taken from the "
+                                            "program's own schedule: team names, kick-off "
+                                            "times and venues, without scores."),
+                             QStringLiteral(" Le righe mancanti, dalla %1 alla %2, sono prese dal "
+                                            "calendario del programma: squadre, orari e sedi "
+                                            "delle partite, senza risultati."))
+                      .arg(lineCount + 1)
+                      .arg(kFileLines);
     startUpNotices << inLanguage(QStringLiteral("The results file “%1” looks damaged: %2. What "
-                                                "could be read of it is shown. Before anything is "
-                                                "saved over it, the file as it is now will be "
-                                                "kept as “%3”."),
+                                                "could be read of it is shown.%3 Before anything "
+                                                "is saved over it, the file as it is now will be "
+                                                "kept as “%4”, or under the next free name of "
+                                                "that kind should that one be taken."),
                                  QStringLiteral("Il file dei risultati “%1” sembra danneggiato: "
                                                 "%2. Viene mostrato ciò che se ne è potuto "
-                                                "leggere. Prima di salvarvi sopra, il file com’è "
-                                                "ora sarà conservato come “%3”."))
+                                                "leggere.%3 Prima di salvarvi sopra, il file "
+                                                "com’è ora sarà conservato come “%4”, o col primo "
+                                                "nome libero di quel tipo se quello fosse preso."))
                           .arg(QDir::toNativeSeparators(databasePath()),
-                               damage.join(QStringLiteral("; ")),
-                               QDir::toNativeSeparators(copyPath));
+                               damage.join(QStringLiteral("; ")), missing,
+                               QDir::toNativeSeparators(damagedCopyPath(*this, free)));
 }
 
-// The damaged file's bytes go beside it before anything replaces it; until they are there,
-// no save replaces it.
+// The damaged file's bytes go beside it, under the first free name, before anything replaces
+// it; until they are there, no save replaces it.
 bool App::keepDamagedFile()
 {
-    if (m_damaged.copyPath.isEmpty())
+    if (!m_damaged.stamp.isValid())
         return true;
     QString reason;
-    if (!writeNewFile(m_damaged.copyPath, m_damaged.bytes, reason)) {
-        m_lastFileError =
-            inLanguage(QStringLiteral("The results could not be saved to “%1”: its damaged "
-                                      "content could not first be kept as “%2”: %3."),
-                       QStringLiteral("Impossibile salvare i risultati in “%1”: il suo contenuto "
-                                      "danneggiato non ha potuto prima essere conservato come "
-                                      "“%2”: %3."))
-                .arg(QDir::toNativeSeparators(databasePath()),
-                     QDir::toNativeSeparators(m_damaged.copyPath), reason);
-        return false;
+    QString copyPath;
+    QDateTime stamp = m_damaged.stamp;
+    // Every name passed over is taken, and the folder holds a finite number of them.
+    for (;; stamp = stamp.addSecs(1)) {
+        copyPath = damagedCopyPath(*this, stamp);
+        if (nameTaken(copyPath))
+            continue;
+        if (writeNewFile(copyPath, m_damaged.bytes, reason)) {
+            m_damaged = {};
+            return true;
+        }
+        // Taken between the look and the writing: the next name serves.
+        if (!nameTaken(copyPath))
+            break;
     }
-    m_damaged = {};
-    return true;
+    m_lastFileError =
+        inLanguage(QStringLiteral("The results could not be saved to “%1”: its damaged "
+                                  "content could not first be kept as “%2”: %3."),
+                   QStringLiteral("Impossibile salvare i risultati in “%1”: il suo contenuto "
+                                  "danneggiato non ha potuto prima essere conservato come "
+                                  "“%2”: %3."))
+            .arg(QDir::toNativeSeparators(databasePath()), QDir::toNativeSeparators(copyPath),
+                 reason);
+    return false;
 }
 
 bool App::LeggiDatabase()
@@ -190,9 +248,13 @@ bool App::LeggiDatabase()
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(lineEnd);
     noteDamage(bytes, lines);
-    // A short file reads its missing lines as empty; a long one keeps its first lines.
+    // A short file takes its missing lines from the default file: the schedule, no scores.
+    // A long one keeps its first lines.
+    const qsizetype lineCount = lines.size() - (lines.constLast().isEmpty() ? 1 : 0);
+    const QStringList defaults =
+        lineCount < kFileLines ? defaultDatabaseLines(*this) : QStringList();
     for (int i = 1; i <= kFileLines; ++i)
-        Riga[i] = i - 1 < lines.size() ? lines.at(i - 1) : QString();
+        Riga[i] = i <= lineCount ? lines.at(i - 1) : defaults.value(i - 1);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "default_database.h"
 
 #include "app/app.h"
+#include "platform/text.h"
+#include "results_layout.h"
 #include "settings_line.h"
 
 namespace {
@@ -134,4 +136,19 @@ QStringList defaultDatabaseLines(const App &app)
         lines << QString();
     lines << QString::fromUtf8(language->final) << QString() << QString();
     return lines;
+}
+
+int misplacedFixedLine(const QStringList &lines, const App &app)
+{
+    if (lines.isEmpty())
+        return 0;
+    if (!sameText(lineField(lines.first(), 3), app.DocType))
+        return 1;
+    const QStringList defaults = defaultDatabaseLines(app);
+    for (const int line : results::kHeadingLines) {
+        if (line <= lines.size() && line <= defaults.size() &&
+            !sameText(lines.at(line - 1), defaults.at(line - 1)))
+            return line;
+    }
+    return 0;
 }

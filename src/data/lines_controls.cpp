@@ -42,6 +42,11 @@ QString scoreText(const QString &field)
     return decimalText(std::abs(countableNumber(field)));
 }
 
+QString storedScore(const QString &field, const QString &line)
+{
+    return field == line ? line : scoreText(field);
+}
+
 int placeRow(const QStringList &rows, const QString &storedPlace)
 {
     for (int row = 0; row < rows.size(); ++row) {
@@ -86,7 +91,8 @@ void App::AggiornaDatiGruppo(int g)
     for (int k = 0; k <= 5; ++k) {
         const int line = matchLine(g, k);
         for (int j = 0; j <= 1; ++j)
-            Riga[line + HomeGoals + j] = scoreText(ui->groupScores[2 * k + j]->text());
+            Riga[line + HomeGoals + j] =
+                storedScore(ui->groupScores[2 * k + j]->text(), Riga[line + HomeGoals + j]);
     }
     for (int p = 0; p <= 3; ++p)
         Riga[placeLine(g, p)] = ui->places[p]->text();
@@ -109,5 +115,5 @@ void App::LeggiRisultatiTabellone()
 void App::AggiornaRisultatiTabellone()
 {
     forEachKnockOutScore(
-        [this](TextField &field, int line) { Riga[line] = scoreText(field.text()); });
+        [this](TextField &field, int line) { Riga[line] = storedScore(field.text(), Riga[line]); });
 }

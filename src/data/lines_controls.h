@@ -8,6 +8,11 @@
 // 0 when it begins with none ("07" "7", "-2" "2", "a" "0").
 QString scoreText(const QString &field);
 
+// What a score field stores into its line: the line as it stands while the field still shows
+// it, so that a stored text the count cannot take ("12345678", "2-1") is kept as it was;
+// otherwise scoreText of the field.
+QString storedScore(const QString &field, const QString &line);
+
 // The row of a place pop-up to select for a stored place: the first row equal to it, or
 // row 0, the undetermined team, when none is.
 int placeRow(const QStringList &rows, const QString &storedPlace);

@@ -83,11 +83,30 @@ constexpr const char *kRankingFlags = "BandieraClassifica";
 constexpr int kKnockOutDates = 7;
 constexpr int kFileLines = kFinal.firstScoreLine + kFinal.members() - 1;
 
+// The lines that hold the same text in every results file of a language: the section labels
+// and the group labels above each group's matches and places. Found where the layout puts them,
+// they show that no line was added or lost before them.
+constexpr std::array<int, 13> kHeadingLines = {2,
+                                               matchLine(1, 0) - 1,
+                                               matchLine(2, 0) - 1,
+                                               matchLine(3, 0) - 1,
+                                               matchLine(4, 0) - 1,
+                                               placeLine(1, 0) - 2,
+                                               placeLine(1, 0) - 1,
+                                               placeLine(2, 0) - 1,
+                                               placeLine(3, 0) - 1,
+                                               placeLine(4, 0) - 1,
+                                               kQuarterFinals.firstScoreLine - 1,
+                                               kSemiFinals.firstScoreLine - 1,
+                                               kFinal.firstScoreLine - 1};
+
 static_assert(matchLine(1, 0) == 5 && matchLine(4, 5, AwayGoals) == 127);
 static_assert(placeLine(1, 0) == 130 && placeLine(4, 3) == 148);
 static_assert(kQuarterFinals.firstScoreLine + kQuarterFinals.members() + 1 ==
               kSemiFinals.firstScoreLine);
 static_assert(kSemiFinals.firstScoreLine + kSemiFinals.members() + 1 == kFinal.firstScoreLine);
 static_assert(kFileLines == 165);
+static_assert(kHeadingLines[4] == 97 && kHeadingLines[5] == 128 && kHeadingLines[9] == 144 &&
+              kHeadingLines[12] == 163);
 
 } // namespace results

@@ -28,7 +28,15 @@ void exportStatistics(Window1 &w, const QString &extension,
     if (path.isEmpty())
         return;
     QString reason;
-    if (!writeWholeFile(path, content(sheet, a), reason))
+    // The results file, the lock and whatever else lies in the data folder are the program's
+    // own: an export never replaces them.
+    if (liesWithinFolder(path, a.DataFolder))
+        reason = a.inLanguage(
+            QStringLiteral("it lies in the folder of the program's own data, “%1”")
+                .arg(QDir::toNativeSeparators(a.DataFolder)),
+            QStringLiteral("si trova nella cartella dei dati del programma, “%1”")
+                .arg(QDir::toNativeSeparators(a.DataFolder)));
+    if (!reason.isEmpty() || !writeWholeFile(path, content(sheet, a), reason))
         MessageBox::current().inform(
             w.frame(), a.inLanguage(QStringLiteral("The statistics could not be saved to “%1”: %2."),
                                     QStringLiteral("Impossibile salvare le statistiche in “%1”: %2."))

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/reader_names.h"
+#include "data/default_database.h"
 #include "data/settings_line.h"
 #include "main_window_link.h"
 #include "online_results.h"
@@ -115,7 +116,8 @@ RequestWindow::RequestSetup updateSetup()
 OnlineFileRules fileRules()
 {
     const App &a = app();
-    return {a.DocType, [&a](const QString &month) { return a.NumeroMese(month); }};
+    return {a.DocType, [&a](const QString &month) { return a.NumeroMese(month); },
+            [&a](const QStringList &lines) { return misplacedFixedLine(lines, a) == 0; }};
 }
 
 } // namespace

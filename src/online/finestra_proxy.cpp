@@ -14,6 +14,8 @@
 #include "platform/static_text.h"
 #include "platform/text_field.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr ControlDesign kControls[] = {
@@ -175,8 +177,9 @@ const HandlerTable &FinestraProxy::handlerTable()
 
 bool FinestraProxy::breaksSettingsLine(const QString &text)
 {
-    return text.contains(QLatin1String(App::kSeparator)) || text.contains(QLatin1Char('\r')) ||
-           text.contains(QLatin1Char('\n'));
+    // A NUL or another control character would be saved, and the file then read as damaged.
+    return text.contains(QLatin1String(App::kSeparator)) ||
+           std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20; });
 }
 
 void FinestraProxy::Layout()
@@ -336,9 +339,10 @@ void FinestraProxy::updateNotice()
     ok->setEnabled(!refused);
     if (refused) {
         notice->setText(a.inLanguage(
-            QStringLiteral("The address and the user name cannot hold \"<->\" or a line break."),
-            QStringLiteral("L'indirizzo e il nome utente non possono contenere \"<->\" o un "
-                           "a capo.")));
+            QStringLiteral("The address and the user name cannot hold \"<->\", a line break or "
+                           "another control character."),
+            QStringLiteral("L'indirizzo e il nome utente non possono contenere \"<->\", un a "
+                           "capo o un altro carattere di controllo.")));
         notice->setVisible(true);
     } else if (a.PasswordOnlyForThisRun || !a.credentials().reachable()) {
         notice->setText(a.inLanguage(

@@ -22,7 +22,8 @@ public:
     static const HandlerTable &handlerTable();
 
     // The settings line joins its fields with "<->" on one line, so a server or user name
-    // holding either would split or break it.
+    // holding either would split or break it; a control character (NUL, a line break, a tab)
+    // would make the file read as damaged.
     static bool breaksSettingsLine(const QString &text);
 
     void Messaggio_Open(StaticText &label);

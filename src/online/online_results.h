@@ -20,6 +20,9 @@ struct OnlineFileRules
 {
     QString docType;                             // the kind tag field 3 of line 1 must hold
     std::function<int(const QString &)> monthOf; // 1 to 12, or anything else for no month
+    // Whether the lines that hold the same text in every results file (the labels) are in
+    // their places, as the results file's reader wants them; none: not looked at.
+    std::function<bool(const QStringList &lines)> fixedLinesInPlace = {};
 };
 
 struct OnlineResultsReading
@@ -37,7 +40,8 @@ inline constexpr int kOnlineMinimumLines = results::kFileLines;
 
 // Accepts the body only when the status is 200 and it is a whole results file: ending with a
 // line end, the kind tag, at least 165 lines, every match with a kick-off line that reads and
-// two team names, every score empty or digits of at most kLargestCountable.
+// two team names, every score empty or digits of at most kLargestCountable, no control
+// character but the line ends, and the fixed lines in their places.
 OnlineResultsReading readOnlineResults(int status, const QByteArray &body,
                                        const OnlineFileRules &rules);
 

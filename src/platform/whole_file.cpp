@@ -1,11 +1,15 @@
 #include "whole_file.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,48 +85,177 @@ bool replaceableName(const QString &path, QString &reason)
 
 } // namespace
 
-bool writeWholeFile(const QString &path, const QByteArray &content, QString &reason)
+bool isWritingLeftover(const QString &fileName, const QString &writtenName)
 {
-    if (!replaceableName(path, reason))
-        return false;
-    QSaveFile file(path);
-    // Unbuffered, so a short write is seen here and not lost inside a flush that commit()
-    // does not check.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    static const QRegularExpression tail(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(QLatin1String(kWritingMarker)) +
+        QStringLiteral("[A-Za-z0-9]{6}")));
+    return fileName.startsWith(writtenName) &&
+           tail.match(QStringView(fileName).mid(writtenName.size())).hasMatch();
+}
+
+namespace {
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A file of our own beside path, named path, the marker and six random letters or digits,
+// open for writing; -1 with the reason when none could be made.
+int createBeside(const QString &path, QString &tempPath, QString &reason)
+{
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = path + QLatin1String(kWritingMarker);
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
+        const int fd = ::open(QFile::encodeName(name).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            tempPath = name;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            reason = systemReason(errno);
+            return -1;
+        }
+    }
+    reason = systemReason(EEXIST);
+    return -1;
+}
+
+// Every byte of content into the open file fd, and on the disk.
+bool writeToDisk(int fd, const QByteArray &content, QString &reason)
+{
+    QFile file;
+    // Unbuffered, so a short write is seen here and not lost inside a flush.
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                   QFileDevice::DontCloseHandle)) {
         reason = file.errorString();
         return false;
     }
-    if (!writeAll(file, content, reason)) {
-        file.cancelWriting();
+    if (!writeAll(file, content, reason))
         return false;
-    }
-    if (!file.commit()) {
-        reason = file.error() == QFileDevice::UnspecifiedError
-                     ? QStringLiteral("the file could not be replaced")
-                     : file.errorString();
+    // On the disk before anything relies on it.
+    if (!DiskWrites::current().sync(file)) {
+        reason = systemReason(errno);
         return false;
     }
     return true;
 }
 
-bool writeNewFile(const QString &path, const QByteArray &content, QString &reason)
+// Writes content under a temporary name beside path and hands that name on to place(), which
+// gives the file its name; the temporary name goes whatever happens.
+bool writeThenName(const QString &path, const QByteArray &content, QString &reason,
+                   const std::function<bool(int fd, const QByteArray &temp)> &place)
 {
-    QFile file(path);
-    // Created only where nothing holds the name, not even a link.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        reason = file.errorString();
+    QString tempPath;
+    const int fd = createBeside(path, tempPath, reason);
+    if (fd < 0)
+        return false;
+    const QByteArray temp = QFile::encodeName(tempPath);
+    const bool done = writeToDisk(fd, content, reason) && place(fd, temp);
+    ::close(fd);
+    if (!done)
+        ::unlink(temp.constData());
+    return done;
+}
+
+} // namespace
+
+bool writeWholeFile(const QString &path, const QByteArray &content, QString &reason)
+{
+    if (!replaceableName(path, reason))
+        return false;
+    // Through a link, the file it leads to is replaced and the link stays as it is.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : path;
+    if (target.isEmpty()) {
+        reason = notRegularFile();
         return false;
     }
-    bool written = writeAll(file, content, reason);
-    // On the disk before anything relies on it.
-    if (written && !DiskWrites::current().sync(file)) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-        written = false;
+    const QByteArray native = QFile::encodeName(target);
+    struct stat old = {};
+    const bool replacing = ::stat(native.constData(), &old) == 0;
+    return writeThenName(target, content, reason, [&](int fd, const QByteArray &temp) {
+        // The new file keeps the old one's permissions.
+        if (replacing)
+            ::fchmod(fd, old.st_mode & 07777);
+        if (::rename(temp.constData(), native.constData()) != 0) {
+            reason = errno == EISDIR ? notRegularFile() : systemReason(errno);
+            return false;
+        }
+        return true;
+    });
+}
+
+bool writeNewFile(const QString &path, const QByteArray &content, QString &reason)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info = {};
+    // Nothing may hold the name, not even a link; the naming checks again, at once.
+    if (::lstat(native.constData(), &info) == 0) {
+        reason = systemReason(EEXIST);
+        return false;
     }
-    file.close();
-    if (!written)
-        file.remove();
-    return written;
+    return writeThenName(path, content, reason, [&](int, const QByteArray &temp) {
+        if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, native.constData(),
+                        RENAME_NOREPLACE) == 0)
+            return true;
+        // A filesystem without that rename: a second name, made only where none is, and
+        // the temporary one dropped.
+        if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
+            if (::link(temp.constData(), native.constData()) == 0) {
+                ::unlink(temp.constData());
+                return true;
+            }
+        }
+        reason = systemReason(errno);
+        return false;
+    });
+}
+
+namespace {
+
+// Whether dir, or one of the folders above it, is the folder of that device and inode.
+bool folderAtOrAbove(const QString &dir, dev_t device, ino_t inode)
+{
+    QString current = QFileInfo(dir).absoluteFilePath();
+    for (int depth = 0; depth < 4096; ++depth) {
+        struct stat info = {};
+        if (::stat(QFile::encodeName(current).constData(), &info) == 0 && info.st_dev == device &&
+            info.st_ino == inode)
+            return true;
+        const QString canonical = QFileInfo(current).canonicalFilePath();
+        if (!canonical.isEmpty() && canonical != current) {
+            current = canonical;
+            continue;
+        }
+        const QString parent = QFileInfo(current).absolutePath();
+        if (parent == current)
+            return false;
+        current = parent;
+    }
+    return false;
+}
+
+} // namespace
+
+bool liesWithinFolder(const QString &path, const QString &folder)
+{
+    struct stat home = {};
+    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &home) != 0)
+        return false;
+    // What is written is the end of the links from the name: the file replaced, or the name
+    // made.
+    QFileInfo step(path);
+    for (int links = 0; step.isSymLink(); ++links) {
+        if (links == 64)
+            return true;
+        step = QFileInfo(step.symLinkTarget());
+    }
+    return folderAtOrAbove(step.absolutePath(), home.st_dev, home.st_ino);
 }
 
 bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QString &reason)

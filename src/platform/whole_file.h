@@ -7,6 +7,15 @@
 
 class QFileDevice;
 
+// Both writers below write the whole content under a temporary name beside the file, and give
+// it the file's name only once every byte is on the disk. The temporary name is the file's
+// name, kWritingMarker and six letters or digits: what a write killed part-way leaves behind
+// carries the marker, so nothing else is ever taken for such a leftover.
+inline constexpr char kWritingMarker[] = ".vantor-save-";
+
+// True when fileName is one that a write to a file named writtenName goes through.
+bool isWritingLeftover(const QString &fileName, const QString &writtenName);
+
 // Replaces the file at path with content in one step. Every byte is checked on its way to the
 // disk before the old file is replaced, so a full disk or a failing device leaves the old file
 // byte for byte. Only a regular file, or a link to one, is replaced, and a new name created;
@@ -15,12 +24,17 @@ class QFileDevice;
 bool writeWholeFile(const QString &path, const QByteArray &content, QString &reason);
 
 // Creates a file at path holding content, only when nothing of that name exists yet (a link
-// included): an earlier file is never replaced. Every byte is checked and on the disk before
-// it returns true; a file that could not be written whole is removed again.
+// included): an earlier file is never replaced. The name appears only with every byte in it
+// and on the disk; a file that could not be written whole leaves nothing behind.
 bool writeNewFile(const QString &path, const QByteArray &content, QString &reason);
 
-// The disk under writeWholeFile and writeNewFile: how bytes reach the new file and are pushed out of it. Tests
-// put one in place that fails part-way, as a full disk does.
+// True when the file that path names, or the one the links from it end at, would lie in
+// folder or below it, however either is reached: through links, or another mount of the same
+// folder. A name that does not exist yet counts by the folder it would be made in.
+bool liesWithinFolder(const QString &path, const QString &folder);
+
+// The disk under writeWholeFile and writeNewFile: how bytes reach the new file and are pushed
+// out of it. Tests put one in place that fails part-way, as a full disk does.
 class DiskWrites : public Seam<DiskWrites>
 {
 public:

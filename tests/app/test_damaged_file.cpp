@@ -1,6 +1,10 @@
 #include "app/menu.h"
 #include "data/default_database.h"
+#include "mainwindow/window1.h"
+#include "platform/static_text.h"
+#include "platform/text_field.h"
 #include "platform/menu_bar.h"
+#include "platform/whole_file.h"
 #include "support/fake_clock.h"
 #include "support/shell_fixture.h"
 #include "support/test_registry.h"
@@ -11,21 +15,49 @@
 
 namespace {
 
-// The first start's file, its lines as the row changes them, each ended by end.
+// The first start's file, its lines as the row changes them, each ended by end; with
+// insertAt, a line "a note" comes in before that line (1-based) of those.
 QByteArray fileOf(App &a, qsizetype lineCount, const QByteArray &end = "\n",
-                  const QByteArray &team = {})
+                  const QByteArray &team = {}, int insertAt = 0)
 {
     QStringList lines = defaultDatabaseLines(a);
     while (lines.size() < lineCount)
         lines << QStringLiteral("extra");
     QByteArray bytes;
     for (qsizetype i = 0; i < lineCount; ++i) {
+        if (i + 1 == insertAt)
+            bytes += "a note" + end;
         // Line 6 is group A's first home team.
         bytes += i == 5 && !team.isEmpty() ? team : lines.at(i).toUtf8();
         bytes += end;
     }
     return bytes;
 }
+
+// A disk that takes every byte and, at each write, notes what the folder of the file holds.
+struct WatchedDisk : DiskWrites
+{
+    QString folder;
+    QList<QStringList> seen;
+    explicit WatchedDisk(QString watched) : folder(std::move(watched)) { install(this); }
+    ~WatchedDisk() override { install(nullptr); }
+    qint64 write(QFileDevice &file, const QByteArray &data) override
+    {
+        seen << QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        return file.write(data);
+    }
+};
+
+// A disk that takes half of each write and then fails, as a full one does.
+struct HalfDisk : DiskWrites
+{
+    HalfDisk() { install(this); }
+    ~HalfDisk() override { install(nullptr); }
+    qint64 write(QFileDevice &file, const QByteArray &data) override
+    {
+        return data.size() > 1 ? file.write(data.left(data.size() / 2)) : -1;
+    }
+};
 
 QByteArray bytesAt(const QString &path)
 {
@@ -62,27 +94,45 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("lineCount");
         QTest::addColumn<QByteArray>("team");
+        QTest::addColumn<int>("insertAt");
         QTest::addColumn<QString>("said");
-        QTest::newRow("10 lines") << "EN" << 10 << QByteArray() << "it has 10 lines instead of 165";
-        QTest::newRow("10 lines, Italian") << "IT" << 10 << QByteArray() << "ha 10 righe invece di 165";
-        QTest::newRow("empty") << "EN" << 0 << QByteArray() << "it has 0 lines instead of 165";
-        QTest::newRow("164 lines") << "EN" << 164 << QByteArray() << "it has 164 lines";
-        QTest::newRow("NUL bytes") << "EN" << 165 << QByteArray("Switz\0rland", 11)
+        QTest::newRow("10 lines") << "EN" << 10 << QByteArray() << 0 << "it has 10 lines instead of 165";
+        QTest::newRow("10 lines, Italian") << "IT" << 10 << QByteArray() << 0 << "ha 10 righe invece di 165";
+        QTest::newRow("empty") << "EN" << 0 << QByteArray() << 0 << "it has 0 lines instead of 165";
+        QTest::newRow("164 lines") << "EN" << 164 << QByteArray() << 0 << "it has 164 lines";
+        QTest::newRow("170 lines") << "EN" << 170 << QByteArray() << 0 << "it has 170 lines instead of 165";
+        QTest::newRow("NUL bytes") << "EN" << 165 << QByteArray("Switz\0rland", 11) << 0
                                    << "it holds NUL bytes";
-        QTest::newRow("Latin-1, not UTF-8") << "EN" << 165 << QByteArray("Portugal \xe9t\xe9")
+        QTest::newRow("Latin-1, not UTF-8") << "EN" << 165 << QByteArray("Portugal \xe9t\xe9") << 0
                                             << "it is not valid UTF-8 text";
-        QTest::newRow("not UTF-8, Italian") << "IT" << 165 << QByteArray("\xff\xfe")
+        QTest::newRow("not UTF-8, Italian") << "IT" << 165 << QByteArray("\xff\xfe") << 0
                                             << "non è testo UTF-8 valido";
+        // A note on line 1 shifts every line; with the last one gone it still has 165.
+        QTest::newRow("a line before line 1") << "EN" << 165 << QByteArray() << 1
+                                              << "its line 1 is not the heading of a results file";
+        QTest::newRow("a line before line 1, 165 in all") << "EN" << 164 << QByteArray() << 1
+                                                          << "its line 1 is not the heading";
+        QTest::newRow("a line before line 1, Italian") << "IT" << 164 << QByteArray() << 1
+                                                       << "la sua riga 1 non è l’intestazione";
+        QTest::newRow("a line among group A's") << "EN" << 164 << QByteArray() << 20
+                                                << "its line 35 should read “GroupB:”";
+        QTest::newRow("a line among the places") << "EN" << 164 << QByteArray() << 131
+                                                 << "its line 134 should read “GroupB:”";
+        QTest::newRow("a line among the knock-out scores") << "EN" << 164 << QByteArray() << 152
+                                                           << "its line 158 should read “Semifinals Results:”";
+        QTest::newRow("a line among the final's, Italian") << "IT" << 164 << QByteArray() << 160
+                                                           << "la sua riga 163 dovrebbe essere “Risultato Finale:”";
     }
     void damagedFileIsToldAndKept()
     {
         QFETCH(QString, language);
         QFETCH(int, lineCount);
         QFETCH(QByteArray, team);
+        QFETCH(int, insertAt);
         QFETCH(QString, said);
         FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
         ShellFixture f(language);
-        const QByteArray damaged = fileOf(f.app(), lineCount, "\n", team);
+        const QByteArray damaged = fileOf(f.app(), lineCount, "\n", team, insertAt);
         f.temp.writeFile(damaged);
         const QString copy = f.temp.path() + QStringLiteral(".damaged-20080629-204507");
 
@@ -104,6 +154,69 @@ private slots:
         QCOMPARE(f.messages.shown.size(), 1);
     }
 
+    // A short file's missing lines are a first start's: team names, kick-offs and venues, no
+    // scores. The notice says so, what the file held shows, and its bytes are kept at the save.
+    void missingLinesComeFromTheSchedule_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("10 lines") << "EN" << 10
+                                  << "Its missing lines 11 to 165 are taken from the program's "
+                                     "own schedule: team names, kick-off times and venues, "
+                                     "without scores.";
+        QTest::newRow("10 lines, Italian") << "IT" << 10
+                                           << "Le righe mancanti, dalla 11 alla 165, sono prese "
+                                              "dal calendario del programma";
+        QTest::newRow("2 lines, no settings line") << "EN" << 2 << "Its missing lines 3 to 165";
+    }
+    void missingLinesComeFromTheSchedule()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, lineCount);
+        QFETCH(QString, said);
+        FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
+        ShellFixture f(language);
+        const QStringList first = defaultDatabaseLines(f.app());
+        QStringList lines = first.mid(0, lineCount);
+        // Group A's first home score, line 8, was played.
+        if (lineCount >= 8)
+            lines[7] = QStringLiteral("3");
+        const QByteArray damaged = lines.join(u'\n').toUtf8() + '\n';
+        f.temp.writeFile(damaged);
+
+        QVERIFY(f.start());
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY2(f.messages.shown.first().contains(said), qPrintable(f.messages.shown.first()));
+        Window1 &w = f.window();
+        // Group A's third match, lines 15 to 19, as the groups page shows it.
+        const bool english = language == QLatin1String("EN");
+        QCOMPARE(w.find<StaticText>(QStringLiteral("Testo"), 7)->text(),
+                 english ? QStringLiteral("Czech Republic") : QStringLiteral("Repubblica Ceca"));
+        QCOMPARE(w.find<StaticText>(QStringLiteral("Testo"), 8)->text(),
+                 english ? QStringLiteral("Portugal") : QStringLiteral("Portogallo"));
+        QVERIFY2(w.find<StaticText>(QStringLiteral("Testo"), 6)->text().contains(
+                     english ? QStringLiteral("Geneva") : QStringLiteral("Ginevra")),
+                 qPrintable(w.find<StaticText>(QStringLiteral("Testo"), 6)->text()));
+        QCOMPARE(w.find<TextField>(QStringLiteral("Risultato"), 0)->text(),
+                 lineCount >= 8 ? QStringLiteral("3") : QString());
+        QCOMPARE(w.find<TextField>(QStringLiteral("Risultato"), 4)->text(), QString());
+        QCOMPARE(f.app().GruppoAttivo, 1);
+
+        QVERIFY(save());
+        QCOMPARE(bytesAt(f.temp.path() + QStringLiteral(".damaged-20080629-204507")), damaged);
+        QStringList expected = first;
+        if (lineCount >= 8)
+            expected[7] = QStringLiteral("3");
+        const QStringList saved = f.fileLines();
+        QCOMPARE(saved.size(), 165);
+        // Every line but the settings line, which the save rebuilds, is the expected one.
+        for (int i = 0; i < 165; ++i) {
+            if (i != 2)
+                QCOMPARE(saved.at(i), expected.at(i));
+        }
+    }
+
     // A whole file gets no word and no copy, whatever its line ends, a mark at its start or
     // more lines than needed.
     void wholeFileIsNotTold_data()
@@ -116,7 +229,10 @@ private slots:
         QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf") + fileOf(t.app, 165);
         // Line 165, the final's last score, is empty in a first file.
         QTest::newRow("no line end at the end") << fileOf(t.app, 165).chopped(1) + "2";
-        QTest::newRow("170 lines") << fileOf(t.app, 170);
+        QTest::newRow("blank lines after the last") << fileOf(t.app, 165) + "\n\n\r\n";
+        QTest::newRow("another address and version in the header")
+            << "https://example.org/<->1.2<->vantor2008onlinedb" +
+                   fileOf(t.app, 165).mid(fileOf(t.app, 165).indexOf('\n'));
     }
     void wholeFileIsNotTold()
     {
@@ -157,7 +273,47 @@ private slots:
         QCOMPARE(copiesIn(f.app()).size(), 3);
     }
 
-    // While the copy cannot be made, no save replaces the file; once it can, the save goes on.
+    // A name taken after the start, by a file, a folder or a link: the copy takes the next
+    // free one at the save, and the save goes on.
+    void copyTakesTheNextFreeNameAtTheSave_data()
+    {
+        QTest::addColumn<QString>("taker");
+        QTest::newRow("file") << "file";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to nothing") << "link";
+    }
+    void copyTakesTheNextFreeNameAtTheSave()
+    {
+        QFETCH(QString, taker);
+        FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
+        ShellFixture f;
+        const QByteArray damaged = fileOf(f.app(), 10);
+        f.temp.writeFile(damaged);
+        QVERIFY(f.start());
+        const QString base = f.temp.path() + QStringLiteral(".damaged-");
+        const QString told = base + QStringLiteral("20080629-204507");
+        QVERIFY(f.messages.shown.first().contains(QDir::toNativeSeparators(told)));
+        if (taker == QLatin1String("file")) {
+            QFile other(told);
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write("not ours");
+        } else if (taker == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(told));
+        } else {
+            QVERIFY(QFile::link(base + QStringLiteral("gone"), told));
+        }
+
+        QVERIFY(save());
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(!f.app().DatiModificati);
+        QCOMPARE(bytesAt(base + QStringLiteral("20080629-204508")), damaged);
+        QCOMPARE(f.fileLines().size(), 165);
+        if (taker == QLatin1String("file"))
+            QCOMPARE(bytesAt(told), QByteArray("not ours"));
+    }
+
+    // While the copy cannot be written whole, no save replaces the file, and nothing is left
+    // under the copy's name or beside it; once it can, the save goes on.
     void noSaveWithoutTheCopy()
     {
         FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
@@ -166,21 +322,51 @@ private slots:
         f.temp.writeFile(damaged);
         QVERIFY(f.start());
         const QString copy = f.temp.path() + QStringLiteral(".damaged-20080629-204507");
-        // Something else took the name after the start.
-        QVERIFY(QDir().mkdir(copy));
 
-        QVERIFY(save());
+        {
+            HalfDisk disk;
+            QVERIFY(save());
+        }
         QCOMPARE(f.messages.shown.size(), 2);
         const QString message = f.messages.shown.last();
         QVERIFY2(message.contains(QStringLiteral("could not be saved")), qPrintable(message));
         QVERIFY2(message.contains(QDir::toNativeSeparators(copy)), qPrintable(message));
         QCOMPARE(f.temp.fileBytes(), damaged);
         QVERIFY(f.app().DatiModificati);
+        QCOMPARE(QDir(f.app().DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{f.app().NomeDB});
 
-        QVERIFY(QDir().rmdir(copy));
         QVERIFY(save());
         QCOMPARE(bytesAt(copy), damaged);
         QCOMPARE(f.fileLines().size(), 165);
+    }
+
+    // While the copy is written, its name does not exist yet: a kill then leaves no empty or
+    // half file under it, only a file with the writer's mark, which the next start removes.
+    void copyGetsItsNameOnlyWhole()
+    {
+        FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
+        ShellFixture f;
+        const QByteArray damaged = fileOf(f.app(), 10);
+        f.temp.writeFile(damaged);
+        QVERIFY(f.start());
+        const QString copyName = f.app().NomeDB + QStringLiteral(".damaged-20080629-204507");
+        QList<QStringList> seen;
+        {
+            WatchedDisk disk(f.app().DataFolder);
+            QVERIFY(save());
+            seen = disk.seen;
+        }
+        // The copy is written first, then the results file.
+        QCOMPARE(seen.size(), 2);
+        const QStringList whileCopying = seen.first();
+        QCOMPARE(whileCopying.size(), 2);
+        QCOMPARE(whileCopying.first(), f.app().NomeDB);
+        QVERIFY2(isWritingLeftover(whileCopying.last(), copyName), qPrintable(whileCopying.last()));
+        QVERIFY(!whileCopying.contains(copyName));
+        QCOMPARE(bytesAt(QDir(f.app().DataFolder).filePath(copyName)), damaged);
+        QCOMPARE(QDir(f.app().DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{f.app().NomeDB, copyName}));
     }
 
     // A start that rewrites the file at once (an old version's password moving to the

@@ -95,9 +95,16 @@ private slots:
         QTest::newRow("a score") << "3"
                                  << ""
                                  << "3";
+        // A stored text the count cannot take is stored back as it stood.
         QTest::newRow("a damaged line") << "x"
                                         << ""
-                                        << "0";
+                                        << "x";
+        QTest::newRow("above the countable") << "10000001"
+                                             << ""
+                                             << "10000001";
+        QTest::newRow("typed over a damaged line") << "x"
+                                                   << "a"
+                                                   << "0";
         QTest::newRow("typed over") << ""
                                     << "07"
                                     << "7";

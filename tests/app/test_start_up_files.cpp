@@ -140,19 +140,33 @@ private slots:
         QCOMPARE(scoreShown(f.window(), 0), QStringLiteral("4"));
     }
 
-    // What a killed save leaves beside the results file goes; nothing else does.
+    // What a killed save leaves beside the results file or its damaged copy, named with the
+    // writer's mark, goes; nothing else does, the user's own copies least of all.
     void leftoversOfAKilledSaveGo()
     {
         ShellFixture f;
         f.writeDatabase({});
         const QDir folder(f.app().DataFolder);
         const QString name = f.app().NomeDB;
-        const QStringList leftovers{name + QStringLiteral(".AbqdEr"),
-                                    name + QStringLiteral(".xYzQrs")};
-        const QStringList others{
-            name + QStringLiteral(".backup"),   name + QStringLiteral(".ab3de"),
-            name + QStringLiteral(".Ab3dE9"),   name + QStringLiteral(".BACKUP"),
-            QStringLiteral("other.tdb.AbqdEr"), name + QStringLiteral("x.AbqdEr")};
+        const QStringList leftovers{
+            name + QStringLiteral(".vantor-save-AbqdEr"),
+            name + QStringLiteral(".vantor-save-x1Y2z3"),
+            name + QStringLiteral(".damaged-20080629-204507.vantor-save-Ab12Cd")};
+        const QStringList others{name + QStringLiteral(".Backup"),
+                                 name + QStringLiteral(".OldOne"),
+                                 name + QStringLiteral(".AbqdEr"),
+                                 name + QStringLiteral(".backup"),
+                                 name + QStringLiteral(".ab3de"),
+                                 name + QStringLiteral(".Ab3dE9"),
+                                 name + QStringLiteral(".BACKUP"),
+                                 name + QStringLiteral(".damaged-20080629-204507"),
+                                 name + QStringLiteral(".vantor-save-AbqdE"),
+                                 name + QStringLiteral(".vantor-save-AbqdErs"),
+                                 name + QStringLiteral(".vantor-save-Abq-Er"),
+                                 name + QStringLiteral(".Backup.vantor-save-AbqdEr"),
+                                 name + QStringLiteral(".damaged-2008.vantor-save-AbqdEr"),
+                                 QStringLiteral("other.tdb.vantor-save-AbqdEr"),
+                                 name + QStringLiteral("x.vantor-save-AbqdEr")};
         for (const QString &file : leftovers + others) {
             QFile copy(folder.filePath(file));
             QVERIFY(copy.open(QIODevice::WriteOnly));
@@ -161,15 +175,53 @@ private slots:
         // A link named like a leftover is not ours: it and what it points at stay.
         const QString target = folder.filePath(QStringLiteral("kept.txt"));
         QFile(target).open(QIODevice::WriteOnly);
-        QVERIFY(QFile::link(target, folder.filePath(name + QStringLiteral(".LnkQrs"))));
+        QVERIFY(QFile::link(target, folder.filePath(name + QStringLiteral(".vantor-save-LnkQrs"))));
 
         QVERIFY(f.start());
         QStringList expected = others;
-        expected << name << QStringLiteral("kept.txt") << name + QStringLiteral(".LnkQrs");
+        expected << name << QStringLiteral("kept.txt")
+                 << name + QStringLiteral(".vantor-save-LnkQrs");
         expected.sort();
         QStringList present = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
         present.sort();
         QCOMPARE(present.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
+    }
+
+    // Stored scores the count cannot take are shown and saved as they stood, through edits
+    // of other scores, a group switch and the knock-out page, not as "0".
+    void uncountableScoresAreSavedAsTheyStood()
+    {
+        ShellFixture f;
+        f.writeDatabase({{8, QStringLiteral("12345678901")},
+                         {9, QStringLiteral("2-1")},
+                         {39, QStringLiteral("10000001")},
+                         {150, QStringLiteral("99999999")},
+                         {165, QStringLiteral("x")}});
+        QVERIFY(f.start());
+        QCOMPARE(scoreShown(f.window(), 0), QStringLiteral("12345678901"));
+        QCOMPARE(scoreShown(f.window(), 1), QStringLiteral("2-1"));
+
+        QVERIFY(f.showActive());
+        auto *edit = f.window().find<TextField>(QStringLiteral("Risultato"), 2)->lineEdit();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_4);
+        // To group B and back: each stores the group it leaves.
+        f.app().AggiornaDatiGruppo(1);
+        f.app().GruppoAttivo = 2;
+        f.app().LeggiDatiGruppo(2);
+        QCOMPARE(scoreShown(f.window(), 0), QStringLiteral("10000001"));
+        f.app().AggiornaDatiGruppo(2);
+        f.app().GruppoAttivo = 1;
+        f.app().LeggiDatiGruppo(1);
+        QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+        QVERIFY(f.messages.shown.isEmpty());
+        const QStringList lines = f.fileLines();
+        QCOMPARE(lines.at(7), QStringLiteral("12345678901"));
+        QCOMPARE(lines.at(8), QStringLiteral("2-1"));
+        QCOMPARE(lines.at(12), QStringLiteral("4"));
+        QCOMPARE(lines.at(38), QStringLiteral("10000001"));
+        QCOMPARE(lines.at(149), QStringLiteral("99999999"));
+        QCOMPARE(lines.at(164), QStringLiteral("x"));
     }
 
     // A data folder that can be read but not written: as a user, a folder without the right

@@ -1,3 +1,4 @@
+#include "data/default_database.h"
 #include "support/temp_app.h"
 #include "support/test_registry.h"
 
@@ -137,8 +138,11 @@ private slots:
             content += "line " + QByteArray::number(i) + "\n";
         t.writeFile(content);
         QVERIFY(t.app.LeggiDatabase());
+        // A short file's missing lines are those of a first start's file.
+        const QStringList first = defaultDatabaseLines(t.app);
         for (int i = 1; i <= 165; ++i)
-            QCOMPARE(t.app.Riga[i], i <= count ? QStringLiteral("line %1").arg(i) : QString());
+            QCOMPARE(t.app.Riga[i],
+                     i <= count ? QStringLiteral("line %1").arg(i) : first.at(i - 1));
         QVERIFY(t.app.Riga[166].isEmpty());
         QVERIFY(t.app.ScriviDatabase());
         QCOMPARE(t.fileBytes().count('\n'), 165);

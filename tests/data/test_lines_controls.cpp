@@ -36,6 +36,46 @@ private slots:
         QCOMPARE(::scoreText(field), stored);
     }
 
+    // A field that still shows its stored line keeps that line as it stood, whatever the
+    // count makes of it; a changed field stores its score text.
+    void storedScore_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("above the countable, as stored") << "12345678901"
+                                                        << "12345678901"
+                                                        << "12345678901";
+        QTest::newRow("just above the countable, as stored") << "10000001"
+                                                             << "10000001"
+                                                             << "10000001";
+        QTest::newRow("not digits, as stored") << "2-1"
+                                               << "2-1"
+                                               << "2-1";
+        QTest::newRow("leading zero, as stored") << "07"
+                                                 << "07"
+                                                 << "07";
+        QTest::newRow("typed over a stored text") << "5"
+                                                  << "12345678901"
+                                                  << "5";
+        QTest::newRow("typed letters") << "a"
+                                       << "3"
+                                       << "0";
+        QTest::newRow("emptied") << ""
+                                 << "2-1"
+                                 << "";
+        QTest::newRow("typed with a leading zero") << "07"
+                                                   << ""
+                                                   << "7";
+    }
+    void storedScore()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, line);
+        QFETCH(QString, stored);
+        QCOMPARE(::storedScore(field, line), stored);
+    }
+
     void placeRow_data()
     {
         const QStringList rows{"(not fixed)", "Spain", "Russia", "Greece", "Sweden"};

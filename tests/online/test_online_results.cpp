@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "data/default_database.h"
 #include "online/online_results.h"
 #include "support/results_2008.h"
 #include "support/test_registry.h"
@@ -154,6 +155,22 @@ private slots:
             << 200 << changedFile({{165, "99999999999999999999999"}}) << false << 200;
         QTest::newRow("zeros before a countable score")
             << 200 << changedFile({{164, "000000000003"}}) << true << 200;
+        // A control character in any line would be saved, and the file read as damaged.
+        QTest::newRow("NUL in a team name")
+            << 200 << changedFile({{6, "Switz"}}).replace("Switz\n", QByteArray("Switz\0rland\n", 13))
+            << false << 200;
+        QTest::newRow("tab in a kick-off line")
+            << 200 << changedFile({{5, "Saturday 7 June 2008 - Time 18,00 - Basel\t"}}) << false
+            << 200;
+        QTest::newRow("escape in a label") << 200 << changedFile({{2, "Active\x1b group:"}})
+                                           << false << 200;
+        QTest::newRow("NUL in the settings line, never taken")
+            << 200 << changedFile({{3, "1<->0<->x"}}).replace("1<->0<->x", QByteArray("1\0", 2))
+            << false << 200;
+        QTest::newRow("unit separator in a line carried along")
+            << 200 << results2008File() + "extra\x1f\r\n" << false << 200;
+        QTest::newRow("DEL is no control of that kind")
+            << 200 << changedFile({{6, "Switzerland\x7f"}}) << true << 200;
     }
     void acceptance()
     {
@@ -165,6 +182,34 @@ private slots:
         QCOMPARE(reading.accepted, accepted);
         QCOMPARE(reading.code, code);
         QCOMPARE(reading.lines.size(), accepted ? kOnlineLines : 0);
+    }
+
+    // With the results file's rules for its fixed lines, a file whose labels are out of
+    // their places is refused like one that is not a results file.
+    void fixedLinesInPlace_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the 2008 file") << results2008File() << true;
+        QTest::newRow("a label in other letter case") << changedFile({{149, "QUARTER FINALS RESULTS:"}})
+                                                      << true;
+        QTest::newRow("a line inserted before line 2") << changedFile({{2, "a note\nActive group:"}})
+                                                       << false;
+        QTest::newRow("another label on line 128") << changedFile({{128, "STANDINGS"}}) << false;
+        QTest::newRow("group B's label missing") << changedFile({{35, ""}}) << false;
+        QTest::newRow("the final's label elsewhere") << changedFile({{163, "Final:"}}) << false;
+    }
+    void fixedLinesInPlace()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, accepted);
+        App a(QStringLiteral("EN"));
+        a.Event_Open();
+        OnlineFileRules withLabels = rules();
+        withLabels.fixedLinesInPlace = [&a](const QStringList &lines) {
+            return misplacedFixedLine(lines, a) == 0;
+        };
+        QCOMPARE(readOnlineResults(200, body, withLabels).accepted, accepted);
     }
 
     // What an accepted file gives, line by line.

@@ -200,8 +200,8 @@ private slots:
         QCOMPARE(f.button("BottoneAnnulla").caption(), QStringLiteral("Annulla"));
     }
 
-    // The settings line cannot hold its separator or a line break: OK stays disabled while
-    // the server or the user name holds one, and the window says why.
+    // The settings line cannot hold its separator, a line break or another control character:
+    // OK stays disabled while the server or the user name holds one, and the window says why.
     void refusesWhatTheSettingsLineCannotHold_data()
     {
         QTest::addColumn<QString>("field");
@@ -218,6 +218,15 @@ private slots:
                                                     << "an\nna";
         QTest::newRow("carriage return in the user name") << "UsernameField"
                                                           << "\ranna";
+        QTest::newRow("NUL in the server")
+            << "ProxyField" << QStringLiteral("proxy") + QChar(0) + "lan";
+        QTest::newRow("NUL in the user name") << "UsernameField" << QString(QChar(0)) + "anna";
+        QTest::newRow("tab in the server") << "ProxyField"
+                                           << "proxy\t:8080";
+        QTest::newRow("escape in the user name") << "UsernameField"
+                                                 << "an\x1bna";
+        QTest::newRow("unit separator in the server") << "ProxyField"
+                                                      << "proxy\x1f";
     }
     void refusesWhatTheSettingsLineCannotHold()
     {
@@ -230,8 +239,8 @@ private slots:
         QVERIFY(!f.button("BottoneSi").enabled());
         QVERIFY(f.label("NoticeText").visible());
         QCOMPARE(f.label("NoticeText").text(),
-                 QStringLiteral("The address and the user name cannot hold \"<->\" or a line "
-                                "break."));
+                 QStringLiteral("The address and the user name cannot hold \"<->\", a line "
+                                "break or another control character."));
         f.window().BottoneSi_Action(f.button("BottoneSi"));
         QVERIFY(!f.closed());
         QCOMPARE(f.app().ProxyServer, QStringLiteral("proxy.example.org"));

@@ -144,6 +144,139 @@ private slots:
         QCOMPARE(bytesAt(place.path(QStringLiteral("file"))), QByteArray("old"));
     }
 
+    // Each writer writes under a name of its own beside the file, marked as the writer's; the
+    // file's own name is the old file, or nothing, until every byte is in.
+    void writesUnderAMarkedName_data()
+    {
+        QTest::addColumn<bool>("newFile");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("save, new name") << false << "nothing";
+        QTest::newRow("save, regular file") << false << "file";
+        QTest::newRow("save, link to a regular file") << false << "link to a file";
+        QTest::newRow("new file") << true << "nothing";
+    }
+    void writesUnderAMarkedName()
+    {
+        QFETCH(bool, newFile);
+        QFETCH(QString, target);
+        struct Watch : DiskWrites
+        {
+            QString folder;
+            QString watched;
+            QStringList seen;
+            QByteArray bytesThen;
+            Watch(QString f, QString w) : folder(std::move(f)), watched(std::move(w))
+            {
+                install(this);
+            }
+            ~Watch() override { install(nullptr); }
+            qint64 write(QFileDevice &file, const QByteArray &data) override
+            {
+                seen = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System,
+                                              QDir::Name);
+                bytesThen = bytesAt(watched);
+                return file.write(data);
+            }
+        };
+        Place place(target);
+        const QString path = place.written(target);
+        // Through a link, the file is written beside the file it leads to.
+        const QString written = QFileInfo(path).isSymLink() ? place.path(QStringLiteral("file"))
+                                                             : path;
+        const auto files = [&] {
+            return QDir(place.dir.path())
+                .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        };
+        const QStringList before = files();
+        QStringList seen;
+        QByteArray bytesThen;
+        {
+            Watch disk(place.dir.path(), written);
+            QString reason;
+            QVERIFY(newFile ? writeNewFile(path, "new", reason) : writeWholeFile(path, "new", reason));
+            seen = disk.seen;
+            bytesThen = disk.bytesThen;
+        }
+        QCOMPARE(bytesThen, target == QLatin1String("nothing") ? QByteArray() : QByteArray("old"));
+        QStringList added = seen;
+        for (const QString &name : before)
+            added.removeOne(name);
+        QCOMPARE(added.size(), 1);
+        QVERIFY2(isWritingLeftover(added.first(), QFileInfo(written).fileName()),
+                 qPrintable(added.first()));
+        QVERIFY(seen.size() == before.size() + 1);
+        // Afterwards the name holds the new bytes and nothing else is left.
+        QCOMPARE(bytesAt(path), QByteArray("new"));
+        QStringList after = before;
+        if (!after.contains(QFileInfo(path).fileName()))
+            after << QFileInfo(path).fileName();
+        after.sort();
+        QCOMPARE(files(), after);
+    }
+
+    void writingLeftoverNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("leftover");
+        QTest::newRow("marked") << "r.tdb.vantor-save-AbqdEr" << true;
+        QTest::newRow("digits") << "r.tdb.vantor-save-123456" << true;
+        QTest::newRow("no mark") << "r.tdb.AbqdEr" << false;
+        QTest::newRow("five letters") << "r.tdb.vantor-save-Abqde" << false;
+        QTest::newRow("seven letters") << "r.tdb.vantor-save-AbqdErs" << false;
+        QTest::newRow("a dash") << "r.tdb.vantor-save-Abq-Er" << false;
+        QTest::newRow("another file's") << "s.tdb.vantor-save-AbqdEr" << false;
+        QTest::newRow("the file itself") << "r.tdb" << false;
+        QTest::newRow("something between") << "r.tdb.old.vantor-save-AbqdEr" << false;
+    }
+    void writingLeftoverNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, leftover);
+        QCOMPARE(isWritingLeftover(name, QStringLiteral("r.tdb")), leftover);
+    }
+
+    // What lies in a folder, by any road to it, and what does not.
+    void withinFolder_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("within");
+        QTest::newRow("a file in it") << "data/results.tdb" << true;
+        QTest::newRow("a new name in it") << "data/new.txt" << true;
+        QTest::newRow("the lock in it") << "data/program.lock" << true;
+        QTest::newRow("a new name below it") << "data/sub/new.txt" << true;
+        QTest::newRow("through a linked folder") << "linked/results.tdb" << true;
+        QTest::newRow("a new name through a linked folder") << "linked/new.txt" << true;
+        QTest::newRow("a link outside to a file in it") << "outside/link" << true;
+        QTest::newRow("a link to a link to a file in it") << "outside/link2" << true;
+        QTest::newRow("a link outside to a new name in it") << "outside/dangling" << true;
+        QTest::newRow("with .. through it") << "outside/../data/results.tdb" << true;
+        QTest::newRow("a file beside it") << "outside/stats.txt" << false;
+        QTest::newRow("a new name beside it") << "outside/new.txt" << false;
+        QTest::newRow("a folder named like it") << "data2/results.tdb" << false;
+        QTest::newRow("a link out of it") << "outside/away" << false;
+    }
+    void withinFolder()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, within);
+        QTemporaryDir dir;
+        const auto at = [&](const char *name) { return dir.filePath(QLatin1String(name)); };
+        for (const char *folder : {"data", "data/sub", "data2", "outside"})
+            QVERIFY(QDir().mkpath(at(folder)));
+        for (const char *file : {"data/results.tdb", "data/program.lock", "data2/results.tdb",
+                                 "outside/stats.txt"}) {
+            QFile f(at(file));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(at("data"), at("linked")));
+        QVERIFY(QFile::link(at("data/results.tdb"), at("outside/link")));
+        QVERIFY(QFile::link(at("outside/link"), at("outside/link2")));
+        QVERIFY(QFile::link(at("data/gone"), at("outside/dangling")));
+        QVERIFY(QFile::link(at("outside/stats.txt"), at("data/away")));
+        QVERIFY(QFile::link(at("data/away"), at("outside/away")));
+        QCOMPARE(liesWithinFolder(dir.filePath(chosen), at("data")), within);
+    }
+
     // A new file the disk cannot take whole is not left half written.
     void newFileCutShortIsRemoved()
     {

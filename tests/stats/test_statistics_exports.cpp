@@ -503,6 +503,70 @@ private slots:
                  QStringList{"full"});
     }
 
+    // An export never replaces the results file, the lock or anything else in the data
+    // folder, however the name chosen reaches it; each stays byte for byte, with the message
+    // of any failed export.
+    void exportIntoTheDataFolderIsRefused_data()
+    {
+        QTest::addColumn<bool>("html");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("text onto the results file") << false << "results";
+        QTest::newRow("HTML onto the results file") << true << "results";
+        QTest::newRow("text onto the lock") << false << "lock";
+        QTest::newRow("text onto a new name in the data folder") << false << "new";
+        QTest::newRow("HTML onto a link outside to the results file") << true << "link";
+        QTest::newRow("text through a link to the data folder") << false << "linked folder";
+    }
+    void exportIntoTheDataFolderIsRefused()
+    {
+        QFETCH(bool, html);
+        QFETCH(QString, chosen);
+        Export e(QStringLiteral("EN"), 0, false);
+        App &a = e.fixture.application();
+        const QDir data(a.DataFolder);
+        const QString lock = data.filePath(QStringLiteral("vantor2008.lock"));
+        writeBytes(lock, "4242\nvantor\nhost\n");
+        const QString results = a.databasePath();
+        const QByteArray resultsBefore = bytesOf(results);
+        QVERIFY(!resultsBefore.isEmpty());
+        QString path;
+        if (chosen == QLatin1String("results")) {
+            path = results;
+        } else if (chosen == QLatin1String("lock")) {
+            path = lock;
+        } else if (chosen == QLatin1String("new")) {
+            path = data.filePath(QStringLiteral("Statistics.txt"));
+        } else if (chosen == QLatin1String("link")) {
+            path = e.folder.filePath(QStringLiteral("Statistics.html"));
+            QVERIFY(QFile::link(results, path));
+        } else {
+            const QString linked = e.folder.filePath(QStringLiteral("data"));
+            QVERIFY(QFile::link(a.DataFolder, linked));
+            path = QDir(linked).filePath(a.NomeDB);
+        }
+        const QStringList before =
+            data.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
+        e.dialog.path = path;
+        Window1 &w = e.fixture.window();
+        if (html)
+            w.EsportaStatHTML();
+        else
+            w.EsportaStatTXT();
+        QCOMPARE(e.messages.shown.size(), 1);
+        QCOMPARE(e.messages.shown.first(),
+                 QStringLiteral("The statistics could not be saved to “%1”: it lies in the "
+                                "folder of the program's own data, “%2”.")
+                     .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(a.DataFolder)));
+        QCOMPARE(bytesOf(results), resultsBefore);
+        QCOMPARE(bytesOf(lock), QByteArray("4242\nvantor\nhost\n"));
+        QCOMPARE(data.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name),
+                 before);
+
+        // The same export beside the data folder is written.
+        QVERIFY(!e.run(html, QStringLiteral("fine")).isEmpty());
+        QCOMPARE(e.messages.shown.size(), 1);
+    }
+
     void cancelWritesNothing_data()
     {
         QTest::addColumn<bool>("html");
