@@ -316,7 +316,9 @@ private slots:
             ~CountingDisk() override { DiskWrites::install(nullptr); }
             bool sync(QFileDevice &file) override
             {
-                sizesAtSync.append(QFileInfo(file.fileName()).size());
+                // Measured by the open file itself: it may have no name yet.
+                struct stat info = {};
+                sizesAtSync.append(::fstat(file.handle(), &info) == 0 ? qint64(info.st_size) : -1);
                 if (!works) {
                     errno = EIO;
                     return false;
