@@ -56,8 +56,8 @@ void fillPage(QWidget *page, int number)
     for (int i = 0; i < kComboBoxesPerPage; ++i) {
         auto *combo = new QComboBox(page);
         combo->setGeometry(8 + (i % 6) * 92, 120 + (i / 6) * 26, 88, 22);
-        combo->addItems({QStringLiteral("First"), QStringLiteral("Second"),
-                         QStringLiteral("Third"), QStringLiteral("Fourth")});
+        combo->addItems({QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third"),
+                         QStringLiteral("Fourth")});
         combo->setAccessibleName(numbered("Choice", number, i));
     }
     for (int i = 0; i < kLabelsPerPage; ++i) {

@@ -2,7 +2,6 @@
 
 #include "app.h"
 #include "data/pictures.h"
-#include "reader_names.h"
 #include "platform/canvas.h"
 #include "platform/control_creation.h"
 #include "platform/control_refs.h"
@@ -10,6 +9,7 @@
 #include "platform/handler_table.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
+#include "reader_names.h"
 
 #include <QEvent>
 #include <QWidget>

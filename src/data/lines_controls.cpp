@@ -74,9 +74,8 @@ void App::LeggiDatiGruppo(int g)
     for (PopupMenu *menu : places)
         menu->deleteAllRows();
     // The group's four teams are those of its first two matches, as the labels show them.
-    const QStringList rows{DaStabilireTxt, ui->matchLabels[1]->text(),
-                           ui->matchLabels[2]->text(), ui->matchLabels[4]->text(),
-                           ui->matchLabels[5]->text()};
+    const QStringList rows{DaStabilireTxt, ui->matchLabels[1]->text(), ui->matchLabels[2]->text(),
+                           ui->matchLabels[4]->text(), ui->matchLabels[5]->text()};
     for (PopupMenu *menu : places)
         menu->addRows(rows);
     for (int p = 0; p <= 3; ++p)

@@ -85,7 +85,7 @@ QImage picture(int id)
         // drawn in the format of a full-colour picture.
         if (loaded.format() == QImage::Format_Indexed8)
             loaded = loaded.convertToFormat(loaded.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                      : QImage::Format_RGB32);
+                                                                     : QImage::Format_RGB32);
         if (!loaded.isNull())
             slot = entry->transparent ? withWhiteSeeThrough(loaded) : loaded;
     }

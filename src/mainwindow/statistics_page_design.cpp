@@ -230,10 +230,10 @@ std::vector<ControlDesign> buildRows()
         rows.push_back(legendChip(kChipPlaces[c], c, column.chipTop, column.chipFill));
         rows.push_back(heading(kHeadingPlaces[c], column.headingName, column.headingLeft, 19,
                                column.italianHeading));
-        rows.push_back(legendText(kLegendPlaces[c], c,
-                                  {column.legendLeft, column.legendTop, column.legendWidth,
-                                   column.legendHeight},
-                                  column.italianLegend));
+        rows.push_back(legendText(
+            kLegendPlaces[c], c,
+            {column.legendLeft, column.legendTop, column.legendWidth, column.legendHeight},
+            column.italianLegend));
     }
 
     rows.push_back(heading(232, "StaticText56", 33, 120, "Squadra"));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/window.h"
 #include "data/window1_controls.h"
+#include "platform/window.h"
 
 #include <QImage>
 #include <QString>

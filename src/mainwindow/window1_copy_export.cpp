@@ -31,16 +31,17 @@ void exportStatistics(Window1 &w, const QString &extension,
     // The results file, the lock and whatever else lies in the data folder are the program's
     // own: an export never replaces them.
     if (liesWithinFolder(path, a.DataFolder))
-        reason = a.inLanguage(
-            QStringLiteral("it lies in the folder of the program's own data, “%1”")
-                .arg(QDir::toNativeSeparators(a.DataFolder)),
-            QStringLiteral("si trova nella cartella dei dati del programma, “%1”")
-                .arg(QDir::toNativeSeparators(a.DataFolder)));
+        reason =
+            a.inLanguage(QStringLiteral("it lies in the folder of the program's own data, “%1”")
+                             .arg(QDir::toNativeSeparators(a.DataFolder)),
+                         QStringLiteral("si trova nella cartella dei dati del programma, “%1”")
+                             .arg(QDir::toNativeSeparators(a.DataFolder)));
     if (!reason.isEmpty() || !writeWholeFile(path, content(sheet, a), reason))
         MessageBox::current().inform(
-            w.frame(), a.inLanguage(QStringLiteral("The statistics could not be saved to “%1”: %2."),
-                                    QStringLiteral("Impossibile salvare le statistiche in “%1”: %2."))
-                           .arg(QDir::toNativeSeparators(path), reason));
+            w.frame(),
+            a.inLanguage(QStringLiteral("The statistics could not be saved to “%1”: %2."),
+                         QStringLiteral("Impossibile salvare le statistiche in “%1”: %2."))
+                .arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace
@@ -59,7 +60,8 @@ void Window1::EsportaStatTXT()
 
 void Window1::EsportaStatHTML()
 {
-    exportStatistics(*this, QStringLiteral(".html"), [](const StatisticsSheet &sheet, const App &a) {
-        return statisticsHtmlPage(sheet, a.AppLanguage, a.AppName, a.AppVersion);
-    });
+    exportStatistics(*this, QStringLiteral(".html"),
+                     [](const StatisticsSheet &sheet, const App &a) {
+                         return statisticsHtmlPage(sheet, a.AppLanguage, a.AppName, a.AppVersion);
+                     });
 }

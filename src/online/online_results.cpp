@@ -272,8 +272,8 @@ QString offeredDownloadAddress(const QString &address, const QString &ownSite)
     if (address.size() > kLongestOfferedField || !isSafeDownloadAddress(address))
         return {};
     const QByteArray encoded = QUrl(address, QUrl::StrictMode).toEncoded();
-    const bool printable = std::all_of(encoded.cbegin(), encoded.cend(),
-                                       [](char c) { return c > ' ' && c < 0x7f; });
+    const bool printable =
+        std::all_of(encoded.cbegin(), encoded.cend(), [](char c) { return c > ' ' && c < 0x7f; });
     if (!printable || encoded.size() > kLongestOfferedField)
         return {};
     // Judged as the browser will get it.

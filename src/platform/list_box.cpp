@@ -127,9 +127,9 @@ protected:
             painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
             painter.setBrush(Qt::NoBrush);
             const int row = currentIndex().row();
-            const QRect area = row >= 0 ? QRect(0, rowViewportPosition(row), viewport()->width(),
-                                                rowHeight(row))
-                                        : viewport()->rect();
+            const QRect area =
+                row >= 0 ? QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row))
+                         : viewport()->rect();
             painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
         }
         return handled;

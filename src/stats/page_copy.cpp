@@ -84,8 +84,8 @@ QString schedulePageCopy(const QString &language, const std::vector<ShownMatch> 
 {
     QString text;
     addHeader(text, language,
-              {QStringLiteral("Data - Ora"), QStringLiteral("Incontri"), QStringLiteral("Risultati"),
-               QStringLiteral("Località")},
+              {QStringLiteral("Data - Ora"), QStringLiteral("Incontri"),
+               QStringLiteral("Risultati"), QStringLiteral("Località")},
               {QStringLiteral("Date - Time"), QStringLiteral("Matches"), QStringLiteral("Results"),
                QStringLiteral("Location")});
     for (const ShownMatch &row : rows)

@@ -33,7 +33,8 @@ struct ShownKnockOut
 };
 
 // group 1 to 4 names the letter A to D.
-QString groupsPageCopy(const QString &language, int group, const std::array<ShownMatch, 6> &matches);
+QString groupsPageCopy(const QString &language, int group,
+                       const std::array<ShownMatch, 6> &matches);
 QString knockOutPageCopy(const QString &language, const ShownKnockOut &table);
 QString statisticsPageCopy(const StatisticsSheet &sheet);
 QString schedulePageCopy(const QString &language, const std::vector<ShownMatch> &rows);

@@ -7,11 +7,16 @@ namespace {
 
 // The inline style sheet: five classes, on one line.
 const char *const kStyleLine =
-    "<STYLE type='text/css'><!--.tableheader { color: #fff; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }"
-    ".team { color: black; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }"
-    " .number { color: maroon; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }"
-    " .title  { color: white; font-weight: bold; font-size: 16px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }"
-    " .credits { color: white; font-size: 9px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }"
+    "<STYLE type='text/css'><!--.tableheader { color: #fff; font-weight: bold; font-size: 12px; "
+    "font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }"
+    ".team { color: black; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, "
+    "Geneva, Swiss, SunSans-Regular }"
+    " .number { color: maroon; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, "
+    "Geneva, Swiss, SunSans-Regular }"
+    " .title  { color: white; font-weight: bold; font-size: 16px; font-family: Arial, Helvetica, "
+    "Geneva, Swiss, SunSans-Regular }"
+    " .credits { color: white; font-size: 9px; font-family: Arial, Helvetica, Geneva, Swiss, "
+    "SunSans-Regular }"
     "--></STYLE>";
 
 // What stands between a cell and the next, which is of column c and of the class given.
@@ -26,8 +31,8 @@ QString htmlCells(const QStringList &cells, const StatisticsSheet &sheet, const 
 {
     QString line = htmlEscaped(cells.value(0));
     for (qsizetype i = 1; i < cells.size(); ++i)
-        line += cellJoiner(sheet.columns.at(std::size_t(i - 1)), cellClass) +
-                htmlEscaped(cells.at(i));
+        line +=
+            cellJoiner(sheet.columns.at(std::size_t(i - 1)), cellClass) + htmlEscaped(cells.at(i));
     return line;
 }
 const char *const kCreditText = " - championship statistics";
@@ -124,7 +129,8 @@ QByteArray statisticsHtmlPage(const StatisticsSheet &sheet, const QString &langu
     if (en)
         lines << QStringLiteral("<TITLE>OSMA VANTOR 2008 - STATISTICS ") + titleKind +
                      QStringLiteral("</TITLE>");
-    lines << QStringLiteral("<META http-equiv='content-type' content='text/html;charset=ISO-8859-1'>");
+    lines << QStringLiteral(
+        "<META http-equiv='content-type' content='text/html;charset=ISO-8859-1'>");
     lines << QString::fromLatin1(kStyleLine);
     lines << QStringLiteral("</HEAD>\r<BODY><TABLE border='0' cellpadding='1' bgcolor='black' "
                             "cellspacing='1'><TR><TD>");
@@ -146,8 +152,8 @@ QByteArray statisticsHtmlPage(const StatisticsSheet &sheet, const QString &langu
                                              : QStringLiteral("<TD nowrap><span class='team'>");
     bool light = true;
     for (const QStringList &row : sheet.rows) {
-        lines << QStringLiteral("<TR bgcolor='%1'>").arg(light ? QStringLiteral("#f5f5f5")
-                                                               : QStringLiteral("#dcdcdc"));
+        lines << QStringLiteral("<TR bgcolor='%1'>")
+                     .arg(light ? QStringLiteral("#f5f5f5") : QStringLiteral("#dcdcdc"));
         lines << rowStart + htmlCells(row, sheet, "number") + QStringLiteral("</SPAN></TD>");
         lines << QStringLiteral("</TR>");
         light = !light;

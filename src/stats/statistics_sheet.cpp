@@ -19,7 +19,7 @@ StatisticsSheet statisticsSheet(int kind, const QString &language, const TeamNam
         for (int column : sheet.columns) {
             const StatisticsColumn &c = kStatisticsColumnTable[column];
             sheet.headings << QString::fromUtf8(inItalian ? c.italianSheetHeading
-                                                        : c.englishSheetHeading);
+                                                          : c.englishSheetHeading);
         }
     }
 

@@ -183,9 +183,10 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("question");
-        QTest::newRow("English")
-            << "EN" << "Do you want to save the changes into the matches database?";
-        QTest::newRow("Italian") << "IT" << "Registro le modifiche al database degli incontri ?";
+        QTest::newRow("English") << "EN"
+                                 << "Do you want to save the changes into the matches database?";
+        QTest::newRow("Italian") << "IT"
+                                 << "Registro le modifiche al database degli incontri ?";
     }
     void promptOpensOnSave()
     {
@@ -231,8 +232,8 @@ private slots:
         {
             using QProxyStyle::QProxyStyle;
             mutable QList<QStyle::State> pushButtons;
-            void drawControl(ControlElement element, const QStyleOption *option,
-                             QPainter *painter, const QWidget *widget) const override
+            void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const override
             {
                 if (element == CE_PushButton)
                     pushButtons << option->state;

@@ -1,9 +1,9 @@
 #include "app/menu.h"
 #include "data/default_database.h"
 #include "mainwindow/window1.h"
+#include "platform/menu_bar.h"
 #include "platform/static_text.h"
 #include "platform/text_field.h"
-#include "platform/menu_bar.h"
 #include "platform/whole_file.h"
 #include "support/fake_clock.h"
 #include "support/shell_fixture.h"
@@ -74,8 +74,9 @@ bool save()
 // The copies beside the results file.
 QStringList copiesIn(const App &a)
 {
-    return QDir(a.DataFolder).entryList({a.NomeDB + QStringLiteral(".damaged-*")},
-                                        QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    return QDir(a.DataFolder)
+        .entryList({a.NomeDB + QStringLiteral(".damaged-*")},
+                   QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 } // namespace
@@ -96,32 +97,37 @@ private slots:
         QTest::addColumn<QByteArray>("team");
         QTest::addColumn<int>("insertAt");
         QTest::addColumn<QString>("said");
-        QTest::newRow("10 lines") << "EN" << 10 << QByteArray() << 0 << "it has 10 lines instead of 165";
-        QTest::newRow("10 lines, Italian") << "IT" << 10 << QByteArray() << 0 << "ha 10 righe invece di 165";
+        QTest::newRow("10 lines") << "EN" << 10 << QByteArray() << 0
+                                  << "it has 10 lines instead of 165";
+        QTest::newRow("10 lines, Italian")
+            << "IT" << 10 << QByteArray() << 0 << "ha 10 righe invece di 165";
         QTest::newRow("empty") << "EN" << 0 << QByteArray() << 0 << "it has 0 lines instead of 165";
         QTest::newRow("164 lines") << "EN" << 164 << QByteArray() << 0 << "it has 164 lines";
-        QTest::newRow("170 lines") << "EN" << 170 << QByteArray() << 0 << "it has 170 lines instead of 165";
-        QTest::newRow("NUL bytes") << "EN" << 165 << QByteArray("Switz\0rland", 11) << 0
-                                   << "it holds NUL bytes";
-        QTest::newRow("Latin-1, not UTF-8") << "EN" << 165 << QByteArray("Portugal \xe9t\xe9") << 0
-                                            << "it is not valid UTF-8 text";
-        QTest::newRow("not UTF-8, Italian") << "IT" << 165 << QByteArray("\xff\xfe") << 0
-                                            << "non è testo UTF-8 valido";
+        QTest::newRow("170 lines")
+            << "EN" << 170 << QByteArray() << 0 << "it has 170 lines instead of 165";
+        QTest::newRow("NUL bytes")
+            << "EN" << 165 << QByteArray("Switz\0rland", 11) << 0 << "it holds NUL bytes";
+        QTest::newRow("Latin-1, not UTF-8")
+            << "EN" << 165 << QByteArray("Portugal \xe9t\xe9") << 0 << "it is not valid UTF-8 text";
+        QTest::newRow("not UTF-8, Italian")
+            << "IT" << 165 << QByteArray("\xff\xfe") << 0 << "non è testo UTF-8 valido";
         // A note on line 1 shifts every line; with the last one gone it still has 165.
         QTest::newRow("a line before line 1") << "EN" << 165 << QByteArray() << 1
                                               << "its line 1 is not the heading of a results file";
-        QTest::newRow("a line before line 1, 165 in all") << "EN" << 164 << QByteArray() << 1
-                                                          << "its line 1 is not the heading";
-        QTest::newRow("a line before line 1, Italian") << "IT" << 164 << QByteArray() << 1
-                                                       << "la sua riga 1 non è l’intestazione";
-        QTest::newRow("a line among group A's") << "EN" << 164 << QByteArray() << 20
-                                                << "its line 35 should read “GroupB:”";
-        QTest::newRow("a line among the places") << "EN" << 164 << QByteArray() << 131
-                                                 << "its line 134 should read “GroupB:”";
-        QTest::newRow("a line among the knock-out scores") << "EN" << 164 << QByteArray() << 152
-                                                           << "its line 158 should read “Semifinals Results:”";
-        QTest::newRow("a line among the final's, Italian") << "IT" << 164 << QByteArray() << 160
-                                                           << "la sua riga 163 dovrebbe essere “Risultato Finale:”";
+        QTest::newRow("a line before line 1, 165 in all")
+            << "EN" << 164 << QByteArray() << 1 << "its line 1 is not the heading";
+        QTest::newRow("a line before line 1, Italian")
+            << "IT" << 164 << QByteArray() << 1 << "la sua riga 1 non è l’intestazione";
+        QTest::newRow("a line among group A's")
+            << "EN" << 164 << QByteArray() << 20 << "its line 35 should read “GroupB:”";
+        QTest::newRow("a line among the places")
+            << "EN" << 164 << QByteArray() << 131 << "its line 134 should read “GroupB:”";
+        QTest::newRow("a line among the knock-out scores")
+            << "EN" << 164 << QByteArray() << 152
+            << "its line 158 should read “Semifinals Results:”";
+        QTest::newRow("a line among the final's, Italian")
+            << "IT" << 164 << QByteArray() << 160
+            << "la sua riga 163 dovrebbe essere “Risultato Finale:”";
     }
     void damagedFileIsToldAndKept()
     {
@@ -195,8 +201,9 @@ private slots:
                  english ? QStringLiteral("Czech Republic") : QStringLiteral("Repubblica Ceca"));
         QCOMPARE(w.find<StaticText>(QStringLiteral("Testo"), 8)->text(),
                  english ? QStringLiteral("Portugal") : QStringLiteral("Portogallo"));
-        QVERIFY2(w.find<StaticText>(QStringLiteral("Testo"), 6)->text().contains(
-                     english ? QStringLiteral("Geneva") : QStringLiteral("Ginevra")),
+        QVERIFY2(w.find<StaticText>(QStringLiteral("Testo"), 6)
+                     ->text()
+                     .contains(english ? QStringLiteral("Geneva") : QStringLiteral("Ginevra")),
                  qPrintable(w.find<StaticText>(QStringLiteral("Testo"), 6)->text()));
         QCOMPARE(w.find<TextField>(QStringLiteral("Risultato"), 0)->text(),
                  lineCount >= 8 ? QStringLiteral("3") : QString());
@@ -258,7 +265,8 @@ private slots:
         earlier.write("an earlier copy");
         earlier.close();
         // A link of that name holds it too, even one that leads nowhere.
-        QVERIFY(QFile::link(base + QStringLiteral("gone"), base + QStringLiteral("20080629-204508")));
+        QVERIFY(
+            QFile::link(base + QStringLiteral("gone"), base + QStringLiteral("20080629-204508")));
         const QByteArray damaged = fileOf(f.app(), 10);
         f.temp.writeFile(damaged);
 

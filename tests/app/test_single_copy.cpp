@@ -32,7 +32,6 @@
 
 namespace {
 
-
 QByteArray defaultFile(App &a)
 {
     return (defaultDatabaseLines(a).join(u'\n') + u'\n').toUtf8();

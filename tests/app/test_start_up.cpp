@@ -1,6 +1,6 @@
-#include "data/results_layout.h"
 #include "app/dialog1.h"
 #include "app/menu.h"
+#include "data/results_layout.h"
 #include "mainwindow/window1.h"
 #include "platform/list_box.h"
 #include "platform/menu_bar.h"

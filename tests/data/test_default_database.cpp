@@ -1,5 +1,5 @@
-#include "data/results_layout.h"
 #include "data/default_database.h"
+#include "data/results_layout.h"
 #include "data/settings_line.h"
 #include "support/temp_app.h"
 #include "support/test_registry.h"

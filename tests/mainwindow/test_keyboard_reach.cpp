@@ -1,5 +1,5 @@
-#include "data/results_layout.h"
 #include "app/menu.h"
+#include "data/results_layout.h"
 #include "platform/bevel_button.h"
 #include "platform/menu_bar.h"
 #include "platform/menu_bar_item.h"
@@ -153,8 +153,7 @@ private slots:
         QVERIFY(a.DatiModificati);
         // The group's own teams are on the page: the first match's home team is in its lines.
         const auto first = a.Riga.begin() + results::matchLine(button + 1, 0);
-        const auto end =
-            a.Riga.begin() + results::matchLine(button + 1, results::kMatchesPerGroup);
+        const auto end = a.Riga.begin() + results::matchLine(button + 1, results::kMatchesPerGroup);
         const QString home = w.find<StaticText>(QStringLiteral("Testo"), 1)->text();
         QVERIFY(!home.isEmpty());
         QVERIFY(std::find(first, end, home) != end);

@@ -61,17 +61,17 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("otherKind");
         QTest::addColumn<QString>("miss");
-        QTest::newRow("a statistics cell") << "TestoRetiSubiteStat" << 15 << false
-                                           << "TestoRetiSubiteStat(15) not found";
+        QTest::newRow("a statistics cell")
+            << "TestoRetiSubiteStat" << 15 << false << "TestoRetiSubiteStat(15) not found";
         QTest::newRow("a legend text") << "Legenda" << 0 << false << "Legenda(0) not found";
-        QTest::newRow("a place pop-up") << "MenuClassifica" << 2 << false
-                                        << "MenuClassifica(2) not found";
-        QTest::newRow("a knock-out score") << "RisultatoSemiFinali" << 3 << false
-                                           << "RisultatoSemiFinali(3) not found";
-        QTest::newRow("the schedule filter's caption") << "StaticText4" << int(kNoIndex) << false
-                                                       << "StaticText4 not found";
-        QTest::newRow("the busy arrows of another kind") << "FrecceRotanti" << int(kNoIndex)
-                                                         << true << "FrecceRotanti is of another kind";
+        QTest::newRow("a place pop-up")
+            << "MenuClassifica" << 2 << false << "MenuClassifica(2) not found";
+        QTest::newRow("a knock-out score")
+            << "RisultatoSemiFinali" << 3 << false << "RisultatoSemiFinali(3) not found";
+        QTest::newRow("the schedule filter's caption")
+            << "StaticText4" << int(kNoIndex) << false << "StaticText4 not found";
+        QTest::newRow("the busy arrows of another kind")
+            << "FrecceRotanti" << int(kNoIndex) << true << "FrecceRotanti is of another kind";
     }
     void everyMissNamed()
     {

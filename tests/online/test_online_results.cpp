@@ -141,11 +141,9 @@ private slots:
         // Cut inside its last line: the final's away score 42 arrives as 4.
         QTest::newRow("cut inside the last line")
             << 200 << changedFile({{165, "42"}}).chopped(2) << false << 200;
-        QTest::newRow("last line without its line end") << 200 << whole.chopped(2) << false
-                                                        << 200;
+        QTest::newRow("last line without its line end") << 200 << whole.chopped(2) << false << 200;
         QTest::newRow("last line ends with CR") << 200 << whole.chopped(1) << true << 200;
-        QTest::newRow("last line ends with LF")
-            << 200 << changedFile({{165, "42"}}) << true << 200;
+        QTest::newRow("last line ends with LF") << 200 << changedFile({{165, "42"}}) << true << 200;
         // Scores the statistics cannot count with would be shown but counted and saved as 0.
         QTest::newRow("largest countable group score")
             << 200 << changedFile({{8, "10000000"}}) << true << 200;
@@ -157,18 +155,20 @@ private slots:
             << 200 << changedFile({{164, "000000000003"}}) << true << 200;
         // A control character in any line would be saved, and the file read as damaged.
         QTest::newRow("NUL in a team name")
-            << 200 << changedFile({{6, "Switz"}}).replace("Switz\n", QByteArray("Switz\0rland\n", 13))
+            << 200
+            << changedFile({{6, "Switz"}}).replace("Switz\n", QByteArray("Switz\0rland\n", 13))
             << false << 200;
         QTest::newRow("tab in a kick-off line")
             << 200 << changedFile({{5, "Saturday 7 June 2008 - Time 18,00 - Basel\t"}}) << false
             << 200;
-        QTest::newRow("escape in a label") << 200 << changedFile({{2, "Active\x1b group:"}})
-                                           << false << 200;
+        QTest::newRow("escape in a label")
+            << 200 << changedFile({{2, "Active\x1b group:"}}) << false << 200;
         QTest::newRow("NUL in the settings line, never taken")
             << 200 << changedFile({{3, "1<->0<->x"}}).replace("1<->0<->x", QByteArray("1\0", 2))
             << false << 200;
         QTest::newRow("unit separator in a line carried along")
-            << 200 << results2008File() + "extra\x1f\r\n" << false << 200;
+            << 200 << results2008File() + "extra\x1f\r\n"
+            << false << 200;
         QTest::newRow("DEL is no control of that kind")
             << 200 << changedFile({{6, "Switzerland\x7f"}}) << true << 200;
     }
@@ -191,10 +191,10 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("the 2008 file") << results2008File() << true;
-        QTest::newRow("a label in other letter case") << changedFile({{149, "QUARTER FINALS RESULTS:"}})
-                                                      << true;
-        QTest::newRow("a line inserted before line 2") << changedFile({{2, "a note\nActive group:"}})
-                                                       << false;
+        QTest::newRow("a label in other letter case")
+            << changedFile({{149, "QUARTER FINALS RESULTS:"}}) << true;
+        QTest::newRow("a line inserted before line 2")
+            << changedFile({{2, "a note\nActive group:"}}) << false;
         QTest::newRow("another label on line 128") << changedFile({{128, "STANDINGS"}}) << false;
         QTest::newRow("group B's label missing") << changedFile({{35, ""}}) << false;
         QTest::newRow("the final's label elsewhere") << changedFile({{163, "Final:"}}) << false;
@@ -344,7 +344,8 @@ private slots:
             << "https://www.vantor2008.org/" + QString(274, QLatin1Char('x')) << "";
         QTest::newRow("short, but long once encoded")
             << "https://www.vantor2008.org/" + QString(100, QChar(0x00E8)) << "";
-        QTest::newRow("not an address to open") << "file:///etc/passwd" << "";
+        QTest::newRow("not an address to open") << "file:///etc/passwd"
+                                                << "";
         // Nothing on this machine or its network is a download page from the internet.
         for (const char *local : {"http://127.0.0.1:9/",
                                   "http://[::1]:631/admin",

@@ -25,10 +25,12 @@ private slots:
                                             << "proxy" << 0;
         QTest::newRow("more after the port") << "proxy:8080:x"
                                              << "proxy" << 8080;
-        QTest::newRow("port too large") << "proxy:70000" << "proxy" << 70000;
-        QTest::newRow("huge port stays out of range")
-            << "proxy:99999999999999" << "proxy" << std::numeric_limits<int>::max();
-        QTest::newRow("negative port") << "proxy:-8" << "proxy" << -8;
+        QTest::newRow("port too large") << "proxy:70000"
+                                        << "proxy" << 70000;
+        QTest::newRow("huge port stays out of range") << "proxy:99999999999999"
+                                                      << "proxy" << std::numeric_limits<int>::max();
+        QTest::newRow("negative port") << "proxy:-8"
+                                       << "proxy" << -8;
         QTest::newRow("scheme is taken for the host") << "http://proxy:8080"
                                                       << "http" << 0;
         QTest::newRow("digits then letters") << "proxy:3128abc"

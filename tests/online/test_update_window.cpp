@@ -417,8 +417,7 @@ private slots:
             << QByteArray(whole).replace("\r\n4\r\n1\r\n", "\r\n4\r\nl\r\n") << 200 << "200";
         QTest::newRow("empty") << QByteArray() << 200 << "200";
         QTest::newRow("a score the statistics cannot count")
-            << QByteArray(whole).replace("\r\n4\r\n1\r\n", "\r\n4\r\n10000001\r\n") << 200
-            << "200";
+            << QByteArray(whole).replace("\r\n4\r\n1\r\n", "\r\n4\r\n10000001\r\n") << 200 << "200";
     }
     void refused()
     {

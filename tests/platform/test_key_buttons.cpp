@@ -102,10 +102,10 @@ private slots:
         QTest::newRow("Return in the field") << "Campo" << false << ret << none << 1 << 0 << 0;
         QTest::newRow("keypad Enter in the field")
             << "Campo" << false << int(Qt::Key_Enter) << keypad << 1 << 0 << 0;
-        QTest::newRow("Return on the closed pop-up") << "Scelta" << false << ret << none << 1 << 0
-                                                     << 0;
-        QTest::newRow("Return on the check box") << "Casella" << false << ret << none << 1 << 0
-                                                 << 0;
+        QTest::newRow("Return on the closed pop-up")
+            << "Scelta" << false << ret << none << 1 << 0 << 0;
+        QTest::newRow("Return on the check box")
+            << "Casella" << false << ret << none << 1 << 0 << 0;
         QTest::newRow("Return in the open list chooses the row")
             << "Scelta" << true << ret << none << 0 << 0 << 1;
         QTest::newRow("keypad Enter in the open list chooses the row")
@@ -113,8 +113,8 @@ private slots:
         QTest::newRow("Escape in the open list closes the list only")
             << "Scelta" << true << esc << none << 0 << 0 << 0;
         QTest::newRow("Escape in the field") << "Campo" << false << esc << none << 0 << 1 << 0;
-        QTest::newRow("Ctrl+Return is no Return") << "Campo" << false << ret
-                                                  << int(Qt::ControlModifier) << 0 << 0 << 0;
+        QTest::newRow("Ctrl+Return is no Return")
+            << "Campo" << false << ret << int(Qt::ControlModifier) << 0 << 0 << 0;
     }
     void keysReachTheButtons()
     {

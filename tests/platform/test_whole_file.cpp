@@ -78,9 +78,9 @@ struct Place
     }
     QStringList entries() const
     {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                              QDir::NoDotAndDotDot,
-                                          QDir::Name);
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Name);
     }
 };
 
@@ -104,8 +104,8 @@ private slots:
         QTest::newRow("save, link to a regular file") << false << "link to a file" << true;
         QTest::newRow("save, pipe") << false << "pipe" << false;
         QTest::newRow("save, link to a pipe") << false << "link to a pipe" << false;
-        QTest::newRow("save, link to a link to a pipe") << false << "link to a link to a pipe"
-                                                        << false;
+        QTest::newRow("save, link to a link to a pipe")
+            << false << "link to a link to a pipe" << false;
         QTest::newRow("save, folder") << false << "folder" << false;
         QTest::newRow("save, link to a folder") << false << "link to a folder" << false;
         QTest::newRow("save, link to nothing") << false << "link to nothing" << false;
@@ -127,15 +127,15 @@ private slots:
         const QStringList before = place.entries();
 
         QString reason;
-        const bool done = newFile ? writeNewFile(path, "new", reason)
-                                  : writeWholeFile(path, "new", reason);
+        const bool done =
+            newFile ? writeNewFile(path, "new", reason) : writeWholeFile(path, "new", reason);
         QCOMPARE(done, written);
         if (written) {
             QVERIFY(reason.isEmpty());
             QCOMPARE(bytesAt(path), QByteArray("new"));
             // A link stays a link; the file it leads to takes the bytes.
-            QCOMPARE(kindAt(path), kindBefore == QLatin1String("nothing") ? QStringLiteral("file")
-                                                                           : kindBefore);
+            QCOMPARE(kindAt(path),
+                     kindBefore == QLatin1String("nothing") ? QStringLiteral("file") : kindBefore);
             return;
         }
         QVERIFY(!reason.isEmpty());
@@ -172,8 +172,8 @@ private slots:
             ~Watch() override { install(nullptr); }
             qint64 write(QFileDevice &file, const QByteArray &data) override
             {
-                seen = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System,
-                                              QDir::Name);
+                seen =
+                    QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
                 bytesThen = bytesAt(watched);
                 return file.write(data);
             }
@@ -181,8 +181,8 @@ private slots:
         Place place(target);
         const QString path = place.written(target);
         // Through a link, the file is written beside the file it leads to.
-        const QString written = QFileInfo(path).isSymLink() ? place.path(QStringLiteral("file"))
-                                                             : path;
+        const QString written =
+            QFileInfo(path).isSymLink() ? place.path(QStringLiteral("file")) : path;
         const auto files = [&] {
             return QDir(place.dir.path())
                 .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -193,7 +193,8 @@ private slots:
         {
             Watch disk(place.dir.path(), written);
             QString reason;
-            QVERIFY(newFile ? writeNewFile(path, "new", reason) : writeWholeFile(path, "new", reason));
+            QVERIFY(newFile ? writeNewFile(path, "new", reason)
+                            : writeWholeFile(path, "new", reason));
             seen = disk.seen;
             bytesThen = disk.bytesThen;
         }
@@ -263,8 +264,8 @@ private slots:
         const auto at = [&](const char *name) { return dir.filePath(QLatin1String(name)); };
         for (const char *folder : {"data", "data/sub", "data2", "outside"})
             QVERIFY(QDir().mkpath(at(folder)));
-        for (const char *file : {"data/results.tdb", "data/program.lock", "data2/results.tdb",
-                                 "outside/stats.txt"}) {
+        for (const char *file :
+             {"data/results.tdb", "data/program.lock", "data2/results.tdb", "outside/stats.txt"}) {
             QFile f(at(file));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/results_layout.h"
 #include "app/app.h"
+#include "data/results_layout.h"
 #include "mainwindow/window1.h"
 #include "platform/popup_menu.h"
 #include "platform/static_text.h"

@@ -1,5 +1,5 @@
-#include "data/results_layout.h"
 #include "copy_fixture.h"
+#include "data/results_layout.h"
 #include "platform/list_box.h"
 #include "platform/tab_panel.h"
 #include "support/fake_clipboard.h"
@@ -48,8 +48,10 @@ QStringList teamLines(const QMap<int, QString> &counted, const QString &untouche
     return lines;
 }
 
-const QString kGroupHeader = QStringLiteral("Team\tGroup Points\tMatches\tWins\tDraws\tLosses\tGoals For\tGoals Against");
-const QString kHeader = QStringLiteral("Team\tMatches\tWins\tDraws\tLosses\tGoals For\tGoals Against");
+const QString kGroupHeader =
+    QStringLiteral("Team\tGroup Points\tMatches\tWins\tDraws\tLosses\tGoals For\tGoals Against");
+const QString kHeader =
+    QStringLiteral("Team\tMatches\tWins\tDraws\tLosses\tGoals For\tGoals Against");
 
 } // namespace
 
@@ -75,18 +77,18 @@ private slots:
                                   "15 Jun 20:45\tSwitzerland - Portugal\t 10 - ",
                                   "15 Jun 20:45\tTurkey - Czech Republic\t  - 3"};
         QTest::newRow("English, group C")
-            << "EN" << 3 << "Switzerland" << "Czech Republic"
-            << (QStringList{"Date\tMatches (Group C)\tResults"} + matches);
+            << "EN" << 3 << "Switzerland"
+            << "Czech Republic" << (QStringList{"Date\tMatches (Group C)\tResults"} + matches);
         QTest::newRow("Italian, group A")
-            << "IT" << 1 << "Switzerland" << "Czech Republic"
-            << (QStringList{"Data\tIncontri (Gruppo A)\tRisultati"} + matches);
+            << "IT" << 1 << "Switzerland"
+            << "Czech Republic" << (QStringList{"Data\tIncontri (Gruppo A)\tRisultati"} + matches);
         QTest::newRow("another language: no header") << "DE" << 2 << "Switzerland"
-                                                      << "Czech Republic" << matches;
+                                                     << "Czech Republic" << matches;
         QStringList broken = matches;
         broken[0] = QStringLiteral("7 Jun 18:00\tSwitzerland  B - Czech Republic\t 2 - 1");
         QTest::newRow("tab and line breaks in names")
-            << "EN" << 4 << "Switzerland\r\nB" << "Czech\tRepublic"
-            << (QStringList{"Date\tMatches (Group D)\tResults"} + broken);
+            << "EN" << 4 << "Switzerland\r\nB"
+            << "Czech\tRepublic" << (QStringList{"Date\tMatches (Group D)\tResults"} + broken);
     }
     void groupsPage()
     {
@@ -101,12 +103,15 @@ private slots:
         App &a = fixture.application();
         a.AppLanguage = language;
         a.GruppoAttivo = group;
-        const QStringList labels{"7 Jun 18:00",  home,          away,
-                                 "7 Jun 20:45",  "Portugal",    "Turkey",
-                                 "11 Jun 18:00", "Czech Republic", "Portugal",
-                                 "11 Jun 20:45", "Switzerland", "Turkey",
-                                 "15 Jun 20:45", "Switzerland", "Portugal",
-                                 "15 Jun 20:45", "Turkey",      "Czech Republic"};
+        const QStringList labels{"7 Jun 18:00",  home,
+                                 away,           "7 Jun 20:45",
+                                 "Portugal",     "Turkey",
+                                 "11 Jun 18:00", "Czech Republic",
+                                 "Portugal",     "11 Jun 20:45",
+                                 "Switzerland",  "Turkey",
+                                 "15 Jun 20:45", "Switzerland",
+                                 "Portugal",     "15 Jun 20:45",
+                                 "Turkey",       "Czech Republic"};
         for (int i = 0; i < labels.size(); ++i)
             label(w, "Testo", i).setText(labels[i]);
         setScores(w, "Risultato", {"2", "1", "", "", "0", "0", "", "", "10", "", "", "3"});
@@ -138,8 +143,8 @@ private slots:
                            "1° ",
                            "2° "};
         QTest::newRow("a quarter-final drawn")
-            << "EN" << true << QStringList{"2", "1", "1", "1", "0", "3", "1", "0"}
-            << QStringList() << QStringList()
+            << "EN" << true << QStringList{"2", "1", "1", "1", "0", "3", "1", "0"} << QStringList()
+            << QStringList()
             << QStringList{"Date\tMatches\tResults",
                            "Quarterfinals",
                            "19 Jun\tSwitzerland - Croatia\t 2 - 1",
@@ -204,7 +209,8 @@ private slots:
         setScores(w, "RisultatoQuarti", quarterFinals);
         setScores(w, "RisultatoSemiFinali", semiFinals);
         setScores(w, "RisultatoFinale", final);
-        const QStringList dates{"19 Jun", "20 Jun", "21 Jun", "22 Jun", "25 Jun", "26 Jun", "29 Jun"};
+        const QStringList dates{"19 Jun", "20 Jun", "21 Jun", "22 Jun",
+                                "25 Jun", "26 Jun", "29 Jun"};
         for (int i = 0; i < dates.size(); ++i)
             label(w, "TestoDatatabellone", i).setText(dates[i]);
         QCOMPARE(copyOfPage(w), crLines(lines));
@@ -222,17 +228,16 @@ private slots:
         const QMap<int, QString> groupStage{{12, "\t3\t1\t1\t0\t0\t4\t1"},
                                             {13, "\t0\t1\t0\t0\t1\t1\t4"}};
         const QMap<int, QString> quarterFinals{
-            {0, "\t1\t1\t0\t0\t2\t1"},  {2, "\t1\t0\t1\t0\t1\t1"},  {4, "\t1\t0\t1\t0\t1\t1"},
-            {5, "\t1\t0\t0\t1\t1\t2"},  {8, "\t1\t0\t0\t1\t0\t3"},  {9, "\t1\t0\t0\t1\t0\t1"},
+            {0, "\t1\t1\t0\t0\t2\t1"},  {2, "\t1\t0\t1\t0\t1\t1"}, {4, "\t1\t0\t1\t0\t1\t1"},
+            {5, "\t1\t0\t0\t1\t1\t2"},  {8, "\t1\t0\t0\t1\t0\t3"}, {9, "\t1\t0\t0\t1\t0\t1"},
             {12, "\t1\t1\t0\t0\t3\t0"}, {14, "\t1\t1\t0\t0\t1\t0"}};
         QMap<int, QString> allMatches = quarterFinals;
         allMatches[12] = QStringLiteral("\t2\t2\t0\t0\t7\t1");
         allMatches[13] = QStringLiteral("\t1\t0\t0\t1\t1\t4");
 
-        QTest::newRow("group stage") << 0 << true
-                                     << (QStringList{kGroupHeader} + teamLines(groupStage, nought7));
-        QTest::newRow("knock-out, before the quarter-finals")
-            << 1 << false << QStringList{kHeader};
+        QTest::newRow("group stage")
+            << 0 << true << (QStringList{kGroupHeader} + teamLines(groupStage, nought7));
+        QTest::newRow("knock-out, before the quarter-finals") << 1 << false << QStringList{kHeader};
         QTest::newRow("knock-out, after the quarter-finals")
             << 1 << true << (QStringList{kHeader} + teamLines(quarterFinals, QString()));
         QTest::newRow("all matches, before the quarter-finals")
@@ -296,23 +301,26 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("lines");
         const QString header = QStringLiteral("Date - Time\tMatches\tResults\tLocation");
-        QTest::newRow("group C")
-            << "EN" << "- Group C"
-            << QStringList{header,
-                           "9 Jun 08 - 18:00\tRomania - France\t 1 - 2\tZurich",
-                           "9 Jun 08 - 20:45\tNetherlands - Italy\t  - \tBerne",
-                           "13 Jun 08 - 18:00\tItaly - Romania\t  - \tZurich",
-                           "13 Jun 08 - 20:45\tNetherlands - France\t  - \tBerne",
-                           "17 Jun 08 - 20:45\tNetherlands - Romania\t  - \tBerne",
-                           "17 Jun 08 - 20:45\tFrance - Italy\t  - \tZurich"};
+        QTest::newRow("group C") << "EN"
+                                 << "- Group C"
+                                 << QStringList{
+                                        header,
+                                        "9 Jun 08 - 18:00\tRomania - France\t 1 - 2\tZurich",
+                                        "9 Jun 08 - 20:45\tNetherlands - Italy\t  - \tBerne",
+                                        "13 Jun 08 - 18:00\tItaly - Romania\t  - \tZurich",
+                                        "13 Jun 08 - 20:45\tNetherlands - France\t  - \tBerne",
+                                        "17 Jun 08 - 20:45\tNetherlands - Romania\t  - \tBerne",
+                                        "17 Jun 08 - 20:45\tFrance - Italy\t  - \tZurich"};
         QTest::newRow("the final")
-            << "EN" << "- Final" << QStringList{header, "29 Jun 08 - 20:45\t - \t  - \tVienna"};
-        QTest::newRow("Italian header")
-            << "IT" << "- Final"
-            << QStringList{"Data - Ora\tIncontri\tRisultati\tLocalità",
-                           "29 Jun 08 - 20:45\t - \t  - \tVienna"};
-        QTest::newRow("another language") << "DE" << "- Final"
-                                          << QStringList{"29 Jun 08 - 20:45\t - \t  - \tVienna"};
+            << "EN"
+            << "- Final" << QStringList{header, "29 Jun 08 - 20:45\t - \t  - \tVienna"};
+        QTest::newRow("Italian header") << "IT"
+                                        << "- Final"
+                                        << QStringList{"Data - Ora\tIncontri\tRisultati\tLocalità",
+                                                       "29 Jun 08 - 20:45\t - \t  - \tVienna"};
+        QTest::newRow("another language")
+            << "DE"
+            << "- Final" << QStringList{"29 Jun 08 - 20:45\t - \t  - \tVienna"};
         QTest::newRow("empty list") << "EN" << QString() << QStringList{header};
     }
     void schedulePage()

@@ -2,8 +2,8 @@
 #include "data/statistics_columns.h"
 #include "platform/popup_menu.h"
 #include "platform/rectangle.h"
-#include "platform/text_field.h"
 #include "platform/static_text.h"
+#include "platform/text_field.h"
 #include "stats/shown_pages.h"
 #include "stats/statistics_files.h"
 #include "support/main_window_fixture.h"
@@ -68,13 +68,11 @@ private slots:
                        {"L", "L = losses", "Losses"},
                        {"GF", "GF = goals for", "Goals For"},
                        {"GA", "GA =goals against", "Goals Against"}},
-          italian[] = {{"Pt", "Pt = punti", "Punti gruppo"},
-                       {"I", "I = incontri", "Numero Incontri"},
-                       {"V", "V = vittorie", "Vittorie"},
-                       {"P", "P = pareggi", "Pareggi"},
-                       {"S", "S = sconfitte", "Sconfitte"},
-                       {"RF", "RF = reti fatte", "Reti Segnate"},
-                       {"RS", "RS = reti subite", "Reti Subite"}};
+          italian[] = {
+              {"Pt", "Pt = punti", "Punti gruppo"},     {"I", "I = incontri", "Numero Incontri"},
+              {"V", "V = vittorie", "Vittorie"},        {"P", "P = pareggi", "Pareggi"},
+              {"S", "S = sconfitte", "Sconfitte"},      {"RF", "RF = reti fatte", "Reti Segnate"},
+              {"RS", "RS = reti subite", "Reti Subite"}};
         static_assert(std::size(english) == kStatisticsColumns);
         for (const char *language : {"EN", "IT"}) {
             const auto *texts = language == QByteArrayView("EN") ? english : italian;
@@ -143,9 +141,8 @@ private slots:
         // The sheet of the copy and the exports, and the HTML page.
         const StatisticsSheet sheet = shownStatisticsSheet(w.ui());
         const QString sheetHeading = sheetHeadingText;
-        QCOMPARE(
-            inLanguage(english, described.englishSheetHeading, described.italianSheetHeading),
-            sheetHeading);
+        QCOMPARE(inLanguage(english, described.englishSheetHeading, described.italianSheetHeading),
+                 sheetHeading);
         QCOMPARE(sheet.headings.value(1 + column), sheetHeading);
         QCOMPARE(sheet.rows.at(std::size_t(team)).value(1 + column), counted);
         const QByteArray page = statisticsHtmlPage(sheet, language, a.AppName, a.AppVersion);

@@ -148,7 +148,15 @@ void exportOnto(Export &e, bool html, const QString &path)
     QCOMPARE(QDir(e.folder.path()).entryList(QDir::AllEntries | QDir::System), before);
 }
 
-const char *const kStyleLine = "<STYLE type='text/css'><!--.tableheader { color: #fff; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }.team { color: black; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .number { color: maroon; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .title  { color: white; font-weight: bold; font-size: 16px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .credits { color: white; font-size: 9px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }--></STYLE>";
+const char *const kStyleLine =
+    "<STYLE type='text/css'><!--.tableheader { color: #fff; font-weight: bold; font-size: 12px; "
+    "font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }.team { color: black; "
+    "font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, "
+    "SunSans-Regular } .number { color: maroon; font-weight: bold; font-size: 12px; font-family: "
+    "Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .title  { color: white; font-weight: bold; "
+    "font-size: 16px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .credits { "
+    "color: white; font-size: 9px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular "
+    "}--></STYLE>";
 
 } // namespace
 
@@ -184,15 +192,15 @@ private slots:
             << "EN" << 0 << true << "Vantor 2008 (1° Stage).txt"
             << "Team\tGroup Points\tMatches\tWins\tDraws\tLosses\tGoals For\tGoals Against" << 16
             << 8;
-        QTest::newRow("all matches") << "EN" << 2 << true << "Vantor 2008 (Global).txt" << header
-                                     << 16 << 7;
+        QTest::newRow("all matches")
+            << "EN" << 2 << true << "Vantor 2008 (Global).txt" << header << 16 << 7;
         QTest::newRow("all matches, Italian")
             << "IT" << 2 << false << "Vantor 2008 (Globali).txt"
             << "Squadra\tNumero Incontri\tVittorie\tPareggi\tSconfitte\tReti Segnate\tReti Subite"
             << 16 << 7;
         QTest::newRow("another language: no suffix, no header")
-            << "DE" << 0 << false << "Vantor 2008 .txt" << "Switzerland\t0\t0\t0\t0\t0\t0\t0" << 15
-            << 8;
+            << "DE" << 0 << false << "Vantor 2008 .txt"
+            << "Switzerland\t0\t0\t0\t0\t0\t0\t0" << 15 << 8;
     }
     void textExport()
     {
@@ -340,8 +348,8 @@ private slots:
     {
         Export e(QStringLiteral("EN"), 0, false);
         const QStringList page = linesOf(e.run(true));
-        const QString joiner = QStringLiteral(
-            "</SPAN></TD><TD align='center' width='13%'><span class='tableheader'>");
+        const QString joiner =
+            QStringLiteral("</SPAN></TD><TD align='center' width='13%'><span class='tableheader'>");
         QCOMPARE(page.at(8), QStringLiteral("<TD><span class='tableheader'>Team") + joiner +
                                  "Group Points" + joiner + "Matches" + joiner + "Wins" + joiner +
                                  "Draws" + joiner + "Losses" + joiner + "Goals For" + joiner +
@@ -350,9 +358,9 @@ private slots:
             QStringLiteral("</SPAN></TD><TD align='center' width='13%'><span class='number'>");
         // Spain, team 12: the thirteenth row, three lines each after the ten lines above.
         QCOMPARE(page.at(10 + 3 * 12 + 1), QStringLiteral("<TD  nowrap><span class='team'>Spain") +
-                                               number + "3" + number + "1" + number + "1" +
-                                               number + "0" + number + "0" + number + "4" +
-                                               number + "1</SPAN></TD>");
+                                               number + "3" + number + "1" + number + "1" + number +
+                                               "0" + number + "0" + number + "4" + number +
+                                               "1</SPAN></TD>");
     }
 
     // A name from a downloaded file adds no markup and keeps the declared character set
@@ -362,13 +370,17 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("inHtml");
         QTest::addColumn<QString>("inText");
-        QTest::newRow("markup and an accent")
-            << "A<b>&\"é" << "A&lt;b&gt;&amp;&quot;&#233;" << "A<b>&\"é";
-        QTest::newRow("apostrophe") << "Côte d'Ivoire" << "C&#244;te d&#39;Ivoire"
+        QTest::newRow("markup and an accent") << "A<b>&\"é"
+                                              << "A&lt;b&gt;&amp;&quot;&#233;"
+                                              << "A<b>&\"é";
+        QTest::newRow("apostrophe") << "Côte d'Ivoire"
+                                    << "C&#244;te d&#39;Ivoire"
                                     << "Côte d'Ivoire";
-        QTest::newRow("beyond the first plane") << "\U0001D11E Clef" << "&#119070; Clef"
+        QTest::newRow("beyond the first plane") << "\U0001D11E Clef"
+                                                << "&#119070; Clef"
                                                 << "\U0001D11E Clef";
-        QTest::newRow("tab and line breaks") << "North\tern\r\nIreland" << "North\tern\r\nIreland"
+        QTest::newRow("tab and line breaks") << "North\tern\r\nIreland"
+                                             << "North\tern\r\nIreland"
                                              << "North ern  Ireland";
     }
     void namesAreWrittenSafely()
@@ -419,8 +431,8 @@ private slots:
                 w.EsportaStatTXT();
         };
         if (readOnlyFolder) {
-            const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                  QFile::ExeOther;
+            const auto readable =
+                QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
             QVERIFY(QFile::setPermissions(e.folder.path(), readable | QFile::WriteOwner));
             QVERIFY(QFile::setPermissions(locked, readable));
             Unprivileged user;
@@ -433,8 +445,7 @@ private slots:
         }
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(bytesOf(path), old);
-        QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"Statistics.txt"});
+        QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"Statistics.txt"});
         QCOMPARE(e.messages.shown.size(), 1);
         const QString message = e.messages.shown.first();
         QVERIFY2(message.startsWith(QStringLiteral("The statistics could not be saved to “") +

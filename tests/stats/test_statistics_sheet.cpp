@@ -14,8 +14,9 @@ StatisticsCells cellsFor(const QList<int> &unplayed)
     StatisticsCells cells;
     for (int c = 0; c < kStatisticsColumns; ++c)
         for (int r = 0; r < kStatisticsTeams; ++r)
-            cells[c][r] = unplayed.contains(r) ? QString()
-                                               : QString::fromLatin1(kColumn[c]) + QString::number(r);
+            cells[c][r] = unplayed.contains(r)
+                              ? QString()
+                              : QString::fromLatin1(kColumn[c]) + QString::number(r);
     return cells;
 }
 
@@ -73,15 +74,22 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("escaped");
-        QTest::newRow("plain ASCII unchanged") << "Czech Republic 2-1" << "Czech Republic 2-1";
-        QTest::newRow("markup") << "<b>&\"'</b>" << "&lt;b&gt;&amp;&quot;&#39;&lt;/b&gt;";
-        QTest::newRow("Latin-1 letter") << "Curaçao" << "Cura&#231;ao";
-        QTest::newRow("degree sign") << "1°" << "1&#176;";
-        QTest::newRow("beyond Latin-1") << "Łódź" << "&#321;&#243;d&#378;";
-        QTest::newRow("beyond the first plane: one reference") << "\U0001F600" << "&#128512;";
+        QTest::newRow("plain ASCII unchanged") << "Czech Republic 2-1"
+                                               << "Czech Republic 2-1";
+        QTest::newRow("markup") << "<b>&\"'</b>"
+                                << "&lt;b&gt;&amp;&quot;&#39;&lt;/b&gt;";
+        QTest::newRow("Latin-1 letter") << "Curaçao"
+                                        << "Cura&#231;ao";
+        QTest::newRow("degree sign") << "1°"
+                                     << "1&#176;";
+        QTest::newRow("beyond Latin-1") << "Łódź"
+                                        << "&#321;&#243;d&#378;";
+        QTest::newRow("beyond the first plane: one reference") << "\U0001F600"
+                                                               << "&#128512;";
         QTest::newRow("a lone surrogate: the replacement character")
             << QString(QChar(0xD800)) << "&#65533;";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void htmlEscaped()
     {

@@ -37,9 +37,9 @@ inline void setScores(Window1 &w, const char *set, const QStringList &scores)
 inline void choosePlaces(App &a)
 {
     const char *places[results::kGroups][2] = {{"Switzerland", "Portugal"},
-                                      {"Austria", "Croatia"},
-                                      {"Romania", "France"},
-                                      {"Greece", "Spain"}};
+                                               {"Austria", "Croatia"},
+                                               {"Romania", "France"},
+                                               {"Greece", "Spain"}};
     for (int g = 1; g <= results::kGroups; ++g)
         for (int p = 0; p < 2; ++p)
             a.Riga[results::placeLine(g, p)] = QString::fromLatin1(places[g - 1][p]);
