@@ -1,6 +1,7 @@
 #include "http_socket.h"
 
 #include <QHostAddress>
+#include <QLibrary>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 
 #include <map>
+#include <type_traits>
 
 namespace {
 
@@ -22,10 +24,66 @@ bool sameName(const QByteArray &a, const QByteArray &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-void initialiseCurl()
+// libcurl, with the TLS and protocol libraries it brings, is loaded at the first request and
+// not at every start: most sessions send none, and loading them costs a start a sixth of its
+// instructions and some 6 MiB. Its functions are reached through this table only.
+struct CurlLibrary
 {
-    static const bool done = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(done);
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&::curl_multi_init) multi_init = nullptr;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&::curl_multi_setopt) multi_setopt = nullptr;
+    decltype(&::curl_multi_socket_action) multi_socket_action = nullptr;
+    decltype(&::curl_slist_append) slist_append = nullptr;
+    decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+};
+
+// The loaded library, initialised; nullptr when it cannot be had (the request then fails).
+const CurlLibrary *curlLibrary()
+{
+    static const CurlLibrary *const loaded = []() -> const CurlLibrary * {
+        static CurlLibrary lib;
+        // Never unloaded: it stays until the program ends.
+        QLibrary library(QStringLiteral("curl"), 4);
+        if (!library.load())
+            return nullptr;
+        const auto resolve = [&](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                library.resolve(name));
+            return function != nullptr;
+        };
+        const bool whole = resolve(lib.global_init, "curl_global_init") &&
+                           resolve(lib.easy_cleanup, "curl_easy_cleanup") &&
+                           resolve(lib.easy_getinfo, "curl_easy_getinfo") &&
+                           resolve(lib.easy_init, "curl_easy_init") &&
+                           resolve(lib.easy_setopt, "curl_easy_setopt") &&
+                           resolve(lib.multi_add_handle, "curl_multi_add_handle") &&
+                           resolve(lib.multi_cleanup, "curl_multi_cleanup") &&
+                           resolve(lib.multi_info_read, "curl_multi_info_read") &&
+                           resolve(lib.multi_init, "curl_multi_init") &&
+                           resolve(lib.multi_remove_handle, "curl_multi_remove_handle") &&
+                           resolve(lib.multi_setopt, "curl_multi_setopt") &&
+                           resolve(lib.multi_socket_action, "curl_multi_socket_action") &&
+                           resolve(lib.slist_append, "curl_slist_append") &&
+                           resolve(lib.slist_free_all, "curl_slist_free_all");
+        if (!whole || lib.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            return nullptr;
+        return &lib;
+    }();
+    return loaded;
+}
+
+// The library of a request that runs, which had it loaded before it started.
+const CurlLibrary &curl()
+{
+    return *curlLibrary();
 }
 
 // A host name or address as the settings give it: nothing that a URL would read as more than
@@ -67,13 +125,13 @@ struct HTTPSocket::Transfer
     ~Transfer()
     {
         if (multi && easy)
-            curl_multi_remove_handle(multi, easy);
+            curl().multi_remove_handle(multi, easy);
         if (easy)
-            curl_easy_cleanup(easy);
+            curl().easy_cleanup(easy);
         if (multi)
-            curl_multi_cleanup(multi);
-        curl_slist_free_all(headerList);
-        curl_slist_free_all(proxyHeaderList);
+            curl().multi_cleanup(multi);
+        curl().slist_free_all(headerList);
+        curl().slist_free_all(proxyHeaderList);
         for (auto &[socket, watch] : watches) {
             retire(watch.read);
             retire(watch.write);
@@ -316,10 +374,13 @@ void HTTPSocket::Get(const QString &url)
         failLater(kErrorHostNotAllowed);
         return;
     }
-    initialiseCurl();
+    if (!curlLibrary()) {
+        failLater(kErrorNetwork);
+        return;
+    }
     auto t = std::make_unique<Transfer>(this);
-    t->multi = curl_multi_init();
-    t->easy = curl_easy_init();
+    t->multi = curl().multi_init();
+    t->easy = curl().easy_init();
     if (!t->multi || !t->easy) {
         failLater(kErrorNetwork);
         return;
@@ -332,28 +393,28 @@ void HTTPSocket::Get(const QString &url)
     t->maxHeadBytes = m_maxHeadBytes;
 
     CURLM *multi = t->multi;
-    curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, curlcallbacks::socketChanged);
-    curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, t.get());
-    curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, curlcallbacks::timerChanged);
-    curl_multi_setopt(multi, CURLMOPT_TIMERDATA, t.get());
+    curl().multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, curlcallbacks::socketChanged);
+    curl().multi_setopt(multi, CURLMOPT_SOCKETDATA, t.get());
+    curl().multi_setopt(multi, CURLMOPT_TIMERFUNCTION, curlcallbacks::timerChanged);
+    curl().multi_setopt(multi, CURLMOPT_TIMERDATA, t.get());
 
     CURL *easy = t->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, target.toEncoded().constData());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(easy, CURLOPT_URL, target.toEncoded().constData());
+    curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl().easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // A request given up during a name lookup does not wait for the lookup's end.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl().easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     // One connection a request, closed with it.
-    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl().easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl().easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     // The body byte for byte as it came, against its announced length.
-    curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(m_maxMilliseconds));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_maxBytes));
+    curl().easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
+    curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(m_maxMilliseconds));
+    curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_maxBytes));
 
     // The proxy set here or none: an empty one and an empty exception list keep libcurl from
     // reading either from the environment.
@@ -362,54 +423,54 @@ void HTTPSocket::Get(const QString &url)
         failLater(kErrorProxyNotFound);
         return;
     }
-    curl_easy_setopt(easy, CURLOPT_PROXY, proxy.constData());
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "");
+    curl().easy_setopt(easy, CURLOPT_PROXY, proxy.constData());
+    curl().easy_setopt(easy, CURLOPT_NOPROXY, "");
     if (viaProxy) {
-        curl_easy_setopt(easy, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
-        curl_easy_setopt(easy, CURLOPT_PROXYPORT, long(proxyPort));
+        curl().easy_setopt(easy, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
+        curl().easy_setopt(easy, CURLOPT_PROXYPORT, long(proxyPort));
     }
 
     // Proxy-Authorization on the hop to the proxy only: on the CONNECT for https, beside the
     // request's own headers for a plain http request through it.
-    curl_easy_setopt(easy, CURLOPT_HEADEROPT, long(CURLHEADER_SEPARATE));
+    curl().easy_setopt(easy, CURLOPT_HEADEROPT, long(CURLHEADER_SEPARATE));
     for (const auto &[name, value] : std::as_const(m_headers)) {
         if (!safeHeaderText(name) || !safeHeaderText(value))
             continue;
         const QByteArray line = name + ": " + value;
         if (sameName(name, kProxyAuthorization)) {
             if (viaProxy)
-                t->proxyHeaderList = curl_slist_append(t->proxyHeaderList, line.constData());
+                t->proxyHeaderList = curl().slist_append(t->proxyHeaderList, line.constData());
         } else {
-            t->headerList = curl_slist_append(t->headerList, line.constData());
+            t->headerList = curl().slist_append(t->headerList, line.constData());
         }
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
-    curl_easy_setopt(easy, CURLOPT_PROXYHEADER, t->proxyHeaderList);
+    curl().easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
+    curl().easy_setopt(easy, CURLOPT_PROXYHEADER, t->proxyHeaderList);
 
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray trusted = TrustedCertificates::current().pem();
     if (!trusted.isEmpty()) {
         curl_blob blob{const_cast<char *>(trusted.constData()), size_t(trusted.size()),
                        CURL_BLOB_COPY};
-        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        curl().easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
 
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, curlcallbacks::header);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, curlcallbacks::body);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, curlcallbacks::beforeRequest);
-    curl_easy_setopt(easy, CURLOPT_PREREQDATA, t.get());
-    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, curlcallbacks::openSocket);
-    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, t.get());
+    curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, curlcallbacks::header);
+    curl().easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
+    curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, curlcallbacks::body);
+    curl().easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+    curl().easy_setopt(easy, CURLOPT_PREREQFUNCTION, curlcallbacks::beforeRequest);
+    curl().easy_setopt(easy, CURLOPT_PREREQDATA, t.get());
+    curl().easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, curlcallbacks::openSocket);
+    curl().easy_setopt(easy, CURLOPT_OPENSOCKETDATA, t.get());
 
     // The CONNECT is a request too: the head's time runs from the start.
     if (t->tunnel)
         t->headTimer.start(m_maxHeadMilliseconds);
     m_transfer = std::move(t);
     // Only arms the timer: the request starts in the event loop, after Get has returned.
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+    if (curl().multi_add_handle(multi, easy) != CURLM_OK) {
         dropTransfer();
         failLater(kErrorNetwork);
     }
@@ -435,7 +496,7 @@ void HTTPSocket::onSocket(qintptr socket, int direction)
     if (!m_transfer)
         return;
     int running = 0;
-    curl_multi_socket_action(m_transfer->multi, curl_socket_t(socket), direction, &running);
+    curl().multi_socket_action(m_transfer->multi, curl_socket_t(socket), direction, &running);
     report();
 }
 
@@ -444,7 +505,7 @@ void HTTPSocket::onCurlTimer()
     if (!m_transfer)
         return;
     int running = 0;
-    curl_multi_socket_action(m_transfer->multi, CURL_SOCKET_TIMEOUT, 0, &running);
+    curl().multi_socket_action(m_transfer->multi, CURL_SOCKET_TIMEOUT, 0, &running);
     report();
 }
 
@@ -482,7 +543,7 @@ void HTTPSocket::report()
             return;
     }
     int left = 0;
-    while (CURLMsg *message = curl_multi_info_read(m_transfer->multi, &left)) {
+    while (CURLMsg *message = curl().multi_info_read(m_transfer->multi, &left)) {
         if (message->msg == CURLMSG_DONE) {
             finish(message->data.result);
             return;
@@ -524,7 +585,7 @@ void HTTPSocket::finish(int curlResult)
     Transfer &t = *m_transfer;
     const auto result = CURLcode(curlResult);
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     int code = 0;
     if (t.endedBy) {
         code = t.endedBy;
@@ -577,7 +638,7 @@ void HTTPSocket::finish(int curlResult)
             break;
         case CURLE_PEER_FAILED_VERIFICATION: {
             long verifyResult = X509_V_OK;
-            curl_easy_getinfo(t.easy, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+            curl().easy_getinfo(t.easy, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
             code = certificateCode(verifyResult, t.errorText);
             break;
         }

@@ -764,6 +764,31 @@ private slots:
             t.app.inItalian() ? QStringList{QStringLiteral("qtbase_it.qm")} : QStringList{};
         QCOMPARE(catalogues, expected);
     }
+
+    // The HTTP library, and the TLS libraries it brings, are loaded at the first request, not
+    // at a start that sends none.
+    void startLoadsNoHttpLibrary()
+    {
+        QTemporaryDir home;
+        TempApp t(QStringLiteral(VANTOR_LANGUAGE));
+        t.app.DataFolder = programFolder(home.path());
+        const QString resultsFile = QDir(t.app.DataFolder).filePath(t.app.NomeDB);
+
+        Copy copy(home.path());
+        QVERIFY(copy.process.waitForStarted());
+        // The results file is written when the splash ends, just before the main window opens.
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(resultsFile); }, 20000));
+        QTest::qWait(500);
+        QCOMPARE(copy.process.state(), QProcess::Running);
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(copy.process.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList loaded;
+        for (const QByteArray &line : maps.readAll().split('\n'))
+            if (line.contains("libcurl") || line.contains("libssl"))
+                loaded << QString::fromUtf8(line.split(' ').last());
+        loaded.removeDuplicates();
+        QCOMPARE(loaded, QStringList());
+    }
 };
 
 VANTOR_TEST(TestSingleCopy)
