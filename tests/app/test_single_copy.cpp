@@ -212,6 +212,21 @@ QString describe(const QString &path)
     return text;
 }
 
+// Starts f as the running copy, holding the lock through copy, with its main window minimised
+// and other, a window of the desktop, in front of it.
+bool runMinimisedBehind(ShellFixture &f, SingleCopy &copy, QWidget &other)
+{
+    if (!copy.claim(f.app()) || !f.start() || !f.showActive())
+        return false;
+    QWidget *frame = f.window().frame();
+    frame->showMinimized();
+    if (!(frame->windowState() & Qt::WindowMinimized))
+        return false;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    return QTest::qWaitForWindowActive(&other);
+}
+
 // What a start on a data folder in use tells, whole, in the build's language.
 QString alreadyRunningMessage(const QString &language, const QString &dataFolder)
 {
@@ -528,17 +543,9 @@ private slots:
         ShellFixture f;
         f.writeDatabase({});
         SingleCopy copy;
-        QVERIFY(copy.claim(f.app()));
-        QVERIFY(f.start());
-        QWidget *frame = f.window().frame();
-        QVERIFY(f.showActive());
-        frame->showMinimized();
-        QVERIFY(frame->windowState() & Qt::WindowMinimized);
-        // Another window of the desktop is in front.
         QWidget other;
-        other.show();
-        QApplication::setActiveWindow(&other);
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(runMinimisedBehind(f, copy, other));
+        QWidget *frame = f.window().frame();
 
         QLocalSocket client;
         client.connectToServer(SingleCopy::socketPath(f.app()));
@@ -570,17 +577,9 @@ private slots:
         QVERIFY(QDir().mkpath(f.app().DataFolder));
         f.writeDatabase({});
         SingleCopy copy;
-        QVERIFY(copy.claim(f.app()));
-        QVERIFY(f.start());
-        QWidget *frame = f.window().frame();
-        QVERIFY(f.showActive());
-        frame->showMinimized();
-        QVERIFY(frame->windowState() & Qt::WindowMinimized);
-        // Another window of the desktop is in front.
         QWidget other;
-        other.show();
-        QApplication::setActiveWindow(&other);
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(runMinimisedBehind(f, copy, other));
+        QWidget *frame = f.window().frame();
 
         Copy second(home.path());
         QVERIFY(second.ends());
