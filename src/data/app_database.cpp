@@ -114,6 +114,13 @@ bool nameTaken(const QString &path)
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 
+// The lines a file split at its line ends holds: the last line end closes the last line; it
+// does not open one more.
+qsizetype heldLines(const QStringList &lines)
+{
+    return lines.size() - (lines.constLast().isEmpty() ? 1 : 0);
+}
+
 } // namespace
 
 // The file is read as it stands; one that is short of lines or has more, whose fixed lines are
@@ -122,9 +129,8 @@ bool nameTaken(const QString &path)
 // program is not lost to it unseen.
 void App::noteDamage(const QByteArray &bytes, const QStringList &lines)
 {
-    // The last line end closes the last line; it does not open one more. Blank lines after
-    // the last one the layout has hold nothing that a save would lose.
-    qsizetype lineCount = lines.size() - (lines.constLast().isEmpty() ? 1 : 0);
+    // Blank lines after the last one the layout has hold nothing that a save would lose.
+    qsizetype lineCount = heldLines(lines);
     while (lineCount > kFileLines && lines.at(lineCount - 1).isEmpty())
         --lineCount;
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -250,7 +256,7 @@ bool App::LeggiDatabase()
     noteDamage(bytes, lines);
     // A short file takes its missing lines from the default file: the schedule, no scores.
     // A long one keeps its first lines.
-    const qsizetype lineCount = lines.size() - (lines.constLast().isEmpty() ? 1 : 0);
+    const qsizetype lineCount = heldLines(lines);
     const QStringList defaults =
         lineCount < kFileLines ? defaultDatabaseLines(*this) : QStringList();
     for (int i = 1; i <= kFileLines; ++i)

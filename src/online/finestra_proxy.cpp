@@ -12,9 +12,8 @@
 #include "platform/handler_table.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
+#include "platform/text.h"
 #include "platform/text_field.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -178,8 +177,7 @@ const HandlerTable &FinestraProxy::handlerTable()
 bool FinestraProxy::breaksSettingsLine(const QString &text)
 {
     // A NUL or another control character would be saved, and the file then read as damaged.
-    return text.contains(QLatin1String(App::kSeparator)) ||
-           std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20; });
+    return text.contains(QLatin1String(App::kSeparator)) || holdsControlCharacter(text);
 }
 
 void FinestraProxy::Layout()

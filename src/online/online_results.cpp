@@ -60,15 +60,6 @@ bool kickOffLineReads(const QString &line, const std::function<int(const QString
            words[7].size() == 2 && numberIn(words[7], 0, 59) >= 0;
 }
 
-// A line end is the only control character a results file holds: a NUL, a tab or another one
-// in a line would be saved with it, and the file read as damaged from then on.
-bool holdsControlCharacter(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c.unicode() < 0x20 && c != QLatin1Char('\r') && c != QLatin1Char('\n');
-    });
-}
-
 bool wholeResultsFile(const QStringList &lines, const OnlineFileRules &rules)
 {
     auto line = [&](int n) { return lines.value(n - 1); };
@@ -121,7 +112,10 @@ OnlineResultsReading readOnlineResults(int status, const QByteArray &body,
     if (!sameText(lineField(lines.value(0), 3), rules.docType) ||
         countReplyLines(text) < kOnlineMinimumLines || !wholeResultsFile(lines, rules))
         return reading;
-    if (holdsControlCharacter(text) ||
+    // A NUL, a tab or another control character in a line would be saved with it, and the file
+    // read as damaged from then on.
+    if (std::any_of(lines.cbegin(), lines.cend(),
+                    [](const QString &line) { return holdsControlCharacter(line); }) ||
         (rules.fixedLinesInPlace && !rules.fixedLinesInPlace(lines.mid(0, kOnlineMinimumLines))))
         return reading;
     reading.accepted = true;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <algorithm>
 
 // Text equality and search ignore letter case everywhere in the program: these are the one
 // place that decides it.
@@ -12,6 +15,13 @@ inline bool sameText(const QString &a, const QString &b)
 inline bool sameText(const QString &a, QLatin1String b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Whether text holds a control character (below a space: a NUL, a tab, a line end...), which no
+// field or line of the results file may hold.
+inline bool holdsControlCharacter(QStringView text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20; });
 }
 
 // Position of the first occurrence of what in text from 0, or -1.

@@ -36,6 +36,11 @@ template <> DiskWrites &Seam<DiskWrites>::standard()
 
 namespace {
 
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 QString notRegularFile()
 {
     return QStringLiteral("it is not a regular file");
@@ -74,7 +79,7 @@ bool replaceableName(const QString &path, QString &reason)
         if (S_ISREG(info.st_mode))
             return true;
     } else if (errno != ENOENT) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = systemReason(errno);
         return false;
     } else if (::lstat(native.constData(), &info) != 0) {
         return true;
@@ -95,11 +100,6 @@ bool isWritingLeftover(const QString &fileName, const QString &writtenName)
 }
 
 namespace {
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // A file of our own beside path, named path, the marker and six random letters or digits,
 // open for writing; -1 with the reason when none could be made.
@@ -264,7 +264,7 @@ bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QS
     // what is checked, so nothing can be swapped in between.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = systemReason(errno);
         return false;
     }
     struct stat info = {};
