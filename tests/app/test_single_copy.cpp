@@ -212,6 +212,16 @@ QString describe(const QString &path)
     return text;
 }
 
+// A second start that the running copy answered: it ends with status 0, telling nothing.
+void endsAnswered(Copy &second)
+{
+    QVERIFY(second.ends());
+    QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.process.exitCode(), 0);
+    const QString told = second.told();
+    QVERIFY2(!told.contains(QStringLiteral("Vantor 2008")), qPrintable(told));
+}
+
 // Starts f as the running copy, holding the lock through copy, with its main window minimised
 // and other, a window of the desktop, in front of it.
 bool runMinimisedBehind(ShellFixture &f, SingleCopy &copy, QWidget &other)
@@ -456,11 +466,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return QFileInfo(SingleCopy::socketPath(t.app)).exists(); }));
 
         Copy second(home.path());
-        QVERIFY(second.ends());
-        QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.process.exitCode(), 0);
-        const QString told = second.told();
-        QVERIFY2(!told.contains(QStringLiteral("Vantor 2008")), qPrintable(told));
+        endsAnswered(second);
         QCOMPARE(t.fileBytes(), before);
         QCOMPARE(first.process.state(), QProcess::Running);
 
@@ -473,9 +479,7 @@ private slots:
         QCOMPARE(third.process.state(), QProcess::Running);
         // The killed copy's socket was replaced by the new holder's, which answers.
         Copy fourth(home.path());
-        QVERIFY(fourth.ends());
-        QCOMPARE(fourth.process.exitCode(), 0);
-        QVERIFY2(!fourth.told().contains(u"Vantor 2008"), "the third copy did not answer");
+        endsAnswered(fourth);
     }
 
     // A second start whose running copy gives no answer (it holds the lock but has no socket,
@@ -582,11 +586,7 @@ private slots:
         QWidget *frame = f.window().frame();
 
         Copy second(home.path());
-        QVERIFY(second.ends());
-        QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.process.exitCode(), 0);
-        const QString told = second.told();
-        QVERIFY2(!told.contains(QStringLiteral("Vantor 2008")), qPrintable(told));
+        endsAnswered(second);
         QVERIFY(frame->isVisible());
         QVERIFY(!(frame->windowState() & Qt::WindowMinimized));
         QTRY_COMPARE(QApplication::activeWindow(), frame);

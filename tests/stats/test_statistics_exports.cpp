@@ -130,11 +130,15 @@ private:
     void (*m_handler)(int) = SIG_DFL;
 };
 
-// Exports the page to path, which is not a regular file: the export is refused with the
-// message of any failed export, and nothing else is made in the export's folder.
-void exportOnto(Export &e, bool html, const QString &path)
+// Exports the page to path, which the export refuses: the message of any failed export, with
+// reason, and nothing made or changed by name in folder.
+void exportRefused(Export &e, bool html, const QString &path, const QString &reason,
+                   const QString &folder)
 {
-    const QStringList before = QDir(e.folder.path()).entryList(QDir::AllEntries | QDir::System);
+    const auto listed = [&] {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
+    };
+    const QStringList before = listed();
     e.dialog.path = path;
     Window1 &w = e.fixture.window();
     if (html)
@@ -143,9 +147,15 @@ void exportOnto(Export &e, bool html, const QString &path)
         w.EsportaStatTXT();
     QCOMPARE(e.messages.shown.size(), 1);
     QCOMPARE(e.messages.shown.first(),
-             QStringLiteral("The statistics could not be saved to “%1”: it is not a regular file.")
-                 .arg(QDir::toNativeSeparators(path)));
-    QCOMPARE(QDir(e.folder.path()).entryList(QDir::AllEntries | QDir::System), before);
+             QStringLiteral("The statistics could not be saved to “%1”: %2.")
+                 .arg(QDir::toNativeSeparators(path), reason));
+    QCOMPARE(listed(), before);
+}
+
+// The same onto a path that is not a regular file, in the export's folder.
+void exportOnto(Export &e, bool html, const QString &path)
+{
+    exportRefused(e, html, path, QStringLiteral("it is not a regular file"), e.folder.path());
 }
 
 const char *const kStyleLine =
@@ -555,23 +565,12 @@ private slots:
             QVERIFY(QFile::link(a.DataFolder, linked));
             path = QDir(linked).filePath(a.NomeDB);
         }
-        const QStringList before =
-            data.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
-        e.dialog.path = path;
-        Window1 &w = e.fixture.window();
-        if (html)
-            w.EsportaStatHTML();
-        else
-            w.EsportaStatTXT();
-        QCOMPARE(e.messages.shown.size(), 1);
-        QCOMPARE(e.messages.shown.first(),
-                 QStringLiteral("The statistics could not be saved to “%1”: it lies in the "
-                                "folder of the program's own data, “%2”.")
-                     .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(a.DataFolder)));
+        exportRefused(e, html, path,
+                      QStringLiteral("it lies in the folder of the program's own data, “%1”")
+                          .arg(QDir::toNativeSeparators(a.DataFolder)),
+                      a.DataFolder);
         QCOMPARE(bytesOf(results), resultsBefore);
         QCOMPARE(bytesOf(lock), QByteArray("4242\nvantor\nhost\n"));
-        QCOMPARE(data.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name),
-                 before);
 
         // The same export beside the data folder is written.
         QVERIFY(!e.run(html, QStringLiteral("fine")).isEmpty());
