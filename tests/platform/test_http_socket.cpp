@@ -7,7 +7,6 @@
 #include <QNetworkProxyFactory>
 #include <QSocketNotifier>
 #include <QSslConfiguration>
-#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -87,18 +86,9 @@ public:
     // Plain, or TLS with a certificate.
     bool start(const TestCertificate *certificate = nullptr)
     {
-        if (certificate) {
-            auto server = std::make_unique<QSslServer>();
-            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-            tls.setLocalCertificate(certificate->certificate);
-            tls.setPrivateKey(certificate->key);
-            tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-            server->setSslConfiguration(tls);
-            m_server = std::move(server);
-            m_tls = true;
-        } else {
-            m_server = std::make_unique<QTcpServer>();
-        }
+        m_server =
+            certificate ? testServer(certificate->certificate, certificate->key) : testServer();
+        m_tls = certificate != nullptr;
         connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
             while (QTcpSocket *c = m_server->nextPendingConnection())
                 serve(c, connections.size());

@@ -69,20 +69,23 @@ ScriptedHttpServer::Reply ScriptedHttpServer::page(const QByteArray &body, int s
     return r;
 }
 
+std::unique_ptr<QTcpServer> testServer(const QSslCertificate &certificate, const QSslKey &key)
+{
+    if (certificate.isNull())
+        return std::make_unique<QTcpServer>();
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificate);
+    tls.setPrivateKey(key);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    server->setSslConfiguration(tls);
+    return server;
+}
+
 bool ScriptedHttpServer::start(const QSslCertificate &certificate, const QSslKey &key)
 {
-    if (!certificate.isNull()) {
-        auto server = std::make_unique<QSslServer>();
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setLocalCertificate(certificate);
-        tls.setPrivateKey(key);
-        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-        server->setSslConfiguration(tls);
-        m_server = std::move(server);
-        m_tls = true;
-    } else {
-        m_server = std::make_unique<QTcpServer>();
-    }
+    m_server = testServer(certificate, key);
+    m_tls = !certificate.isNull();
     connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
         while (QTcpSocket *socket = m_server->nextPendingConnection())
             serve(socket);

@@ -139,5 +139,9 @@ private:
     std::unique_ptr<Trusted> m_trusted;
 };
 
+// A server of the tests, not yet listening: plain, or TLS only with a certificate and key.
+std::unique_ptr<QTcpServer> testServer(const QSslCertificate &certificate = QSslCertificate(),
+                                       const QSslKey &key = QSslKey());
+
 // An unused loopback port: nothing listens on it when this returns.
 quint16 unusedPort();
