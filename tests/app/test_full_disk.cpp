@@ -5,6 +5,7 @@
 #include "platform/push_button.h"
 #include "platform/text_field.h"
 #include "platform/whole_file.h"
+#include "support/lacking_rights.h"
 #include "support/private_mount.h"
 #include "support/shell_fixture.h"
 #include "support/test_registry.h"
@@ -217,8 +218,8 @@ private slots:
             return;
         }
         if (!privatemount::permitted())
-            QSKIP("Mounting a small filesystem in a private mount namespace is not permitted "
-                  "here (it needs root or CAP_SYS_ADMIN); failingWrites covers the save.");
+            SKIP_FOR_WANT_OF_RIGHTS("Mounting a small filesystem in a private mount namespace is "
+                                    "not permitted here (it needs root or CAP_SYS_ADMIN).");
         QByteArray output;
         QVERIFY2(privatemount::runInside(QStringLiteral("size=64k"), "TestFullDisk", "realFullDisk",
                                          output),

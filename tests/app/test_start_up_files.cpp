@@ -3,6 +3,7 @@
 #include "platform/menu_bar.h"
 #include "platform/text_field.h"
 #include "platform/whole_file.h"
+#include "support/lacking_rights.h"
 #include "support/private_mount.h"
 #include "support/shell_fixture.h"
 #include "support/test_registry.h"
@@ -251,8 +252,9 @@ private slots:
             return;
         }
         if (!privatemount::permitted())
-            QSKIP("As root every folder can be written, and mounting a read-only filesystem "
-                  "in a private mount namespace is not permitted here.");
+            SKIP_FOR_WANT_OF_RIGHTS("As root every folder can be written, and mounting a "
+                                    "read-only filesystem in a private mount namespace is not "
+                                    "permitted here.");
         QByteArray output;
         QVERIFY2(privatemount::runInside(QStringLiteral("size=1m"), "TestStartUpFiles",
                                          "readOnlyDataFolder", output),

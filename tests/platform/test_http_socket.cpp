@@ -1,4 +1,5 @@
 #include "platform/http_socket.h"
+#include "support/lacking_rights.h"
 #include "support/private_mount.h"
 #include "support/scripted_http.h"
 #include "support/test_registry.h"
@@ -421,12 +422,8 @@ private slots:
     {
         if (!privatemount::inPrivateNetwork()) {
             if (!privatemount::networkPermitted()) {
-                // The only test of these ports: in CI it must run.
-                if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                    QFAIL("A private network namespace is not permitted here (it needs root or "
-                          "CAP_SYS_ADMIN, and ip), and CI must run this test.");
-                QSKIP("A private network namespace is not permitted here (it needs root or "
-                      "CAP_SYS_ADMIN, and ip).");
+                SKIP_FOR_WANT_OF_RIGHTS("A private network namespace is not permitted here (it "
+                                        "needs root or CAP_SYS_ADMIN, and ip).");
             }
             QByteArray output;
             QVERIFY2(

@@ -5,6 +5,7 @@
 #include "support/fake_clipboard.h"
 #include "support/fake_message_box.h"
 #include "support/fake_save_dialog.h"
+#include "support/lacking_rights.h"
 #include "support/main_window_fixture.h"
 #include "support/private_mount.h"
 #include "support/test_registry.h"
@@ -447,7 +448,7 @@ private slots:
             QVERIFY(QFile::setPermissions(locked, readable));
             Unprivileged user;
             if (!user.usable())
-                QSKIP("running as root without a way to give the rights up");
+                SKIP_FOR_WANT_OF_RIGHTS("Running as root without a way to give the rights up.");
             exportNow();
         } else {
             FileSizeLimit limit(16);
@@ -502,7 +503,8 @@ private slots:
         const QString inside = privatemount::mountPoint();
         if (inside.isEmpty()) {
             if (!privatemount::permitted())
-                QSKIP("No private mount namespace here to make a device node in.");
+                SKIP_FOR_WANT_OF_RIGHTS(
+                    "No private mount namespace here to make a device node in.");
             QByteArray output;
             QVERIFY2(privatemount::runInside(QStringLiteral("size=64k"), "TestStatisticsExports",
                                              "exportOntoALinkToADevice", output),
