@@ -178,6 +178,7 @@ public:
 
 private:
     void removeSaveLeftovers();
+    bool setAsideTooLargeFile(QString &reason);
     void noteDamage(const QByteArray &bytes, const QStringList &lines);
     bool keepDamagedFile();
     void storePassword();

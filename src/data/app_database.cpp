@@ -52,6 +52,16 @@ QString fileErrorText(const App &app, const QString &path, const QString &reason
     return app.inLanguage(english, italian).arg(QDir::toNativeSeparators(path), reason);
 }
 
+// A write refused because no file can be made beside path says so, naming the folder: the
+// system's "Permission denied" would seem to be about the file.
+void nameReadOnlyFolder(const App &app, const QString &path, QString &reason)
+{
+    if (const QString folder = readOnlyFolderOf(path); !folder.isEmpty())
+        reason = app.inLanguage(QStringLiteral("its folder “%1” is read-only"),
+                                QStringLiteral("la sua cartella “%1” è di sola lettura"))
+                     .arg(QDir::toNativeSeparators(folder));
+}
+
 bool writeLines(const App &app, const QString &path, const QStringList &lines, QString &reason)
 {
     QByteArray content;
@@ -70,7 +80,10 @@ bool writeLines(const App &app, const QString &path, const QStringList &lines, Q
                      .arg(App::kLargestFile);
         return false;
     }
-    return writeWholeFile(path, content, reason);
+    if (writeWholeFile(path, content, reason))
+        return true;
+    nameReadOnlyFolder(app, path, reason);
+    return false;
 }
 
 } // namespace
@@ -218,6 +231,7 @@ bool App::keepDamagedFile()
         if (!nameTaken(copyPath))
             break;
     }
+    nameReadOnlyFolder(*this, copyPath, reason);
     m_lastFileError =
         inLanguage(QStringLiteral("The results could not be saved to “%1”: its damaged "
                                   "content could not first be kept as “%2”: %3."),
@@ -227,6 +241,48 @@ bool App::keepDamagedFile()
             .arg(QDir::toNativeSeparators(databasePath()), QDir::toNativeSeparators(copyPath),
                  reason);
     return false;
+}
+
+// A file larger than any results file (a stray paste) cannot be read, nor should it stop every
+// start: it takes the damaged copy's name, the first free one from now, by a rename that copies
+// nothing, and the user is told where it is. False, with the reason, when it cannot be moved.
+bool App::setAsideTooLargeFile(QString &reason)
+{
+    QString copyPath;
+    QString why;
+    for (QDateTime stamp = Clock::current().now();; stamp = stamp.addSecs(1)) {
+        copyPath = damagedCopyPath(*this, stamp);
+        if (nameTaken(copyPath))
+            continue;
+        if (renameToNewName(databasePath(), copyPath, why))
+            break;
+        // Taken between the look and the rename: the next name serves.
+        if (!nameTaken(copyPath)) {
+            nameReadOnlyFolder(*this, copyPath, why);
+            reason = inLanguage(QStringLiteral("it is larger than %1 bytes, and it could not be "
+                                               "moved aside as “%2”: %3"),
+                                QStringLiteral("è più grande di %1 byte, e non ha potuto essere "
+                                               "spostato come “%2”: %3"))
+                         .arg(kLargestFile)
+                         .arg(QDir::toNativeSeparators(copyPath), why);
+            return false;
+        }
+    }
+    startUpNotices << inLanguage(QStringLiteral("The results file “%1” is larger than the %2 "
+                                                "bytes a results file can hold, so it was not "
+                                                "read: it has been kept as it was, as “%3”. The "
+                                                "program starts from its own schedule: team "
+                                                "names, kick-off times and venues, without "
+                                                "scores."),
+                                 QStringLiteral("Il file dei risultati “%1” è più grande dei %2 "
+                                                "byte che un file dei risultati può occupare, "
+                                                "quindi non è stato letto: è stato conservato "
+                                                "com’era, come “%3”. Il programma riparte dal "
+                                                "proprio calendario: squadre, orari e sedi delle "
+                                                "partite, senza risultati."))
+                          .arg(QDir::toNativeSeparators(databasePath()),
+                               QString::number(kLargestFile), QDir::toNativeSeparators(copyPath));
+    return true;
 }
 
 bool App::LeggiDatabase()
@@ -242,7 +298,15 @@ bool App::LeggiDatabase()
 
     QByteArray bytes;
     QString reason;
-    if (!readWholeFile(path, kLargestFile, bytes, reason)) {
+    bool tooLarge = false;
+    bool read = readWholeFile(path, kLargestFile, bytes, reason, &tooLarge);
+    // A file too large to read is moved aside whole, and the start goes on as a first start.
+    if (!read && tooLarge && setAsideTooLargeFile(reason)) {
+        if (!CreaNuovoDatabase())
+            return false;
+        read = readWholeFile(path, kLargestFile, bytes, reason);
+    }
+    if (!read) {
         m_lastFileError = fileErrorText(*this, path, reason, false);
         return false;
     }
@@ -284,11 +348,30 @@ bool App::ScriviDatabase()
         return false;
     if (!prepareDataFolder())
         return false;
+    // The user's own protection of the file holds; and while it does, no copy of a damage is
+    // kept either, so that it is kept once, at the save that replaces the file.
+    if (isReadOnlyFile(databasePath())) {
+        m_lastFileError = fileErrorText(
+            *this, databasePath(),
+            inLanguage(QStringLiteral("it is read-only"), QStringLiteral("è di sola lettura")),
+            true);
+        return false;
+    }
+    const bool keepingDamage = m_damaged.stamp.isValid();
+    if (!keepDamagedFile())
+        return false;
+    // The damage is kept aside once: from this save on, the fixed lines stand where the layout
+    // puts them and no line holds a NUL, so the next start finds no damage and makes no second
+    // copy. The copy holds the file as it was.
+    if (keepingDamage) {
+        QStringList fixed(Riga.begin() + 1, Riga.begin() + kFileLines + 1);
+        placeFixedLines(fixed, *this);
+        fixed.replaceInStrings(QString(QChar(0)), QString());
+        std::copy(fixed.cbegin(), fixed.cend(), Riga.begin() + 1);
+    }
     QStringList lines;
     for (int i = 1; i <= kFileLines; ++i)
         lines << Riga[i];
-    if (!keepDamagedFile())
-        return false;
     QString reason;
     if (!writeLines(*this, databasePath(), lines, reason)) {
         m_lastFileError = fileErrorText(*this, databasePath(), reason, true);

@@ -142,13 +142,26 @@ int misplacedFixedLine(const QStringList &lines, const App &app)
 {
     if (lines.isEmpty())
         return 0;
-    if (!sameText(lineField(lines.first(), 3), app.DocType))
+    if (!sameLabel(lineField(lines.first(), 3), app.DocType))
         return 1;
     const QStringList defaults = defaultDatabaseLines(app);
     for (const int line : results::kHeadingLines) {
         if (line <= lines.size() && line <= defaults.size() &&
-            !sameText(lines.at(line - 1), defaults.at(line - 1)))
+            !sameLabel(lines.at(line - 1), defaults.at(line - 1)))
             return line;
     }
     return 0;
+}
+
+void placeFixedLines(QStringList &lines, const App &app)
+{
+    const QStringList defaults = defaultDatabaseLines(app);
+    if (lines.isEmpty() || defaults.isEmpty())
+        return;
+    if (!sameLabel(lineField(lines.first(), 3), app.DocType))
+        lines.first() = defaults.first();
+    for (const int line : results::kHeadingLines) {
+        if (line <= lines.size() && !sameLabel(lines.at(line - 1), defaults.at(line - 1)))
+            lines[line - 1] = defaults.at(line - 1);
+    }
 }

@@ -109,7 +109,7 @@ OnlineResultsReading readOnlineResults(int status, const QByteArray &body,
         return reading;
     const QString text = QString::fromUtf8(body);
     const QStringList lines = splitReplyLines(text);
-    if (!sameText(lineField(lines.value(0), 3), rules.docType) ||
+    if (!sameLabel(lineField(lines.value(0), 3), rules.docType) ||
         countReplyLines(text) < kOnlineMinimumLines || !wholeResultsFile(lines, rules))
         return reading;
     // A NUL, a tab or another control character in a line would be saved with it, and the file

@@ -164,10 +164,39 @@ bool writeThenName(const QString &path, const QByteArray &content, QString &reas
 
 } // namespace
 
+bool isReadOnlyFile(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info = {};
+    if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    return (info.st_mode & 0222) == 0 ||
+           (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES);
+}
+
+QString readOnlyFolderOf(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+    if (target.isEmpty())
+        return {};
+    const QString folder = QFileInfo(target).absolutePath();
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) ==
+            0 ||
+        (errno != EACCES && errno != EROFS))
+        return {};
+    return folder;
+}
+
 bool writeWholeFile(const QString &path, const QByteArray &content, QString &reason)
 {
     if (!replaceableName(path, reason))
         return false;
+    // A new file renamed over it would replace it all the same: its permissions say no.
+    if (isReadOnlyFile(path)) {
+        reason = QStringLiteral("it is read-only");
+        return false;
+    }
     // Through a link, the file it leads to is replaced and the link stays as it is.
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.canonicalFilePath() : path;
@@ -190,6 +219,27 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QString &rea
     });
 }
 
+namespace {
+
+// Gives what lies at from the name to, in one step, only where nothing holds that name yet;
+// false with errno set otherwise (EEXIST when something does).
+bool nameWithoutReplacing(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A filesystem without that rename: a second name, made only where none is, and the first
+    // one dropped.
+    if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
+        if (::link(from.constData(), to.constData()) != 0)
+            return false;
+        ::unlink(from.constData());
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool writeNewFile(const QString &path, const QByteArray &content, QString &reason)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -200,20 +250,19 @@ bool writeNewFile(const QString &path, const QByteArray &content, QString &reaso
         return false;
     }
     return writeThenName(path, content, reason, [&](int, const QByteArray &temp) {
-        if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, native.constData(),
-                        RENAME_NOREPLACE) == 0)
+        if (nameWithoutReplacing(temp, native))
             return true;
-        // A filesystem without that rename: a second name, made only where none is, and
-        // the temporary one dropped.
-        if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
-            if (::link(temp.constData(), native.constData()) == 0) {
-                ::unlink(temp.constData());
-                return true;
-            }
-        }
         reason = systemReason(errno);
         return false;
     });
+}
+
+bool renameToNewName(const QString &from, const QString &to, QString &reason)
+{
+    if (nameWithoutReplacing(QFile::encodeName(from), QFile::encodeName(to)))
+        return true;
+    reason = systemReason(errno);
+    return false;
 }
 
 namespace {
@@ -251,15 +300,26 @@ bool liesWithinFolder(const QString &path, const QString &folder)
     // made.
     QFileInfo step(path);
     for (int links = 0; step.isSymLink(); ++links) {
+        // A loop, or a longer chain than the system follows, leads nowhere: nothing can be
+        // written through it, and the writer refuses it with the system's own reason.
         if (links == 64)
-            return true;
+            return false;
         step = QFileInfo(step.symLinkTarget());
     }
     return folderAtOrAbove(step.absolutePath(), home.st_dev, home.st_ino);
 }
 
-bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QString &reason)
+bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QString &reason,
+                   bool *tooLarge)
 {
+    if (tooLarge)
+        *tooLarge = false;
+    const auto refuseAsTooLarge = [&] {
+        reason = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+        if (tooLarge)
+            *tooLarge = true;
+        return false;
+    };
     // Opened without blocking, so a pipe with no writer cannot hold us; what is opened is
     // what is checked, so nothing can be swapped in between.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -275,8 +335,7 @@ bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QS
     }
     if (info.st_size > maxBytes) {
         ::close(fd);
-        reason = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
-        return false;
+        return refuseAsTooLarge();
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -293,9 +352,7 @@ bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QS
         reason = file.errorString();
         return false;
     }
-    if (content.size() > maxBytes) {
-        reason = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
-        return false;
-    }
+    if (content.size() > maxBytes)
+        return refuseAsTooLarge();
     return true;
 }

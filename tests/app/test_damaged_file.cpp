@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -137,27 +138,44 @@ private slots:
         QFETCH(int, insertAt);
         QFETCH(QString, said);
         FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
-        ShellFixture f(language);
-        const QByteArray damaged = fileOf(f.app(), lineCount, "\n", team, insertAt);
-        f.temp.writeFile(damaged);
-        const QString copy = f.temp.path() + QStringLiteral(".damaged-20080629-204507");
+        QTemporaryDir folder;
+        QString copyName;
+        {
+            ShellFixture f(language);
+            f.app().DataFolder = folder.path();
+            const QByteArray damaged = fileOf(f.app(), lineCount, "\n", team, insertAt);
+            f.temp.writeFile(damaged);
+            const QString copy = f.temp.path() + QStringLiteral(".damaged-20080629-204507");
+            copyName = QFileInfo(copy).fileName();
 
-        QVERIFY(f.start());
-        QCOMPARE(f.messages.shown.size(), 1);
-        const QString message = f.messages.shown.first();
-        QVERIFY2(message.contains(said), qPrintable(message));
-        QVERIFY2(message.contains(QDir::toNativeSeparators(f.temp.path())), qPrintable(message));
-        QVERIFY2(message.contains(QDir::toNativeSeparators(copy)), qPrintable(message));
-        // Read as it stands: nothing is written at start-up.
-        QCOMPARE(f.temp.fileBytes(), damaged);
+            QVERIFY(f.start());
+            QCOMPARE(f.messages.shown.size(), 1);
+            const QString message = f.messages.shown.first();
+            QVERIFY2(message.contains(said), qPrintable(message));
+            QVERIFY2(message.contains(QDir::toNativeSeparators(f.temp.path())),
+                     qPrintable(message));
+            QVERIFY2(message.contains(QDir::toNativeSeparators(copy)), qPrintable(message));
+            // Read as it stands: nothing is written at start-up.
+            QCOMPARE(f.temp.fileBytes(), damaged);
 
+            QVERIFY(save());
+            QCOMPARE(bytesAt(copy), damaged);
+            QCOMPARE(f.fileLines().size(), 165);
+            // Once kept, the copy stays as it is: a later save makes no other.
+            QVERIFY(save());
+            QCOMPARE(copiesIn(f.app()), QStringList{copyName});
+            QCOMPARE(f.messages.shown.size(), 1);
+        }
+
+        // The damage was told and kept aside once: the next start, a minute later, finds the
+        // file whole, and its save makes no second copy.
+        clock.time = clock.time.addSecs(60);
+        ShellFixture again(language);
+        again.app().DataFolder = folder.path();
+        QVERIFY(again.start());
+        QVERIFY2(again.messages.shown.isEmpty(), qPrintable(again.messages.shown.join(u'\n')));
         QVERIFY(save());
-        QCOMPARE(bytesAt(copy), damaged);
-        QCOMPARE(f.fileLines().size(), 165);
-        // Once kept, the copy stays as it is: a later save makes no other.
-        QVERIFY(save());
-        QCOMPARE(copiesIn(f.app()), QStringList{QFileInfo(copy).fileName()});
-        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(copiesIn(again.app()), QStringList{copyName});
     }
 
     // A short file's missing lines are a first start's: team names, kick-offs and venues, no
@@ -240,6 +258,22 @@ private slots:
         QTest::newRow("another address and version in the header")
             << "https://example.org/<->1.2<->vantor2008onlinedb" +
                    fileOf(t.app, 165).mid(fileOf(t.app, 165).indexOf('\n'));
+        // The fixed lines show where the lines stand; case and blanks around them do not count.
+        const auto withLine = [&](int line, const QByteArray &text) {
+            QList<QByteArray> lines = fileOf(t.app, 165).split('\n');
+            lines[line - 1] = text;
+            return lines.join('\n');
+        };
+        QTest::newRow("a blank after a section label")
+            << withLine(128, QByteArray(defaultDatabaseLines(t.app).at(127).toUtf8() + ' '));
+        QTest::newRow("blanks around a group label")
+            << withLine(35, "  " + defaultDatabaseLines(t.app).at(34).toUtf8() + "\t");
+        QTest::newRow("a label in other letters' case")
+            << withLine(163, defaultDatabaseLines(t.app).at(162).toUpper().toUtf8());
+        QTest::newRow("a blank after the kind tag")
+            << withLine(1, defaultDatabaseLines(t.app).at(0).toUtf8() + ' ');
+        QTest::newRow("the kind tag in capitals")
+            << withLine(1, "https://example.org/<->1.2<->VANTOR2008ONLINEDB");
     }
     void wholeFileIsNotTold()
     {
@@ -289,6 +323,7 @@ private slots:
         QTest::newRow("file") << "file";
         QTest::newRow("folder") << "folder";
         QTest::newRow("link to nothing") << "link";
+        QTest::newRow("file made while the copy is written") << "during";
     }
     void copyTakesTheNextFreeNameAtTheSave()
     {
@@ -307,16 +342,33 @@ private slots:
             other.write("not ours");
         } else if (taker == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(told));
-        } else {
+        } else if (taker == QLatin1String("link")) {
             QVERIFY(QFile::link(base + QStringLiteral("gone"), told));
         }
 
+        // The first write is the copy's: another file takes its name meanwhile, after the
+        // look, before the naming.
+        struct TakingDisk : DiskWrites
+        {
+            QString name;
+            explicit TakingDisk(QString taken) : name(std::move(taken)) { install(this); }
+            ~TakingDisk() override { install(nullptr); }
+            qint64 write(QFileDevice &file, const QByteArray &data) override
+            {
+                if (!name.isEmpty()) {
+                    QFile other(std::exchange(name, {}));
+                    if (other.open(QIODevice::NewOnly))
+                        other.write("not ours");
+                }
+                return file.write(data);
+            }
+        } disk(taker == QLatin1String("during") ? told : QString());
         QVERIFY(save());
         QCOMPARE(f.messages.shown.size(), 1);
         QVERIFY(!f.app().DatiModificati);
         QCOMPARE(bytesAt(base + QStringLiteral("20080629-204508")), damaged);
         QCOMPARE(f.fileLines().size(), 165);
-        if (taker == QLatin1String("file"))
+        if (taker == QLatin1String("file") || taker == QLatin1String("during"))
             QCOMPARE(bytesAt(told), QByteArray("not ours"));
     }
 

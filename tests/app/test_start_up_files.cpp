@@ -1,8 +1,10 @@
 #include "app/menu.h"
+#include "data/default_database.h"
 #include "mainwindow/window1.h"
 #include "platform/menu_bar.h"
 #include "platform/text_field.h"
 #include "platform/whole_file.h"
+#include "support/fake_clock.h"
 #include "support/lacking_rights.h"
 #include "support/private_mount.h"
 #include "support/shell_fixture.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -42,7 +45,12 @@ void startInReadOnlyFolder(ShellFixture &f, const std::function<void()> &makeRea
     QTest::keyClick(edit, Qt::Key_5);
     QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
     QCOMPARE(f.messages.shown.size(), 1);
-    QVERIFY(f.messages.shown.first().contains(QDir::toNativeSeparators(f.temp.path())));
+    // The folder is what cannot be written, and the message says so.
+    QCOMPARE(f.messages.shown.first(),
+             QStringLiteral("The results could not be saved to “%1”: its folder “%2” is "
+                            "read-only.")
+                 .arg(QDir::toNativeSeparators(f.temp.path()),
+                      QDir::toNativeSeparators(QFileInfo(f.app().DataFolder).absoluteFilePath())));
     QVERIFY(f.app().DatiModificati);
     QCOMPARE(f.temp.fileBytes(), before);
 }
@@ -67,8 +75,6 @@ private slots:
                                                    << "not a regular file";
         QTest::newRow("folder") << "folder"
                                 << "not a regular file";
-        QTest::newRow("2 MiB file") << "large"
-                                    << "larger than 1048576 bytes";
     }
     void onlyARegularFileIsRead()
     {
@@ -82,10 +88,8 @@ private slots:
             QCOMPARE(::mkfifo(native.constData(), 0600), 0);
         else if (kind == QLatin1String("zero"))
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        else if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkpath(path));
         else
-            f.temp.writeFile(QByteArray(2 * 1024 * 1024, '\n'));
+            QVERIFY(QDir().mkpath(path));
 
         QElapsedTimer clock;
         clock.start();
@@ -98,7 +102,85 @@ private slots:
         QVERIFY2(message.contains(reason), qPrintable(message));
         QCOMPARE(f.quits, QList<int>{1});
         // Nothing was put in its place.
-        QVERIFY(!QFileInfo(path).isFile() || QFileInfo(path).size() == 2 * 1024 * 1024);
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    // A file larger than the limit (a stray paste) is moved aside at once under the damaged
+    // copy's name, the first free one, and the program starts from its own schedule, saying
+    // where the file went; through a link, the link is moved and what it leads to stays.
+    void aFileTooLargeIsMovedAside_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        const QString english = QStringLiteral("is larger than the 1048576 bytes a results file "
+                                               "can hold, so it was not read: it has been kept "
+                                               "as it was, as “%1”. The program starts from its "
+                                               "own schedule");
+        QTest::newRow("1 MiB and a byte") << "EN" << App::kLargestFile + 1 << "file" << english;
+        QTest::newRow("2 MiB, Italian")
+            << "IT" << 2 * App::kLargestFile << "file"
+            << QStringLiteral("è più grande dei 1048576 byte che un file dei risultati può "
+                              "occupare, quindi non è stato letto: è stato conservato com’era, "
+                              "come “%1”. Il programma riparte dal proprio calendario");
+        QTest::newRow("the copy's name taken")
+            << "EN" << App::kLargestFile + 1 << "taken" << english;
+        QTest::newRow("a link to a large file")
+            << "EN" << App::kLargestFile + 1 << "link" << english;
+    }
+    void aFileTooLargeIsMovedAside()
+    {
+        QFETCH(QString, language);
+        QFETCH(qint64, size);
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
+        ShellFixture f(language);
+        f.writeDatabase({{8, QStringLiteral("3")}});
+        QByteArray large = f.temp.fileBytes();
+        large += QByteArray(size - large.size(), '\n');
+        const QString base = f.temp.path() + QStringLiteral(".damaged-20080629-2045");
+        QString copy = base + QStringLiteral("07");
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("large.tdb"));
+        if (kind == QLatin1String("link")) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(large);
+            file.close();
+            QVERIFY(QFile::remove(f.temp.path()));
+            QVERIFY(QFile::link(target, f.temp.path()));
+        } else {
+            f.temp.writeFile(large);
+        }
+        if (kind == QLatin1String("taken")) {
+            QFile earlier(copy);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("an earlier copy");
+            earlier.close();
+            copy = base + QStringLiteral("08");
+        }
+
+        QVERIFY(f.start());
+        QVERIFY(f.quits.isEmpty());
+        QCOMPARE(f.messages.shown.size(), 1);
+        const QString message = f.messages.shown.first();
+        QVERIFY2(message.contains(said.arg(QDir::toNativeSeparators(copy))), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(f.temp.path())), qPrintable(message));
+        // Moved, not copied: the same file under the copy's name.
+        if (kind == QLatin1String("link")) {
+            QCOMPARE(QFileInfo(copy).symLinkTarget(), target);
+            QCOMPARE(QFileInfo(target).size(), size);
+        } else {
+            QCOMPARE(QFileInfo(copy).size(), size);
+        }
+        if (kind == QLatin1String("taken"))
+            QCOMPARE(QFileInfo(base + QStringLiteral("07")).size(), qint64(15));
+        // In its place, a first start's file: the schedule, no scores.
+        QVERIFY(!QFileInfo(f.temp.path()).isSymLink());
+        QCOMPARE(f.fileLines(), defaultDatabaseLines(f.app()));
+        QCOMPARE(scoreShown(f.window(), 0), QString());
     }
 
     // A file of the kernel's measures 0 bytes and holds more, as a file that grows after it
@@ -259,6 +341,49 @@ private slots:
         QVERIFY2(privatemount::runInside(QStringLiteral("size=1m"), "TestStartUpFiles",
                                          "readOnlyDataFolder", output),
                  output.constData());
+    }
+
+    // A results file its owner made read-only keeps that protection: the save is refused,
+    // saying so, and the file stays as it was, permissions and all.
+    void readOnlyResultsFileIsNotReplaced_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("0444") << "EN" << 0444
+                              << "The results could not be saved to “%1”: it is read-only.";
+        QTest::newRow("0400") << "EN" << 0400
+                              << "The results could not be saved to “%1”: it is read-only.";
+        QTest::newRow("0440, Italian")
+            << "IT" << 0440 << "Impossibile salvare i risultati in “%1”: è di sola lettura.";
+    }
+    void readOnlyResultsFileIsNotReplaced()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, mode);
+        QFETCH(QString, message);
+        ShellFixture f(language);
+        f.writeDatabase({{8, QStringLiteral("3")}});
+        const QByteArray before = f.temp.fileBytes();
+        const QByteArray native = QFile::encodeName(f.temp.path());
+        QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+        struct stat old = {};
+        QCOMPARE(::stat(native.constData(), &old), 0);
+        QVERIFY(f.start());
+        QVERIFY(f.messages.shown.isEmpty());
+
+        f.app().DatiModificati = true;
+        QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+        QCOMPARE(f.messages.shown,
+                 QStringList{message.arg(QDir::toNativeSeparators(f.temp.path()))});
+        QVERIFY(f.app().DatiModificati);
+        QCOMPARE(f.temp.fileBytes(), before);
+        struct stat now = {};
+        QCOMPARE(::stat(native.constData(), &now), 0);
+        QCOMPARE(now.st_ino, old.st_ino);
+        QCOMPARE(now.st_mode & 07777, mode_t(mode));
+        QCOMPARE(QDir(f.app().DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{f.app().NomeDB});
     }
 
     // A results file that became a link to a pipe while the program ran is not saved over:

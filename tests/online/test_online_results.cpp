@@ -92,6 +92,8 @@ private slots:
         QTest::newRow("empty body") << 200 << QByteArray() << false << 200;
         QTest::newRow("kind tag in other letter case")
             << 200 << changedFile({{1, "http://x/<->1.1<->VANTOR2008ONLINEDB"}}) << true << 200;
+        QTest::newRow("kind tag with a blank around it")
+            << 200 << changedFile({{1, "http://x/<->1.1<-> vantor2008onlinedb "}}) << true << 200;
         QTest::newRow("a fourth header field")
             << 200 << changedFile({{1, "http://x/<->1.1<->vantor2008onlinedb<->more"}}) << true
             << 200;
@@ -193,6 +195,8 @@ private slots:
         QTest::newRow("the 2008 file") << results2008File() << true;
         QTest::newRow("a label in other letter case")
             << changedFile({{149, "QUARTER FINALS RESULTS:"}}) << true;
+        QTest::newRow("a blank after a label") << changedFile({{128, "CLASSIFICATION "}}) << true;
+        QTest::newRow("blanks around a group label") << changedFile({{35, "  GroupB: "}}) << true;
         QTest::newRow("a line inserted before line 2")
             << changedFile({{2, "a note\nActive group:"}}) << false;
         QTest::newRow("another label on line 128") << changedFile({{128, "STANDINGS"}}) << false;

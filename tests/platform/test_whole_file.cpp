@@ -53,7 +53,11 @@ struct Place
         QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe"))).constData(), 0600), 0);
         QVERIFY(QDir().mkdir(path(QStringLiteral("folder"))));
         const auto link = [&](const QString &to) { QVERIFY(QFile::link(to, path("target"))); };
-        if (target == QLatin1String("link to a file"))
+        if (target.endsWith(QLatin1String("read-only file")))
+            QVERIFY(QFile::setPermissions(path(QStringLiteral("file")),
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        if (target == QLatin1String("link to a file") ||
+            target == QLatin1String("link to a read-only file"))
             link(path(QStringLiteral("file")));
         else if (target == QLatin1String("link to a pipe"))
             link(path(QStringLiteral("pipe")));
@@ -71,6 +75,8 @@ struct Place
     // The name a row writes to: "target", or one of the three themselves.
     QString written(const QString &target) const
     {
+        if (target == QLatin1String("read-only file"))
+            return path(QStringLiteral("file"));
         for (const char *name : {"file", "pipe", "folder"})
             if (target == QLatin1String(name))
                 return path(QLatin1String(name));
@@ -102,6 +108,9 @@ private slots:
         QTest::newRow("save, new name") << false << "nothing" << true;
         QTest::newRow("save, regular file") << false << "file" << true;
         QTest::newRow("save, link to a regular file") << false << "link to a file" << true;
+        QTest::newRow("save, read-only file") << false << "read-only file" << false;
+        QTest::newRow("save, link to a read-only file")
+            << false << "link to a read-only file" << false;
         QTest::newRow("save, pipe") << false << "pipe" << false;
         QTest::newRow("save, link to a pipe") << false << "link to a pipe" << false;
         QTest::newRow("save, link to a link to a pipe")
@@ -215,6 +224,41 @@ private slots:
         QCOMPARE(files(), after);
     }
 
+    // A save keeps the permissions of the file it replaces, whatever the new file was made
+    // with; through a link, those of the file it leads to.
+    void keepsThePermissions_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("throughALink");
+        QTest::newRow("0600") << 0600 << false;
+        QTest::newRow("0640") << 0640 << false;
+        QTest::newRow("0640 through a link") << 0640 << true;
+    }
+    void keepsThePermissions()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, throughALink);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("file"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        const QByteArray native = QFile::encodeName(file);
+        QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+        QString path = file;
+        if (throughALink) {
+            path = dir.filePath(QStringLiteral("link"));
+            QVERIFY(QFile::link(file, path));
+        }
+        QString reason;
+        QVERIFY2(writeWholeFile(path, "new", reason), qPrintable(reason));
+        QCOMPARE(bytesAt(file), QByteArray("new"));
+        struct stat info = {};
+        QCOMPARE(::stat(native.constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(mode));
+    }
+
     void writingLeftoverNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -255,6 +299,12 @@ private slots:
         QTest::newRow("a new name beside it") << "outside/new.txt" << false;
         QTest::newRow("a folder named like it") << "data2/results.tdb" << false;
         QTest::newRow("a link out of it") << "outside/away" << false;
+        QTest::newRow("through a link to a folder below it") << "outside/into-sub/new.txt" << true;
+        QTest::newRow("a link to a link to a folder below it")
+            << "outside/into-into-sub/new.txt" << true;
+        // A loop leads nowhere: the writer refuses it for what it is.
+        QTest::newRow("a link to itself") << "outside/loop" << false;
+        QTest::newRow("a loop through it") << "data/loop-a" << false;
     }
     void withinFolder()
     {
@@ -275,6 +325,11 @@ private slots:
         QVERIFY(QFile::link(at("data/gone"), at("outside/dangling")));
         QVERIFY(QFile::link(at("outside/stats.txt"), at("data/away")));
         QVERIFY(QFile::link(at("data/away"), at("outside/away")));
+        QVERIFY(QFile::link(at("data/sub"), at("outside/into-sub")));
+        QVERIFY(QFile::link(at("outside/into-sub"), at("outside/into-into-sub")));
+        QVERIFY(QFile::link(at("outside/loop"), at("outside/loop")));
+        QVERIFY(QFile::link(at("outside/loop-b"), at("data/loop-a")));
+        QVERIFY(QFile::link(at("data/loop-a"), at("outside/loop-b")));
         QCOMPARE(liesWithinFolder(dir.filePath(chosen), at("data")), within);
     }
 

@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -577,6 +579,47 @@ private slots:
         // The same export beside the data folder is written.
         QVERIFY(!e.run(html, QStringLiteral("fine")).isEmpty());
         QCOMPARE(e.messages.shown.size(), 1);
+    }
+
+    // An export onto a loop of links, wherever it lies, or onto a file its owner made
+    // read-only, is refused for what it is, and leaves it as it was.
+    void exportOntoWhatCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("html");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        const QString loop = QString::fromLocal8Bit(std::strerror(ELOOP));
+        QTest::newRow("text onto a link to itself") << false << "loop" << loop;
+        QTest::newRow("HTML onto a loop through the data folder")
+            << true << "loop through the data folder" << loop;
+        QTest::newRow("text onto a read-only file") << false << "read-only"
+                                                    << "it is read-only";
+    }
+    void exportOntoWhatCannotBeWritten()
+    {
+        QFETCH(bool, html);
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        Export e(QStringLiteral("EN"), 0, false);
+        const QString path = e.folder.filePath(QStringLiteral("Statistics.txt"));
+        if (what == QLatin1String("read-only")) {
+            writeBytes(path, "old");
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
+        } else if (what == QLatin1String("loop")) {
+            QVERIFY(QFile::link(path, path));
+        } else {
+            const QString back =
+                QDir(e.fixture.application().DataFolder).filePath(QStringLiteral("loop"));
+            QVERIFY(QFile::link(path, back));
+            QVERIFY(QFile::link(back, path));
+        }
+        exportRefused(e, html, path, reason, e.folder.path());
+        if (what == QLatin1String("read-only")) {
+            QCOMPARE(bytesOf(path), QByteArray("old"));
+            QCOMPARE(QFileInfo(path).permissions() & 0777, QFile::ReadOwner | QFile::ReadOther);
+        } else {
+            QVERIFY(QFileInfo(path).isSymLink());
+        }
     }
 
     void cancelWritesNothing_data()
