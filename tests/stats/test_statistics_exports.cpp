@@ -604,7 +604,7 @@ private slots:
         const QString path = e.folder.filePath(QStringLiteral("Statistics.txt"));
         if (what == QLatin1String("read-only")) {
             writeBytes(path, "old");
-            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
         } else if (what == QLatin1String("loop")) {
             QVERIFY(QFile::link(path, path));
         } else {
@@ -616,7 +616,9 @@ private slots:
         exportRefused(e, html, path, reason, e.folder.path());
         if (what == QLatin1String("read-only")) {
             QCOMPARE(bytesOf(path), QByteArray("old"));
-            QCOMPARE(QFileInfo(path).permissions() & 0777, QFile::ReadOwner | QFile::ReadOther);
+            struct stat info = {};
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, mode_t(0444));
         } else {
             QVERIFY(QFileInfo(path).isSymLink());
         }
