@@ -13,6 +13,7 @@
 
 class CredentialStore;
 class MenuBar;
+class QWidget;
 class SingleCopy;
 class Window;
 struct Window1Controls;
@@ -90,6 +91,9 @@ public:
     bool CreaNuovoDatabase();
     bool ScriviDatabase();
     bool ComandoSalva();
+    // Our own: the Save command's save, as the Save menu item and the closing prompt make it:
+    // the user is told, over parent, why it failed, or what it could not keep.
+    bool saveAndTell(QWidget *parent);
 
     // Settings line (line 3).
     void AggiornaRigaImpostazioni();
@@ -133,6 +137,9 @@ public:
     QString DataFolder;
     QString databasePath() const;
     QString lastFileError() const { return m_lastFileError; }
+    // Our own: what the last save that wrote the file still has to tell (the credential store
+    // refused a password the user had not yet been told of); empty otherwise.
+    QString lastSaveNotice() const { return m_saveNotice; }
 
     // Our own: the credential store that holds the proxy password; the desktop's unless a
     // test gives another. True when the password of this run could not be stored or read.
@@ -195,6 +202,17 @@ private:
     };
     LegacyPassword m_legacyPassword;
 
+    // The proxy whose password the user was last told the store refused; empty once the store
+    // takes a password again.
+    struct RefusedPassword
+    {
+        QString server;
+        QString user;
+        QString password;
+        bool operator==(const RefusedPassword &) const = default;
+    };
+    RefusedPassword m_refusalTold;
+
     // A results file that looked damaged when it was read: its bytes as read, kept beside it
     // before the first save replaces the file, and when the damage was found, from which the
     // copy's name is chosen at that save. Empty otherwise, and once the copy is made.
@@ -207,6 +225,7 @@ private:
 
     QString m_language;
     QString m_lastFileError;
+    QString m_saveNotice;
     std::unique_ptr<CredentialStore> m_credentials;
     std::unique_ptr<MenuBar> m_menuBar;
 };

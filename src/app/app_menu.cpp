@@ -56,10 +56,20 @@ bool App::_OpzioniAggiornaOnline_Action()
 
 bool App::_SaveDatabase_Action()
 {
-    // A failed save keeps the data marked unsaved; the user is told which file and why.
-    if (!ComandoSalva())
-        MessageBox::current().inform(QApplication::activeWindow(), lastFileError());
+    saveAndTell(QApplication::activeWindow());
     return false;
+}
+
+// A failed save keeps the data marked unsaved; the user is told which file and why.
+bool App::saveAndTell(QWidget *parent)
+{
+    if (!ComandoSalva()) {
+        MessageBox::current().inform(parent, lastFileError());
+        return false;
+    }
+    if (!lastSaveNotice().isEmpty())
+        MessageBox::current().inform(parent, lastSaveNotice());
+    return true;
 }
 
 bool App::_SetTimezone_Action()

@@ -344,6 +344,7 @@ bool App::CreaNuovoDatabase()
 bool App::ScriviDatabase()
 {
     m_lastFileError.clear();
+    m_saveNotice.clear();
     if (!mayWriteResults())
         return false;
     if (!prepareDataFolder())
@@ -385,11 +386,27 @@ void App::storePassword()
 {
     if (ProxyServer.isEmpty())
         return;
-    if (!credentials().setPassword(ProxyServer, ProxyUserName, ProxyPassword))
-        PasswordOnlyForThisRun = true;
-    else if (keepsLegacyPassword())
-        // The store holds it now: the next save leaves the file without it.
-        m_legacyPassword = {};
+    if (credentials().setPassword(ProxyServer, ProxyUserName, ProxyPassword)) {
+        m_refusalTold = {};
+        if (keepsLegacyPassword())
+            // The store holds it now: the next save leaves the file without it.
+            m_legacyPassword = {};
+        return;
+    }
+    PasswordOnlyForThisRun = true;
+    // Said once for a password: the proxy window keeps saying it. No password is nothing lost,
+    // and one the file still keeps was told of at the start.
+    const RefusedPassword refused{ProxyServer, ProxyUserName, ProxyPassword};
+    if (ProxyPassword.isEmpty() || keepsLegacyPassword() || refused == m_refusalTold)
+        return;
+    m_refusalTold = refused;
+    m_saveNotice = inLanguage(
+        QStringLiteral("The desktop's password store did not take the proxy password: the "
+                       "password is kept for this run only. The results and the other settings "
+                       "are saved."),
+        QStringLiteral("L'archivio delle password del desktop non ha accettato la password del "
+                       "proxy: la password vale solo per questa sessione. I risultati e le altre "
+                       "impostazioni sono stati registrati."));
 }
 
 // The file's old password field stays only while it still is the password of the proxy in use

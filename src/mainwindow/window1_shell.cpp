@@ -13,7 +13,6 @@
 #include "platform/bevel_button.h"
 #include "platform/browser.h"
 #include "platform/menu_bar.h"
-#include "platform/message_box.h"
 #include "platform/popup_menu.h"
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
@@ -206,11 +205,9 @@ bool Window1::Event_CancelClose(bool)
         a.DatiModificati = false;
         return false;
     case 2:
-        // A failed save keeps the program running with its data unsaved, and says why.
-        if (!a.ComandoSalva()) {
-            MessageBox::current().inform(frame(), a.lastFileError());
+        // A failed save keeps the program running with its data unsaved.
+        if (!a.saveAndTell(frame()))
             return true;
-        }
         a.Uscita = true;
         return false;
     default:

@@ -324,6 +324,27 @@ private slots:
         QVERIFY(!a.DatiModificati);
     }
 
+    // A password the store refused is told of before the program ends: the next start will
+    // not have it.
+    void savingOnCloseTellsOfARefusedPassword()
+    {
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        App &a = f.app();
+        a.ProxyServer = QStringLiteral("proxy.lan");
+        a.ProxyPassword = QStringLiteral("s3cret");
+        f.temp.store->refusesWrites = true;
+        typeScore(f.window(), 0, QStringLiteral("6"));
+        whenThePromptShows([](FinestraRegistra &p) { answer(p, Answer::Save); });
+        QVERIFY(f.window().close());
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(f.messages.shown.first().startsWith(
+            QLatin1String("The desktop's password store did not take the proxy password")));
+        QCOMPARE(f.quits, QList<int>{0});
+        QCOMPARE(f.fileLines().at(7), QStringLiteral("6"));
+    }
+
     void promptTexts_data()
     {
         QTest::addColumn<QString>("language");

@@ -246,9 +246,11 @@ private slots:
         QCOMPARE(t.app.startUpNotices.size(), 1);
         QVERIFY(t.app.startUpNotices.first().contains(QStringLiteral("still kept")));
 
-        // Saves keep the password in the file, as it stood, while the store cannot take it.
+        // Saves keep the password in the file, as it stood, while the store cannot take it:
+        // nothing lost, so nothing more to tell.
         t.app.DatiModificati = true;
         QVERIFY(t.app.ComandoSalva());
+        QVERIFY(t.app.lastSaveNotice().isEmpty());
         QCOMPARE(t.app.Riga[3], QStringLiteral("1<->0<->proxy.lan<->anna<->c2VjcmV0"));
         QVERIFY(t.fileBytes().contains("\n1<->0<->proxy.lan<->anna<->c2VjcmV0\n"));
 

@@ -259,16 +259,31 @@ private slots:
         QTest::keyClick(table, Qt::Key_Left);
         QCOMPARE(table->currentIndex().column(), 1);
         QCOMPARE(listBox->cell(0, 2), QStringLiteral("Switzerland"));
-        // A played match says its score between the teams.
-        w.find<TextField>(QStringLiteral("Risultato"), 0)->setText(QStringLiteral("0"));
-        w.find<TextField>(QStringLiteral("Risultato"), 1)->setText(QStringLiteral("1"));
-        fixture.application().AggiornaDatiGruppo(1);
-        w.find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"))->setListIndex(0);
-        QAccessibleInterface *list = readerView(w, QStringLiteral("ListBoxCalendario"), kNoIndex);
-        QAccessibleInterface *cell = list->tableInterface()->cellAt(0, 1);
-        QCOMPARE(
-            cell->text(QAccessible::Name),
-            QStringLiteral("Switzerland 0 - 1 Czech Republic, %1, Basel").arg(listBox->cell(0, 1)));
+        // A played match says its score between the teams; one typed so far, that one.
+        const struct
+        {
+            const char *home;
+            const char *away;
+            const char *teams;
+        } scores[] = {{"0", "1", "Switzerland 0 - 1 Czech Republic"},
+                      {"2", "", "Switzerland 2 -  Czech Republic"},
+                      {"", "3", "Switzerland  - 3 Czech Republic"}};
+        for (const auto &score : scores) {
+            w.find<TextField>(QStringLiteral("Risultato"), 0)->setText(QLatin1String(score.home));
+            w.find<TextField>(QStringLiteral("Risultato"), 1)->setText(QLatin1String(score.away));
+            fixture.application().AggiornaDatiGruppo(1);
+            w.find<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"))->setListIndex(0);
+            QAccessibleInterface *list =
+                readerView(w, QStringLiteral("ListBoxCalendario"), kNoIndex);
+            // The list filled again: a running reader is told so by the view; none runs here.
+            QAccessibleTableModelChangeEvent refilled(list,
+                                                      QAccessibleTableModelChangeEvent::ModelReset);
+            list->tableInterface()->modelChange(&refilled);
+            QAccessibleInterface *cell = list->tableInterface()->cellAt(0, 1);
+            QCOMPARE(cell->text(QAccessible::Name),
+                     QStringLiteral("%1, %2, Basel")
+                         .arg(QLatin1String(score.teams), listBox->cell(0, 1)));
+        }
     }
 
     // A page switch that takes the focus off a control leaves it on the page area, which a

@@ -319,7 +319,8 @@ private slots:
 
     // A label given texts in several fonts, one after the other, shows each whole: drawn a
     // little smaller where its font is too wide (all but the first here), and shown as a fresh
-    // paint shows it.
+    // paint shows it. The last font is larger than any design's, its text short enough to fit
+    // in any of theirs: its fit is its own whatever fonts were measured before in the process.
     void labelFitInSeveralFonts()
     {
         QWidget window;
@@ -329,16 +330,21 @@ private slots:
         label.setBounds(0, 0, 180, 20);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QString text = QStringLiteral("16 Jun 2008 - 20:45 - Vienna");
         const struct
         {
             const char *family;
             int size;
             bool bold;
-        } fonts[] = {{"DejaVu Sans", 9, false},  {"DejaVu Sans", 14, true},
-                     {"DejaVu Serif", 13, true}, {"DejaVu Sans Mono", 13, false},
-                     {"DejaVu Sans", 10, false}, {"DejaVu Sans", 13, true}};
+            const char *text = "16 Jun 2008 - 20:45 - Vienna";
+        } fonts[] = {{"DejaVu Sans", 9, false},
+                     {"DejaVu Sans", 14, true},
+                     {"DejaVu Serif", 13, true},
+                     {"DejaVu Sans Mono", 13, false},
+                     {"DejaVu Sans", 10, false},
+                     {"DejaVu Sans", 13, true},
+                     {"DejaVu Sans", 22, true, "16 Jun 2008 - Vienna"}};
         for (const auto &f : fonts) {
+            const QString text = QString::fromLatin1(f.text);
             const QString name = QStringLiteral("%1 %2%3")
                                      .arg(QLatin1String(f.family))
                                      .arg(f.size)

@@ -3,6 +3,7 @@
 #include "platform/push_button.h"
 #include "platform/static_text.h"
 #include "platform/text_field.h"
+#include "support/fake_message_box.h"
 #include "support/temp_app.h"
 #include "support/test_registry.h"
 
@@ -337,6 +338,101 @@ private slots:
                  QStringLiteral("The desktop's password store cannot be reached: the password is "
                                 "kept for this run only."));
         QVERIFY(f.button("BottoneSi").enabled());
+    }
+
+    // A password the store does not take lasts this run only: the save says so once, and the
+    // results and the other settings are saved as ever.
+    void saveSaysOnceThatTheStoreRefusedThePassword_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("message");
+        const QString english =
+            QStringLiteral("The desktop's password store did not take the proxy password: the "
+                           "password is kept for this run only. The results and the other "
+                           "settings are saved.");
+        QTest::newRow("the store refuses the write") << "EN" << true << english;
+        QTest::newRow("the store cannot be reached") << "EN" << false << english;
+        QTest::newRow("Italian")
+            << "IT" << true
+            << QStringLiteral("L'archivio delle password del desktop non ha accettato la "
+                              "password del proxy: la password vale solo per questa sessione. I "
+                              "risultati e le altre impostazioni sono stati registrati.");
+    }
+    void saveSaysOnceThatTheStoreRefusedThePassword()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, reachable);
+        QFETCH(QString, message);
+        ProxyFixture f({}, {}, {}, language);
+        FakeMessageBox messages;
+        App &a = f.app();
+        QVERIFY(a.LeggiDatabase());
+        a.GruppoAttivo = 2;
+        a.TimeZoneSecondsDiff = 7200;
+        a.Riga[8] = QStringLiteral("3");
+        f.temp.store->refusesWrites = true;
+        f.temp.store->canReach = reachable;
+        const auto okWith = [&f](const QString &password) {
+            f.box().setValue(true);
+            f.field("ProxyField").setText(QStringLiteral("proxy.example.org:3128"));
+            f.field("UsernameField").setText(QStringLiteral("anna"));
+            f.field("PasswordField").setText(password);
+            f.button("BottoneSi").push();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        const auto fileLine = [&f](int line) {
+            return f.temp.fileBytes().split('\n').at(line - 1);
+        };
+        okWith(QStringLiteral("s3cret"));
+        a._SaveDatabase_Action();
+        QCOMPARE(messages.shown, QStringList{message});
+        QCOMPARE(fileLine(3), QByteArray("2<->2<->proxy.example.org:3128<->anna<->"));
+        QCOMPARE(fileLine(8), QByteArray("3"));
+        QVERIFY(!a.DatiModificati);
+        QVERIFY(f.temp.store->entries.isEmpty());
+        QCOMPARE(a.ProxyPassword, QStringLiteral("s3cret"));
+
+        // The same password refused again is not told of again: the window still says it.
+        a.Riga[8] = QStringLiteral("4");
+        a.DatiModificati = true;
+        a._SaveDatabase_Action();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(fileLine(8), QByteArray("4"));
+        QVERIFY(f.label("NoticeText").visible());
+
+        // Another password is.
+        okWith(QStringLiteral("other"));
+        a._SaveDatabase_Action();
+        QCOMPARE(messages.shown, (QStringList{message, message}));
+    }
+
+    // A save loses nothing when the store takes the password or there is none to keep.
+    void saveSaysNothingOfAPasswordNotLost_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the store takes it") << "proxy.lan"
+                                            << "s3cret" << false;
+        QTest::newRow("no password") << "proxy.lan"
+                                     << "" << true;
+        QTest::newRow("no proxy") << ""
+                                  << "s3cret" << true;
+    }
+    void saveSaysNothingOfAPasswordNotLost()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, password);
+        QFETCH(bool, refused);
+        ProxyFixture f(server, QStringLiteral("anna"), password);
+        FakeMessageBox messages;
+        f.temp.store->refusesWrites = refused;
+        f.app().DatiModificati = true;
+        f.app()._SaveDatabase_Action();
+        QVERIFY(!f.app().DatiModificati);
+        QCOMPARE(messages.shown, QStringList());
+        QVERIFY(f.app().lastSaveNotice().isEmpty());
     }
 };
 

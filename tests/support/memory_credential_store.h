@@ -5,13 +5,15 @@
 #include <QMap>
 #include <QPair>
 
-// A credential store in memory; `reachable = false` makes it behave like a store that
-// cannot be reached.
+// A credential store in memory; `canReach = false` makes it behave like a store that
+// cannot be reached, `refusesWrites` like one that answers but does not take a password (its
+// prompt cancelled).
 class MemoryCredentialStore : public CredentialStore
 {
 public:
     QMap<QPair<QString, QString>, QString> entries;
     bool canReach = true;
+    bool refusesWrites = false;
     int writes = 0;
 
     std::optional<QString> password(const QString &server, const QString &account) override
@@ -24,7 +26,7 @@ public:
     bool setPassword(const QString &server, const QString &account,
                      const QString &password) override
     {
-        if (!canReach)
+        if (!canReach || refusesWrites)
             return false;
         ++writes;
         entries.insert({server, account}, password);
