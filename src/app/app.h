@@ -213,6 +213,16 @@ private:
     };
     RefusedPassword m_refusalTold;
 
+    // The proxy whose stored password could not be read at the start (the store out of reach):
+    // its empty password is unknown, not chosen, and is never written over the stored one.
+    struct UnreadPassword
+    {
+        QString server;
+        QString user;
+        bool operator==(const UnreadPassword &) const = default;
+    };
+    std::optional<UnreadPassword> m_unreadPassword;
+
     // A results file that looked damaged when it was read: its bytes as read, kept beside it
     // before the first save replaces the file, and when the damage was found, from which the
     // copy's name is chosen at that save. Empty otherwise, and once the copy is made.

@@ -386,8 +386,12 @@ void App::storePassword()
 {
     if (ProxyServer.isEmpty())
         return;
+    if (ProxyPassword.isEmpty() && m_unreadPassword == UnreadPassword{ProxyServer, ProxyUserName})
+        return;
     if (credentials().setPassword(ProxyServer, ProxyUserName, ProxyPassword)) {
         m_refusalTold = {};
+        m_unreadPassword.reset();
+        PasswordOnlyForThisRun = false;
         if (keepsLegacyPassword())
             // The store holds it now: the next save leaves the file without it.
             m_legacyPassword = {};
@@ -445,6 +449,7 @@ void App::LeggiRigaImpostazioni()
     ProxyPassword.clear();
     PasswordOnlyForThisRun = false;
     m_legacyPassword = {};
+    m_unreadPassword.reset();
 
     if (const QString field = lineField(Riga[3], 5); !field.isEmpty()) {
         // A password left in the file by an old version moves into the credential store at
@@ -481,6 +486,8 @@ void App::LeggiRigaImpostazioni()
         return;
     if (const auto stored = credentials().password(ProxyServer, ProxyUserName))
         ProxyPassword = *stored;
-    else if (!credentials().reachable())
+    else if (!credentials().reachable()) {
         PasswordOnlyForThisRun = true;
+        m_unreadPassword = UnreadPassword{ProxyServer, ProxyUserName};
+    }
 }

@@ -299,6 +299,37 @@ private slots:
         QCOMPARE(t.app.ProxyPassword, QString());
         QVERIFY(t.app.PasswordOnlyForThisRun);
     }
+
+    // A password the start could not read is not known to be empty: a save once the store is
+    // back leaves it as stored, until the user gives the proxy a password of their own.
+    void unreadPasswordIsNotOverwritten()
+    {
+        TempApp t;
+        QVERIFY(t.app.LeggiDatabase());
+        const QPair<QString, QString> proxy{QStringLiteral("proxy.lan"), QStringLiteral("anna")};
+        t.store->entries.insert(proxy, QStringLiteral("secret"));
+        t.store->canReach = false;
+        t.app.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->");
+        t.app.LeggiRigaImpostazioni();
+        QCOMPARE(t.app.ProxyPassword, QString());
+        t.store->canReach = true;
+        QVERIFY(t.app.ComandoSalva());
+        QCOMPARE(t.store->entries.value(proxy), QStringLiteral("secret"));
+
+        // Another user of the same proxy has no stored password to keep.
+        t.app.ProxyUserName = QStringLiteral("bruno");
+        QVERIFY(t.app.ComandoSalva());
+        QCOMPARE(
+            t.store->entries.value({proxy.first, QStringLiteral("bruno")}, QStringLiteral("none")),
+            QString());
+
+        t.app.ProxyUserName = proxy.second;
+        t.app.ProxyPassword = QStringLiteral("new");
+        QVERIFY(t.app.ComandoSalva());
+        QCOMPARE(t.store->entries.value(proxy), QStringLiteral("new"));
+        // Stored now: no window says it lasts this run only.
+        QVERIFY(!t.app.PasswordOnlyForThisRun);
+    }
 };
 
 VANTOR_TEST(TestSettingsLine)
