@@ -52,7 +52,7 @@ public:
     static constexpr int kErrorProxyRefused = 101;   // refused the connection or the tunnel
     static constexpr int kErrorProxyClosed = 102;    // closed before it answered the CONNECT
     static constexpr int kErrorProxyNotFound = 103;
-    static constexpr int kErrorProxyAuthentication = 105; // the CONNECT answered 407
+    static constexpr int kErrorProxyAuthentication = 105; // the CONNECT answered 407, 401
     static constexpr int kErrorBadProxyPort = 110;        // no port a connection can use
     static constexpr int kErrorHostNotAllowed = 190;      // ConnectionPolicy refused the host
     static constexpr int kErrorHeadTooLarge = 298;
