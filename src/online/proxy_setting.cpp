@@ -7,16 +7,32 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// Whether a text begins with a number as leadingNumber reads one, 0 included.
+bool beginsWithNumber(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype at = trimmed.startsWith(QLatin1Char('+')) || trimmed.startsWith(QLatin1Char('-'));
+    if (trimmed.mid(at).startsWith(QLatin1Char('.')))
+        ++at;
+    return at < trimmed.size() && trimmed.at(at).isDigit() && trimmed.at(at).unicode() < 0x80;
+}
+
+} // namespace
+
 ProxyTarget parseProxySetting(const QString &setting)
 {
     const qsizetype colon = setting.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return {setting, 0};
-    const QString rest = setting.mid(colon + 1);
-    const double number = leadingNumber(rest.section(QLatin1Char(':'), 0, 0));
+    const QString port = setting.mid(colon + 1).section(QLatin1Char(':'), 0, 0);
+    const double number = leadingNumber(port);
     // A number too large for an int stays out of a port's range all the same.
     const double bounded = std::clamp(std::trunc(number), double(std::numeric_limits<int>::min()),
                                       double(std::numeric_limits<int>::max()));
+    if (bounded == 0 && beginsWithNumber(port))
+        return {setting.left(colon), ProxyTarget::kUnusablePort};
     return {setting.left(colon), int(bounded)};
 }
 

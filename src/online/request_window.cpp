@@ -108,6 +108,26 @@ void RequestWindow::showProgress(qint64 received, qint64 total)
 
 void RequestWindow::showFailure(int code)
 {
+    if (code == HTTPSocket::kErrorLibrary) {
+        // No package tool knows that the requests need libcurl: this line says so.
+        const QByteArray option = m_socket.refusedOption();
+        const QString line =
+            option.isEmpty()
+                ? app()
+                      .inLanguage(QStringLiteral("vantor2008: the online requests need libcurl "
+                                                 "(libcurl.so.4), which cannot be loaded: %1"),
+                                  QStringLiteral("vantor2008: le richieste in rete richiedono "
+                                                 "libcurl (libcurl.so.4), che non si può "
+                                                 "caricare: %1"))
+                      .arg(HTTPSocket::libraryLoadError())
+                : app()
+                      .inLanguage(QStringLiteral("vantor2008: libcurl refused the option %1: "
+                                                 "the request was not sent"),
+                                  QStringLiteral("vantor2008: libcurl ha rifiutato l'opzione "
+                                                 "%1: la richiesta non è partita"))
+                      .arg(QString::fromLatin1(option));
+        qWarning("%s", qUtf8Printable(line));
+    }
     m_bar->setMaximum(100);
     m_bar->setValue(0);
     m_status->setText(failureText(code));

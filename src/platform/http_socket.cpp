@@ -14,6 +14,7 @@
 
 #include <map>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -33,17 +34,65 @@ struct CurlLibrary
     decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
     decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
     decltype(&::curl_easy_init) easy_init = nullptr;
-    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_option_by_id) easy_option_by_id = nullptr; // only to name an option
+    decltype(&::curl_easy_setopt) set_easy = nullptr;
     decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
     decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
     decltype(&::curl_multi_info_read) multi_info_read = nullptr;
     decltype(&::curl_multi_init) multi_init = nullptr;
     decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&::curl_multi_setopt) multi_setopt = nullptr;
+    decltype(&::curl_multi_setopt) set_multi = nullptr;
     decltype(&::curl_multi_socket_action) multi_socket_action = nullptr;
     decltype(&::curl_slist_append) slist_append = nullptr;
     decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+
+    // An option libcurl refuses (one an older libcurl does not know, a value out of its range)
+    // must not leave a request running without it: the first one refused since the last
+    // takeRefused() is kept, by name. Requests are set up on the window's thread, one at a
+    // time, each taking what its own set-up left.
+    template <typename Value> void easy_setopt(CURL *easy, CURLoption option, Value value) const
+    {
+        if (set_easy(easy, option, value) != CURLE_OK && refused.isEmpty())
+            refused = easyOptionName(option);
+    }
+    template <typename Value> void multi_setopt(CURLM *multi, CURLMoption option, Value value) const
+    {
+        if (set_multi(multi, option, value) != CURLM_OK && refused.isEmpty())
+            refused = multiOptionName(option);
+    }
+    QByteArray takeRefused() const { return std::exchange(refused, QByteArray()); }
+
+private:
+    QByteArray easyOptionName(CURLoption option) const
+    {
+        const curl_easyoption *known = easy_option_by_id ? easy_option_by_id(option) : nullptr;
+        return known ? QByteArray("CURLOPT_") + known->name
+                     : "CURLOPT number " + QByteArray::number(int(option));
+    }
+    static QByteArray multiOptionName(CURLMoption option)
+    {
+        switch (option) {
+        case CURLMOPT_SOCKETFUNCTION:
+            return "CURLMOPT_SOCKETFUNCTION";
+        case CURLMOPT_SOCKETDATA:
+            return "CURLMOPT_SOCKETDATA";
+        case CURLMOPT_TIMERFUNCTION:
+            return "CURLMOPT_TIMERFUNCTION";
+        case CURLMOPT_TIMERDATA:
+            return "CURLMOPT_TIMERDATA";
+        default:
+            return "CURLMOPT number " + QByteArray::number(int(option));
+        }
+    }
+
+    mutable QByteArray refused;
 };
+
+QString &libraryFault()
+{
+    static QString fault;
+    return fault;
+}
 
 // The loaded library, initialised; nullptr when it cannot be had (the request then fails).
 const CurlLibrary *curlLibrary()
@@ -52,8 +101,10 @@ const CurlLibrary *curlLibrary()
         static CurlLibrary lib;
         // Never unloaded: it stays until the program ends.
         QLibrary library(QStringLiteral("curl"), 4);
-        if (!library.load())
+        if (!library.load()) {
+            libraryFault() = library.errorString();
             return nullptr;
+        }
         const auto resolve = [&](auto &function, const char *name) {
             function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
                 library.resolve(name));
@@ -63,18 +114,25 @@ const CurlLibrary *curlLibrary()
                            resolve(lib.easy_cleanup, "curl_easy_cleanup") &&
                            resolve(lib.easy_getinfo, "curl_easy_getinfo") &&
                            resolve(lib.easy_init, "curl_easy_init") &&
-                           resolve(lib.easy_setopt, "curl_easy_setopt") &&
+                           resolve(lib.set_easy, "curl_easy_setopt") &&
                            resolve(lib.multi_add_handle, "curl_multi_add_handle") &&
                            resolve(lib.multi_cleanup, "curl_multi_cleanup") &&
                            resolve(lib.multi_info_read, "curl_multi_info_read") &&
                            resolve(lib.multi_init, "curl_multi_init") &&
                            resolve(lib.multi_remove_handle, "curl_multi_remove_handle") &&
-                           resolve(lib.multi_setopt, "curl_multi_setopt") &&
+                           resolve(lib.set_multi, "curl_multi_setopt") &&
                            resolve(lib.multi_socket_action, "curl_multi_socket_action") &&
                            resolve(lib.slist_append, "curl_slist_append") &&
                            resolve(lib.slist_free_all, "curl_slist_free_all");
-        if (!whole || lib.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        if (!whole) {
+            libraryFault() = library.errorString();
             return nullptr;
+        }
+        if (lib.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            libraryFault() = QStringLiteral("curl_global_init failed");
+            return nullptr;
+        }
+        resolve(lib.easy_option_by_id, "curl_easy_option_by_id");
         return &lib;
     }();
     return loaded;
@@ -195,7 +253,8 @@ struct HTTPSocket::Transfer
 
     QString url;
     bool viaProxy = false;
-    bool tunnel = false; // https through the proxy: a CONNECT first
+    bool tunnel = false;        // https through the proxy: a CONNECT first
+    bool headFromStart = false; // https: the head's time counts the handshake too
     qint64 maxBytes = 0;
     qint64 maxHeadBytes = 0;
 
@@ -323,6 +382,10 @@ int timerChanged(CURLM *, long milliseconds, void *user)
 
 HTTPSocket::HTTPSocket(QObject *parent) : QObject(parent)
 {
+    // The body as the server has it, not compressed (the files are checked byte for byte), and
+    // never a cache's old copy.
+    m_headers = {
+        {"Accept-Encoding", "identity"}, {"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}};
 }
 
 HTTPSocket::~HTTPSocket()
@@ -338,13 +401,9 @@ void HTTPSocket::SetRequestHeader(const QString &name, const QString &value)
         m_headers.append({key, value.toLatin1()});
 }
 
-QByteArray HTTPSocket::requestHeader(const QByteArray &name) const
+QString HTTPSocket::libraryLoadError()
 {
-    for (const auto &header : m_headers) {
-        if (sameName(header.first, name))
-            return header.second;
-    }
-    return {};
+    return libraryFault();
 }
 
 void HTTPSocket::setLimits(qint64 maxBytes, int maxMilliseconds, int maxHeadMilliseconds,
@@ -374,10 +433,12 @@ void HTTPSocket::Get(const QString &url)
         failLater(kErrorHostNotAllowed);
         return;
     }
+    m_refusedOption.clear();
     if (!curlLibrary()) {
-        failLater(kErrorNetwork);
+        failLater(kErrorLibrary);
         return;
     }
+    curl().takeRefused(); // what an earlier set-up left, if it ended early
     auto t = std::make_unique<Transfer>(this);
     t->multi = curl().multi_init();
     t->easy = curl().easy_init();
@@ -389,6 +450,8 @@ void HTTPSocket::Get(const QString &url)
     t->viaProxy = viaProxy;
     t->tunnel =
         viaProxy && target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0;
+    t->headFromStart =
+        t->tunnel || target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
     t->maxBytes = m_maxBytes;
     t->maxHeadBytes = m_maxHeadBytes;
 
@@ -444,6 +507,9 @@ void HTTPSocket::Get(const QString &url)
             t->headerList = curl().slist_append(t->headerList, line.constData());
         }
     }
+    // As a browser's request, which some front ends want before they answer: libcurl sends the
+    // User-Agent on the CONNECT too.
+    curl().easy_setopt(easy, CURLOPT_USERAGENT, "Mozilla/5.0");
     curl().easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
     curl().easy_setopt(easy, CURLOPT_PROXYHEADER, t->proxyHeaderList);
 
@@ -465,8 +531,15 @@ void HTTPSocket::Get(const QString &url)
     curl().easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, curlcallbacks::openSocket);
     curl().easy_setopt(easy, CURLOPT_OPENSOCKETDATA, t.get());
 
-    // The CONNECT is a request too: the head's time runs from the start.
-    if (t->tunnel)
+    m_refusedOption = curl().takeRefused();
+    if (!m_refusedOption.isEmpty()) {
+        failLater(kErrorLibrary);
+        return;
+    }
+
+    // The CONNECT and the TLS handshake come before the request: for https the head's time runs
+    // from the start.
+    if (t->headFromStart)
         t->headTimer.start(m_maxHeadMilliseconds);
     m_transfer = std::move(t);
     // Only arms the timer: the request starts in the event loop, after Get has returned.
@@ -526,7 +599,7 @@ void HTTPSocket::report()
         return;
     if (m_transfer->requestSent && !m_transfer->connectedReported) {
         m_transfer->connectedReported = true;
-        if (!m_transfer->tunnel && !m_transfer->headEnded)
+        if (!m_transfer->headFromStart && !m_transfer->headEnded)
             m_transfer->headTimer.start(m_maxHeadMilliseconds);
         emit Connected();
         if (!same())
@@ -603,7 +676,7 @@ void HTTPSocket::finish(int curlResult)
         // for it only in its message.
         if (QByteArray(t.errorText).contains("too large"))
             code = kErrorHeadTooLarge;
-        else if (t.connectStatus == 407)
+        else if (t.connectStatus == 407 || t.connectStatus == 401)
             code = kErrorProxyAuthentication;
         else if (t.connectEnded)
             code = kErrorProxyRefused;

@@ -47,11 +47,12 @@ public:
     static constexpr int kErrorUnknownIssuer = 61;   // certificate of an issuer not trusted here
     static constexpr int kErrorCertificateDate = 62; // certificate expired or not yet valid
     static constexpr int kErrorWrongHostName = 63;   // certificate for another host
+    static constexpr int kErrorLibrary = 98;         // libcurl not loaded, or it refused an option
     static constexpr int kErrorNetwork = 99;         // anything else on the way
     static constexpr int kErrorProxyRefused = 101;   // refused the connection or the tunnel
     static constexpr int kErrorProxyClosed = 102;    // closed before it answered the CONNECT
     static constexpr int kErrorProxyNotFound = 103;
-    static constexpr int kErrorProxyAuthentication = 105; // the CONNECT answered 407
+    static constexpr int kErrorProxyAuthentication = 105; // the CONNECT answered 407, 401
     static constexpr int kErrorBadProxyPort = 110;        // no port a connection can use
     static constexpr int kErrorHostNotAllowed = 190;      // ConnectionPolicy refused the host
     static constexpr int kErrorHeadTooLarge = 298;
@@ -67,9 +68,16 @@ public:
     int HTTPProxyPort = 0;
 
     // Sets a header for this and every later request, replacing one of the same name; an
-    // empty value removes it.
+    // empty value removes it. A name or value with a line break or NUL is not sent. Every
+    // request starts with "Accept-Encoding: identity", "Cache-Control: no-cache" and
+    // "Pragma: no-cache", and carries "User-Agent: Mozilla/5.0", on the CONNECT too.
     void SetRequestHeader(const QString &name, const QString &value);
-    QByteArray requestHeader(const QByteArray &name) const;
+
+    // What the last Error(kErrorLibrary) lacked: the option libcurl refused, by name
+    // ("CURLOPT_TIMEOUT_MS"); empty when libcurl itself could not be loaded, for the reason
+    // libraryLoadError() gives.
+    QByteArray refusedOption() const { return m_refusedOption; }
+    static QString libraryLoadError();
 
     // Starts a GET and returns at once; a request still running is dropped first, silently.
     void Get(const QString &url);
@@ -78,9 +86,9 @@ public:
     bool isRunning() const { return m_transfer != nullptr || m_pendingError; }
 
     // Limits of a reply: its body's size, the whole request's duration, the time from the
-    // request going out (for https through a proxy: from the start, the CONNECT included) to
-    // the end of the reply's head, and the head's size: every head line of the reply, the
-    // proxy's answer to a CONNECT included. libcurl itself refuses a single head line longer
+    // request going out (for https: from the start, the TLS handshake and any CONNECT
+    // included) to the end of the reply's head, and the head's size: every head line of the reply,
+    // the proxy's answer to a CONNECT included. libcurl itself refuses a single head line longer
     // than 100 KiB (16 KiB in a proxy's answer to a CONNECT) before it reaches the count; that
     // ends the request with the same code.
     static constexpr qint64 kDefaultMaxBytes = 1024 * 1024;
@@ -120,6 +128,7 @@ private:
     int m_maxMilliseconds = kDefaultMaxMilliseconds;
     int m_maxHeadMilliseconds = kDefaultMaxHeadMilliseconds;
     qint64 m_maxHeadBytes = kDefaultMaxHeadBytes;
+    QByteArray m_refusedOption;
 };
 
 // Where a request may go: the name it looks up first (the proxy's when one is set, else the

@@ -13,17 +13,35 @@
 #include "stats/stat_mt.h"
 #include "support/fake_browser.h"
 #include "support/fake_message_box.h"
+#include "support/lacking_rights.h"
 #include "support/main_window_fixture.h"
+#include "support/private_mount.h"
 #include "support/results_2008.h"
 #include "support/scripted_http.h"
 #include "support/test_registry.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <dlfcn.h>
+#include <link.h>
+
 namespace {
+
+// Where the dynamic loader finds a library by its name; empty when it finds none.
+QString libraryFile(const char *name)
+{
+    void *handle = dlopen(name, RTLD_LAZY);
+    link_map *map = nullptr;
+    const bool found = handle && dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map;
+    const QString file = found ? QString::fromLocal8Bit(map->l_name) : QString();
+    if (handle)
+        dlclose(handle);
+    return file;
+}
 
 FinestraAggiornaDB &openWindow()
 {
@@ -355,14 +373,63 @@ private slots:
         QCOMPARE(a().Riga[8], QStringLiteral("0"));
     }
 
-    // A proxy port no connection can use shows the connection error.
+    // A proxy port no connection can use shows the connection error: 0 as typed is one, not
+    // the default port.
+    void proxyPortOutOfRange_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::newRow("70000") << "127.0.0.1:70000";
+        QTest::newRow("0") << "127.0.0.1:0";
+    }
     void proxyPortOutOfRange()
     {
-        a().ProxyServer = QStringLiteral("127.0.0.1:70000");
+        QFETCH(QString, server);
+        a().ProxyServer = server;
         FinestraAggiornaDB &w = openWindow();
         QVERIFY(runUpdate(w));
         QCOMPARE(statusText(w), QStringLiteral("A connection error occurred. Retry ? (cod. 110)"));
         QVERIFY(enabled(w, "BottoneOK"));
+    }
+
+    // An option libcurl refuses fails the request with a code of its own, and the standard
+    // error names the option.
+    void optionRefused()
+    {
+        FinestraAggiornaDB &w = openWindow();
+        w.httpSocket().setLimits(-1, HTTPSocket::kDefaultMaxMilliseconds);
+        QTest::ignoreMessage(QtWarningMsg, "vantor2008: libcurl refused the option "
+                                           "CURLOPT_MAXFILESIZE_LARGE: the request was not sent");
+        QVERIFY(runUpdate(w));
+        QCOMPARE(statusText(w), QStringLiteral("A connection error occurred. Retry ? (cod. 98)"));
+        QVERIFY(server->seen.isEmpty());
+        QVERIFY(enabled(w, "BottoneOK"));
+    }
+
+    // Without libcurl, which no package tool knows the program needs, a request fails with a
+    // code of its own and the standard error names libcurl. In a private mount namespace where
+    // libcurl is hidden.
+    void libcurlMissing()
+    {
+        if (privatemount::hiddenFile().isEmpty()) {
+            if (!privatemount::permitted())
+                SKIP_FOR_WANT_OF_RIGHTS("A private mount namespace is not permitted here (it "
+                                        "needs root or CAP_SYS_ADMIN).");
+            const QString library = libraryFile("libcurl.so.4");
+            QVERIFY2(!library.isEmpty(), "libcurl.so.4 is not installed");
+            QByteArray output;
+            QVERIFY2(privatemount::runWithFileHidden(library, "TestUpdateWindow", "libcurlMissing",
+                                                     output),
+                     output.constData());
+            return;
+        }
+        FinestraAggiornaDB &w = openWindow();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^vantor2008: the online requests need libcurl "
+                                                "\\(libcurl\\.so\\.4\\), which cannot be "
+                                                "loaded: .+"));
+        QVERIFY(runUpdate(w));
+        QCOMPARE(statusText(w), QStringLiteral("A connection error occurred. Retry ? (cod. 98)"));
+        QVERIFY(server->seen.isEmpty());
     }
 
     // The header the window builds from the settings, as the proxy sees it.
@@ -711,20 +778,33 @@ private slots:
     }
 
     // Through a real proxy with Basic authentication: the right password fetches the file,
-    // a wrong one is refused with nothing changed.
+    // a wrong one is refused with nothing changed; over https the refused CONNECT says that
+    // the proxy wants a password.
     void throughTinyproxy_data()
     {
+        QTest::addColumn<bool>("tls");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("right password") << "pass-word" << true;
-        QTest::newRow("wrong password") << "nope" << false;
+        QTest::newRow("right password") << false << "pass-word" << true;
+        QTest::newRow("wrong password") << false << "nope" << false;
+        QTest::newRow("https, right password") << true << "pass-word" << true;
+        QTest::newRow("https, wrong password") << true << "nope" << false;
     }
     void throughTinyproxy()
     {
+        QFETCH(bool, tls);
         QFETCH(QString, password);
         QFETCH(bool, accepted);
         if (!Tinyproxy::available())
             QSKIP("tinyproxy is not installed: run scripts/install-deps.sh");
+        const TestCertificate certificate = TestCertificate::load();
+        TrustTestCertificate trust(certificate.certificate);
+        if (tls) {
+            server = std::make_unique<ScriptedHttpServer>();
+            QVERIFY(server->start(certificate.certificate, certificate.key));
+            server->reply = ScriptedHttpServer::page(results2008File());
+            a().NomeDBOnLine = server->url();
+        }
         Tinyproxy proxy(QStringLiteral("vantor"), QStringLiteral("pass-word"));
         QVERIFY2(proxy.start(), qPrintable(proxy.log()));
         a().ProxyServer = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
@@ -739,6 +819,11 @@ private slots:
             QCOMPARE(a().Riga[130], QStringLiteral("Portugal"));
             QCOMPARE(server->seen.size(), 1);
             QCOMPARE(server->seen[0].count("Proxy-Authorization"), 0);
+        } else if (tls) {
+            QCOMPARE(statusText(w),
+                     QStringLiteral("A connection error occurred. Retry ? (cod. 105)"));
+            QVERIFY(before.same(a()));
+            QCOMPARE(server->seen.size(), 0);
         } else {
             // Debian's tinyproxy refuses with 401 where the standard says 407.
             QVERIFY2(statusText(w).endsWith(QStringLiteral("(cod. 407)")) ||

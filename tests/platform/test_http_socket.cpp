@@ -5,7 +5,6 @@
 #include "support/test_registry.h"
 
 #include <QElapsedTimer>
-#include <QNetworkProxyFactory>
 #include <QSocketNotifier>
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -59,6 +58,11 @@ struct Recorder
         return QTest::qWaitFor([this] { return done; }, ms);
     }
 };
+
+// The headers of every request, as its origin sees them (%1: the origin's port).
+const QStringList kAtTheOrigin{
+    "Host: 127.0.0.1:%1",        "User-Agent: Mozilla/5.0", "Accept: */*",
+    "Accept-Encoding: identity", "Cache-Control: no-cache", "Pragma: no-cache"};
 
 QByteArray bytes(int n, char c = 'x')
 {
@@ -305,6 +309,9 @@ private slots:
         QTest::newRow("more than the limit, unannounced")
             << QList<QByteArray>{bytes(600), bytes(600)} << qint64(-1) << false << qint64(1000)
             << 299;
+        // A quick head, then a body that would take three seconds.
+        QTest::newRow("body trickling past the whole request's time")
+            << QList<QByteArray>(60, bytes(10)) << qint64(-2) << false << mib << 4;
     }
     void failures()
     {
@@ -322,10 +329,14 @@ private slots:
         HTTPSocket socket;
         socket.setLimits(maxBytes, 600);
         Recorder r(socket);
+        QElapsedTimer clock;
+        clock.start();
         socket.Get(server.url());
         QVERIFY(r.wait());
         QCOMPARE(r.events.last(), QStringLiteral("error %1").arg(code));
         QVERIFY(!r.events.join(' ').contains("page"));
+        // Within the whole request's time and a margin, whatever the head's time.
+        QVERIFY2(clock.elapsed() < 600 + 1900, qPrintable(QString::number(clock.elapsed())));
     }
 
     // A body of exactly the limit is whole, announced or not.
@@ -350,6 +361,35 @@ private slots:
         QVERIFY(r.wait());
         QCOMPARE(r.events.last(), QStringLiteral("page 200"));
         QCOMPARE(r.body, bytes(600) + bytes(400, 'y'));
+    }
+
+    // A head of exactly the limit, every line of it counted, is whole; one byte more is too
+    // large.
+    void headAtTheLimit_data()
+    {
+        QTest::addColumn<int>("over");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("at the limit") << 0 << "page 200";
+        QTest::newRow("one past the limit") << 1 << "error 298";
+    }
+    void headAtTheLimit()
+    {
+        QFETCH(int, over);
+        QFETCH(QString, outcome);
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        server.reply = ScriptedHttpServer::page("the body");
+        server.reply.headers = {{"X-Filler", bytes(2000)}};
+        const qint64 head = ScriptedHttpServer::head(server.reply).size();
+        HTTPSocket socket;
+        socket.setLimits(HTTPSocket::kDefaultMaxBytes, 5000,
+                         HTTPSocket::kDefaultMaxHeadMilliseconds, head - over);
+        Recorder r(socket);
+        socket.Get(server.url());
+        QVERIFY(r.wait());
+        QCOMPARE(r.events.last(), outcome);
+        if (!over)
+            QCOMPARE(r.body, QByteArray("the body"));
     }
 
     // A reply whose framing ends its body before the length it announced is cut short, also
@@ -386,6 +426,60 @@ private slots:
         QVERIFY(r.events.contains("progress 300/0"));
     }
 
+    // An interim reply's headers are not the reply's: only the final reply's come with it.
+    void interimReplyHeadersLeftOut()
+    {
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        server.reply = ScriptedHttpServer::page("final");
+        server.reply.headers = {{"X-Final", "yes"}};
+        server.reply.interim = "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n"
+                               "X-Interim: yes\r\n\r\n";
+        HTTPSocket socket;
+        Recorder r(socket);
+        socket.Get(server.url());
+        QVERIFY(r.wait());
+        QCOMPARE(r.events.last(), QStringLiteral("page 200"));
+        QCOMPARE(r.body, QByteArray("final"));
+        QStringList names;
+        for (const auto &[name, value] : std::as_const(r.headers))
+            names << QString::fromLatin1(name);
+        QCOMPARE(names, QStringList({"Content-Length", "X-Final", "Connection"}));
+    }
+
+    // A server that accepts and never answers ends the request at the head's time, long before
+    // the whole request's: silent after the request, or silent in the TLS handshake, which the
+    // head's time counts too.
+    void silentServer_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("silent after the request") << false << QStringList{"connected", "error 4"};
+        QTest::newRow("silent in the TLS handshake") << true << QStringList{"error 4"};
+    }
+    void silentServer()
+    {
+        QFETCH(bool, tls);
+        QFETCH(QStringList, events);
+        ScriptedHttpServer server; // plain: a TLS client hello is no request it answers
+        QVERIFY(server.start());
+        server.reply.silent = true;
+        QString url = server.url();
+        if (tls)
+            url.replace(QStringLiteral("http://"), QStringLiteral("https://"));
+        HTTPSocket socket;
+        Recorder r(socket);
+        socket.setLimits(HTTPSocket::kDefaultMaxBytes, 30000, 1500);
+        QElapsedTimer clock;
+        clock.start();
+        socket.Get(url);
+        QVERIFY(r.wait(10000));
+        QCOMPARE(r.events, events);
+        QVERIFY2(clock.elapsed() >= 1400 && clock.elapsed() < 5000,
+                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(server.connections, 1);
+    }
+
     void refusedConnection()
     {
         HTTPSocket socket;
@@ -395,24 +489,77 @@ private slots:
         QCOMPARE(r.events, QStringList{"error 1"});
     }
 
-    // A proxy port no connection can use ends the request after Get has returned.
-    void proxyPortOutOfRange_data()
+    // A request that cannot start ends after Get has returned, with nothing connected: a proxy
+    // port no connection can use, an address that is not http or https. Of two such requests in
+    // a row, only the second reports.
+    void refusedBeforeItStarts_data()
     {
-        QTest::addColumn<int>("port");
-        QTest::newRow("65536") << 65536;
-        QTest::newRow("-1") << -1;
+        QTest::addColumn<QString>("url"); // %1: a listening server's port
+        QTest::addColumn<int>("proxyPort");
+        QTest::addColumn<bool>("afterAnother");
+        QTest::addColumn<int>("code");
+        const QString http = QStringLiteral("http://127.0.0.1:%1/file.txt");
+        const QString none;
+        QTest::newRow("proxy port 65536") << http << 65536 << false << 110;
+        QTest::newRow("proxy port -1") << http << -1 << false << 110;
+        QTest::newRow("ftp") << "ftp://127.0.0.1:%1/file.txt" << 0 << false << 301;
+        QTest::newRow("gopher") << "gopher://127.0.0.1:%1/1file.txt" << 0 << false << 301;
+        QTest::newRow("file") << "file://127.0.0.1" + QCoreApplication::applicationFilePath() << 0
+                              << false << 301;
+        QTest::newRow("proxy port 65536, after a proxy that is no host name")
+            << http << 65536 << true << 110;
     }
-    void proxyPortOutOfRange()
+    void refusedBeforeItStarts()
     {
-        QFETCH(int, port);
+        QFETCH(QString, url);
+        QFETCH(int, proxyPort);
+        QFETCH(bool, afterAnother);
+        QFETCH(int, code);
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
         HTTPSocket socket;
+        // Quick to fail, should the address be tried after all.
+        socket.setLimits(HTTPSocket::kDefaultMaxBytes, 2000, 1000);
         Recorder r(socket);
-        socket.HTTPProxyAddress = QStringLiteral("127.0.0.1");
-        socket.HTTPProxyPort = port;
-        socket.Get(QStringLiteral("http://127.0.0.1:1/file.txt"));
+        if (afterAnother) {
+            socket.HTTPProxyAddress = QStringLiteral("no host/name");
+            socket.HTTPProxyPort = 3128;
+            socket.Get(server.url());
+        }
+        socket.HTTPProxyAddress = proxyPort ? QStringLiteral("127.0.0.1") : QString();
+        socket.HTTPProxyPort = proxyPort;
+        socket.Get(url.contains(QLatin1String("%1")) ? url.arg(server.port()) : url);
         QVERIFY(r.events.isEmpty());
         QVERIFY(r.wait());
-        QCOMPARE(r.events, QStringList{QStringLiteral("error 110")});
+        QTest::qWait(50); // a connection, should one have been made, is seen
+        QCOMPARE(r.events, QStringList{QStringLiteral("error %1").arg(code)});
+        QCOMPARE(server.connections, 0);
+    }
+
+    // libcurl refusing an option (an older one that lacks it, a value out of its range: here a
+    // negative size) fails the request before it starts, naming the option, rather than
+    // running without it.
+    void optionRefused()
+    {
+        ScriptedHttpServer server;
+        QVERIFY(server.start());
+        server.reply = ScriptedHttpServer::page("sent");
+        HTTPSocket socket;
+        socket.setLimits(-1, HTTPSocket::kDefaultMaxMilliseconds);
+        Recorder r(socket);
+        socket.Get(server.url());
+        QVERIFY(r.events.isEmpty());
+        QVERIFY(r.wait());
+        QCOMPARE(r.events, QStringList{QStringLiteral("error 98")});
+        QCOMPARE(socket.refusedOption(), QByteArray("CURLOPT_MAXFILESIZE_LARGE"));
+        QCOMPARE(server.connections, 0);
+
+        // The next request, with limits libcurl takes, goes as any other.
+        socket.setLimits(HTTPSocket::kDefaultMaxBytes, HTTPSocket::kDefaultMaxMilliseconds);
+        r.done = false;
+        socket.Get(server.url());
+        QVERIFY(r.wait());
+        QCOMPARE(r.events.last(), QStringLiteral("page 200"));
     }
 
     // The proxy port as set, at both ends: 0 means the default, 80, and 65535 is a port like
@@ -505,7 +652,6 @@ private slots:
             qputenv(name.constData(), address);
         qputenv("no_proxy", "127.0.0.1,localhost");
         qputenv("NO_PROXY", "127.0.0.1,localhost");
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
         HTTPSocket socket;
         Recorder r(socket);
         if (viaProxy) {
@@ -514,7 +660,6 @@ private slots:
         }
         socket.Get(server.url());
         const bool done = r.wait();
-        QNetworkProxyFactory::setUseSystemConfiguration(false);
         for (const QByteArray &name : variables)
             qunsetenv(name.constData());
         qunsetenv("no_proxy");
@@ -525,24 +670,32 @@ private slots:
         QCOMPARE(proxy.seen.size(), viaProxy ? 1 : 0);
     }
 
-    // Proxy-Authorization reaches the proxy once and never the origin, for http and https.
+    // Proxy-Authorization reaches the proxy once and never the origin, for http and https; a
+    // value with a line break is not sent at all, so it adds no header of its own.
     void proxyAuthorization_data()
     {
         QTest::addColumn<bool>("tls");
         QTest::addColumn<bool>("viaProxy");
         QTest::addColumn<QByteArray>("header");
-        QTest::newRow("http, user and password") << false << true << QByteArray("Basic dTpw");
-        QTest::newRow("http, both empty") << false << true << QByteArray("Basic Og==");
-        QTest::newRow("http, no proxy") << false << false << QByteArray("Basic dTpw");
-        QTest::newRow("https, user and password") << true << true << QByteArray("Basic dTpw");
-        QTest::newRow("https, both empty") << true << true << QByteArray("Basic Og==");
-        QTest::newRow("https, no proxy") << true << false << QByteArray("Basic dTpw");
+        QTest::addColumn<bool>("sent");
+        const QByteArray injecting("Basic dTpw\r\nX-Injected: yes");
+        QTest::newRow("http, user and password")
+            << false << true << QByteArray("Basic dTpw") << true;
+        QTest::newRow("http, both empty") << false << true << QByteArray("Basic Og==") << true;
+        QTest::newRow("http, no proxy") << false << false << QByteArray("Basic dTpw") << false;
+        QTest::newRow("https, user and password")
+            << true << true << QByteArray("Basic dTpw") << true;
+        QTest::newRow("https, both empty") << true << true << QByteArray("Basic Og==") << true;
+        QTest::newRow("https, no proxy") << true << false << QByteArray("Basic dTpw") << false;
+        QTest::newRow("http, a line break in the value") << false << true << injecting << false;
+        QTest::newRow("https, a line break in the value") << true << true << injecting << false;
     }
     void proxyAuthorization()
     {
         QFETCH(bool, tls);
         QFETCH(bool, viaProxy);
         QFETCH(QByteArray, header);
+        QFETCH(bool, sent);
         const TestCertificate certificate = TestCertificate::load();
         QVERIFY(!certificate.certificate.isNull() && !certificate.key.isNull());
         TrustTestCertificate trust(certificate.certificate);
@@ -566,6 +719,7 @@ private slots:
 
         QCOMPARE(server.seen.size(), 1);
         QCOMPARE(server.seen[0].count("Proxy-Authorization"), 0);
+        QCOMPARE(server.seen[0].count("X-Injected"), 0);
         if (!viaProxy) {
             QCOMPARE(proxy.seen.size(), 0);
             return;
@@ -576,8 +730,69 @@ private slots:
             tls ? "CONNECT 127.0.0.1:" + QByteArray::number(server.port())
                 : "GET " + server.url().toLatin1();
         QVERIFY2(hop.line.startsWith(expectedLine), hop.line.constData());
-        QCOMPARE(hop.count("Proxy-Authorization"), 1);
-        QCOMPARE(hop.header("Proxy-Authorization"), header);
+        QCOMPARE(hop.count("X-Injected"), 0);
+        QCOMPARE(hop.count("Proxy-Authorization"), sent ? 1 : 0);
+        if (sent)
+            QCOMPARE(hop.header("Proxy-Authorization"), header);
+    }
+
+    // Every request carries what servers expect of a browser's (a User-Agent, the body as it
+    // is, no cache's copy) and nothing else of the client's own; the CONNECT carries the
+    // User-Agent too. Exactly these, at the origin and at the proxy.
+    void requestHeaders_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<bool>("viaProxy");
+        QTest::addColumn<QStringList>("atTheProxy"); // %1: the origin's port
+        const QStringList hop{"Proxy-Authorization: Basic dTpw", "Proxy-Connection: Keep-Alive"};
+        QTest::newRow("http, direct") << false << false << QStringList();
+        QTest::newRow("https, direct") << true << false << QStringList();
+        QTest::newRow("http, through a proxy") << false << true << kAtTheOrigin + hop;
+        QTest::newRow("https, through a proxy")
+            << true << true << QStringList{"Host: 127.0.0.1:%1", "User-Agent: Mozilla/5.0"} + hop;
+    }
+    void requestHeaders()
+    {
+        QFETCH(bool, tls);
+        QFETCH(bool, viaProxy);
+        QFETCH(QStringList, atTheProxy);
+        const TestCertificate certificate = TestCertificate::load();
+        TrustTestCertificate trust(certificate.certificate);
+        ScriptedHttpServer server;
+        QVERIFY(tls ? server.start(certificate.certificate, certificate.key) : server.start());
+        server.reply = ScriptedHttpServer::page("results");
+        ScriptedProxy proxy;
+        QVERIFY(proxy.start());
+        HTTPSocket socket;
+        Recorder r(socket);
+        if (viaProxy) {
+            socket.HTTPProxyAddress = QStringLiteral("127.0.0.1");
+            socket.HTTPProxyPort = proxy.port();
+            socket.SetRequestHeader(QStringLiteral("Proxy-Authorization"),
+                                    QStringLiteral("Basic dTpw"));
+        }
+        socket.Get(server.url());
+        QVERIFY(r.wait());
+        QCOMPARE(r.events.last(), QStringLiteral("page 200"));
+
+        const auto lines = [&](const SeenRequest &request) {
+            QStringList result;
+            for (const auto &[name, value] : request.headers)
+                result << QString::fromLatin1(name + ": " + value);
+            result.sort();
+            return result;
+        };
+        const auto expected = [&](QStringList list) {
+            for (QString &line : list)
+                line.replace(QLatin1String("%1"), QString::number(server.port()));
+            list.sort();
+            return list;
+        };
+        QCOMPARE(server.seen.size(), 1);
+        QCOMPARE(lines(server.seen[0]), expected(kAtTheOrigin));
+        QCOMPARE(proxy.seen.size(), viaProxy ? 1 : 0);
+        if (viaProxy)
+            QCOMPARE(lines(proxy.seen[0]), expected(atTheProxy));
     }
 
     // A proxy that closes the connection without answering fails the request at once, not at
@@ -620,6 +835,12 @@ private slots:
             << https << address << true << 0
             << QByteArray("HTTP/1.1 407 Proxy Authentication Required\r\n"
                           "Proxy-Authenticate: Basic realm=\"x\"\r\nContent-Length: 0\r\n\r\n")
+            << 105;
+        // As Debian's tinyproxy with Basic authentication answers.
+        QTest::newRow("CONNECT, password wanted, 401")
+            << https << address << true << 0
+            << QByteArray("HTTP/1.1 401 Unauthorized\r\n"
+                          "WWW-Authenticate: Basic realm=\"x\"\r\nContent-Length: 0\r\n\r\n")
             << 105;
         QTest::newRow("CONNECT, silent") << https << address << true << -1 << QByteArray() << 4;
         QTest::newRow("GET, silent") << http << address << true << -1 << QByteArray() << 4;

@@ -10,6 +10,7 @@ namespace {
 
 const char *const kVariable = "VANTOR_PRIVATE_MOUNT";
 const char *const kNetworkVariable = "VANTOR_PRIVATE_NETWORK";
+const char *const kHiddenVariable = "VANTOR_HIDDEN_FILE";
 
 const QStringList kMountNamespace{QStringLiteral("--mount"), QStringLiteral("--propagation"),
                                   QStringLiteral("private")};
@@ -83,6 +84,18 @@ bool runInside(const QString &options, const char *testClass, const char *functi
 QString mountPoint()
 {
     return qEnvironmentVariable(kVariable);
+}
+
+bool runWithFileHidden(const QString &file, const char *testClass, const char *function,
+                       QByteArray &output)
+{
+    return runAgain(kMountNamespace, QStringLiteral("mount --bind /dev/null \"$0\""), {file},
+                    kHiddenVariable, file.toLocal8Bit(), testClass, function, output);
+}
+
+QString hiddenFile()
+{
+    return qEnvironmentVariable(kHiddenVariable);
 }
 
 bool networkPermitted()

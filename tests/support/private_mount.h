@@ -19,6 +19,14 @@ bool runInside(const QString &options, const char *testClass, const char *functi
 // Inside: the mount point; empty in the normal run.
 QString mountPoint();
 
+// Runs testClass::function in a private mount namespace where the file (a library, say) is
+// empty and unreadable as what it was: /dev/null is mounted over it. Needs the right to mount.
+bool runWithFileHidden(const QString &file, const char *testClass, const char *function,
+                       QByteArray &output);
+
+// Inside: the file hidden; empty in the normal run.
+QString hiddenFile();
+
 // True when a private network namespace with its loopback up can be made here.
 bool networkPermitted();
 

@@ -69,6 +69,20 @@ ScriptedHttpServer::Reply ScriptedHttpServer::page(const QByteArray &body, int s
     return r;
 }
 
+QByteArray ScriptedHttpServer::head(const Reply &r)
+{
+    QByteArray body;
+    for (const QByteArray &piece : r.pieces)
+        body += piece;
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + r.reason + "\r\n";
+    const qint64 announced = r.announced == -2 ? body.size() : r.announced;
+    if (announced >= 0)
+        head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
+    for (const auto &[name, value] : r.headers)
+        head += name + ": " + value + "\r\n";
+    return head + "Connection: close\r\n\r\n";
+}
+
 std::unique_ptr<QTcpServer> testServer(const QSslCertificate &certificate, const QSslKey &key)
 {
     if (certificate.isNull())
@@ -87,8 +101,10 @@ bool ScriptedHttpServer::start(const QSslCertificate &certificate, const QSslKey
     m_server = testServer(certificate, key);
     m_tls = !certificate.isNull();
     connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
-        while (QTcpSocket *socket = m_server->nextPendingConnection())
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            ++connections;
             serve(socket);
+        }
     });
     return m_server->listen(QHostAddress::LocalHost, 0);
 }
@@ -124,17 +140,7 @@ void ScriptedHttpServer::serve(QTcpSocket *socket)
         const Reply r = reply;
         if (r.silent)
             return;
-        QByteArray body;
-        for (const QByteArray &piece : r.pieces)
-            body += piece;
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + r.reason + "\r\n";
-        const qint64 announced = r.announced == -2 ? body.size() : r.announced;
-        if (announced >= 0)
-            head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
-        for (const auto &[name, value] : r.headers)
-            head += name + ": " + value + "\r\n";
-        head += "Connection: close\r\n\r\n";
-        socket->write(head);
+        socket->write(r.interim + head(r));
         // Each piece after a pause of its own, then the end of the connection.
         QPointer<QTcpSocket> guarded(socket);
         int delay = 0;

@@ -44,6 +44,8 @@ public:
         // connection), or a number of the script's own.
         qint64 announced = -2;
         bool silent = false; // reads the request and never answers
+        // Sent before the reply's own head: an interim reply ("HTTP/1.1 103 ..."), whole.
+        QByteArray interim;
         // Ends the connection with a reset after the pieces: over TLS, without close_notify.
         bool resetAtEnd = false;
     };
@@ -59,11 +61,14 @@ public:
 
     Reply reply;
     QList<SeenRequest> seen;
+    int connections = 0; // accepted, a request read or not
     // Connections the client ended before the reply's script had run to its end.
     int dropped = 0;
 
     // A whole body in one piece, with its length announced.
     static Reply page(const QByteArray &body, int status = 200);
+    // The head the reply's script sends after any interim reply, up to its blank line.
+    static QByteArray head(const Reply &r);
 
 private:
     void serve(QTcpSocket *socket);
