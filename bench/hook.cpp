@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -200,8 +201,12 @@ void updateOnline(QWidget *window)
     QTest::mouseClick(named<QWidget>(update, "BottoneOK"), Qt::LeftButton);
     // Sleeps between the request's events, as the program does; an update that fails leaves
     // the window open, and the benchmark ends.
-    QTimer::singleShot(60000, [] {
+    QTimer::singleShot(60000, [update] {
         std::fprintf(stderr, "vantor-bench: the update did not end\n");
+        if (update) {
+            for (const QLabel *label : update->findChildren<QLabel *>())
+                std::fprintf(stderr, "  %s\n", qPrintable(label->text()));
+        }
         std::_Exit(4);
     });
     while (update && update->isVisible())
