@@ -15,7 +15,7 @@ ip link set lo up
 openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 \
     -subj /CN=www.vantor2008.org -addext subjectAltName=DNS:www.vantor2008.org \
     -keyout "$folder/key.pem" -out "$folder/certificate.pem" 2>/dev/null
-cp -a /etc/ssl/certs "$folder/certs"
+cp -RP /etc/ssl/certs "$folder/certs"
 cp "$folder/certificate.pem" "$folder/certs/vantor-bench.pem"
 ln -s vantor-bench.pem \
     "$folder/certs/$(openssl x509 -in "$folder/certificate.pem" -noout -subject_hash).0"
