@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -176,12 +178,57 @@ void runKeys(QWidget *window, bool floor)
     typeRun(field);
 }
 
+// A visible window other than the main one that holds a control of that name.
+QWidget *windowWith(const char *name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top != mainWindow() &&
+            top->findChild<QWidget *>(QLatin1String(name)))
+            return top;
+    }
+    std::fprintf(stderr, "vantor-bench: no window with %s\n", name);
+    std::_Exit(3);
+}
+
+// An update of the results as a user makes it: Ctrl+U opens the update window, a click on its
+// OK button sends the request, and the window closes once the results are in place.
+void updateOnline(QWidget *window)
+{
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier);
+    probe->settle();
+    QPointer<QWidget> update = windowWith("BottoneOK");
+    QTest::mouseClick(named<QWidget>(update, "BottoneOK"), Qt::LeftButton);
+    // Sleeps between the request's events, as the program does; an update that fails leaves
+    // the window open, and the benchmark ends.
+    QTimer::singleShot(60000, [update] {
+        std::fprintf(stderr, "vantor-bench: the update did not end\n");
+        if (update) {
+            for (const QLabel *label : update->findChildren<QLabel *>())
+                std::fprintf(stderr, "  %s\n", qPrintable(label->text()));
+        }
+        std::_Exit(4);
+    });
+    while (update && update->isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The update over https, twice: the first loads what a run loads once, the second is counted
+// as every later one.
+void runUpdates(QWidget *window)
+{
+    probe->measure(QStringLiteral("https.first"), [&] { updateOnline(window); });
+    probe->measure(QStringLiteral("https"), [&] { updateOnline(window); });
+}
+
 void runActions()
 {
     QWidget *window = mainWindow();
     const bool floor = qEnvironmentVariable("VANTOR_BENCH_RUN") == QLatin1String("floor");
     if (qEnvironmentVariableIsSet("VANTOR_BENCH_KEYS_ONLY"))
         runKeys(window, floor);
+    else if (qEnvironmentVariableIsSet("VANTOR_BENCH_HTTPS_ONLY"))
+        runUpdates(window);
     else if (floor)
         runFloor(window);
     else
@@ -202,7 +249,8 @@ protected:
             static_cast<QWidget *>(watched)->window() == mainWindow()) {
             QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, [] {
-                if (!qEnvironmentVariableIsSet("VANTOR_BENCH_KEYS_ONLY")) {
+                if (!qEnvironmentVariableIsSet("VANTOR_BENCH_KEYS_ONLY") &&
+                    !qEnvironmentVariableIsSet("VANTOR_BENCH_HTTPS_ONLY")) {
                     probe->measureSinceStart(QStringLiteral("startup"));
                     printResident("startup");
                 }

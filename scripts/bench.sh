@@ -3,7 +3,8 @@
 # program and of the toolkit's floor, prints each figure and its ratio (the GUI thread's
 # beside), and fails when a ratio passes its budget (bench/budgets.txt). Both are started
 # through their own main(), with the benchmark's hook preloaded (bench/hook.cpp); the start-up
-# counts from exec on. The run of keys is counted again on a screen scaled by 2.
+# counts from exec on. The run of keys is counted again on a screen scaled by 2, and the https
+# update in a run of its own against a floor of libcurl alone.
 # Usage: bench.sh [BUILD_DIR]   (default: build-bench)
 # With BENCH_PROFILES=FOLDER the callgrind dumps are kept there, one per action and thread,
 # for callgrind_annotate or kcachegrind.
@@ -78,6 +79,60 @@ for run in program floor; do
     fi
 done
 
+# The https update, counted in a run of its own in private mount and network namespaces (as
+# root, or as root of a user namespace of its own), where the program's own address for the
+# online results reaches a server on the loopback whose certificate the system's certificates
+# trust (bench/https_server.sh); its floor is a program of libcurl alone fetching the same file.
+if [ "$(id -u)" -eq 0 ]; then user_namespace=""; else user_namespace="--map-root-user"; fi
+unshare $user_namespace --mount --net true || {
+    echo "bench.sh: the https update needs private mount and network namespaces: run as root," \
+        "or where user namespaces are allowed" >&2
+    exit 1
+}
+export hook build out
+unshare $user_namespace --mount --propagation private --net \
+    sh "$root/bench/https_server.sh" "$out/https" "$root/tests/support/data/db_vantor2008_en.txt" \
+    sh -c '
+        set -e
+        url=https://www.vantor2008.org/vantor2008/onlineupdate/db_vantor2008_en.txt
+        # count FOLDER PRELOAD COMMAND...: one callgrind dump per action and thread.
+        count() {
+            folder="$1"
+            preload="$2"
+            shift 2
+            mkdir "$folder"
+            env LD_PRELOAD="$preload" valgrind --tool=callgrind --separate-threads=yes --vgdb=yes \
+                --callgrind-out-file="$folder/dump" "$@" >/dev/null 2>"$folder.log" || {
+                cat "$folder.log" >&2
+                exit 1
+            }
+        }
+        export VANTOR_BENCH_RUN=program VANTOR_BENCH_HTTPS_ONLY=1
+        LD_PRELOAD="$hook" "$build/src/vantor2008" >>"$out/program.plain" 2>"$out/https.log" || {
+            cat "$out/https.log" >&2
+            exit 1
+        }
+        count "$out/program.https" "$hook" "$build/src/vantor2008"
+        "$build/bench/vantor-https-floor" "$url" >"$out/fetch.plain"
+        count "$out/fetch" "" "$build/bench/vantor-https-floor" "$url"
+    '
+for run in program fetch; do
+    dumps="$out/fetch/dump*"
+    [ "$run" = program ] && dumps="$out/program.https/dump*"
+    for dump in $dumps; do
+        awk '/^desc: Trigger: / { name = $NF }
+             /^thread: / { thread = $2 }
+             /^(summary|totals): / { if (name != "" && !done) { print name, thread, $2; done = 1 } }' \
+            "$dump"
+    done >>"$out/$run.counts"
+    if [ -n "$BENCH_PROFILES" ]; then
+        for dump in $dumps; do
+            name=$(awk '/^desc: Trigger: / { print $NF; exit }' "$dump")
+            [ -n "$name" ] && cp "$dump" "$BENCH_PROFILES/$run.$name.${dump##*-}.callgrind"
+        done
+    fi
+done
+
 awk -v out="$out" '
     function median(run, what, keys,   n, i, j, t, v) {
         n = 0
@@ -107,7 +162,7 @@ awk -v out="$out" '
         gui[run ":memory"] = rss[run]
     }
     BEGIN {
-        load("program"); load("floor")
+        load("program"); load("floor"); load("fetch")
         printf "%-14s %12s %12s %6s %6s %6s %6s  %8s %8s\n", "action", "program", "floor",
                "ratio", "GUI", "target", "budget", "prog ms", "floor ms"
     }

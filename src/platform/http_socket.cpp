@@ -520,6 +520,13 @@ void HTTPSocket::Get(const QString &url)
         curl_blob blob{const_cast<char *>(trusted.constData()), size_t(trusted.size()),
                        CURL_BLOB_COPY};
         curl().easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    } else if (char *folder = nullptr;
+               curl().easy_getinfo(easy, CURLINFO_CAPATH, &folder) == CURLE_OK && folder &&
+               *folder) {
+        // The system's certificate folder alone, hashed by subject: a handshake reads the few
+        // certificates its chain names. The bundle file holds the same ones, and parsing it
+        // whole cost every request some 250 M instructions on the window's thread.
+        curl().easy_setopt(easy, CURLOPT_CAINFO, nullptr);
     }
 
     curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, curlcallbacks::header);

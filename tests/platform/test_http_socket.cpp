@@ -4,7 +4,10 @@
 #include "support/scripted_http.h"
 #include "support/test_registry.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -14,7 +17,10 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstring>
 #include <netinet/in.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -1120,6 +1126,100 @@ private slots:
         } else {
             QCOMPARE(r.body, QByteArray("secret"));
         }
+    }
+
+    // The system's certificates are not parsed again at every request: requests of two clients,
+    // checked against the system's certificates, open its certificate bundle at most once in a
+    // run, and still refuse a certificate that those do not trust. In a private mount namespace
+    // where the system's certificate folder is one of the test's, that trusts the test
+    // certificate, with a bundle file of its own.
+    void systemCertificatesReadOnce()
+    {
+        if (privatemount::mountPoint().isEmpty()) {
+            if (!privatemount::permitted()) {
+                SKIP_FOR_WANT_OF_RIGHTS("A private mount namespace is not permitted here (it needs "
+                                        "root or CAP_SYS_ADMIN).");
+            }
+            QByteArray output;
+            QVERIFY2(privatemount::runInside(QStringLiteral("size=1m"), "TestHttpSocket",
+                                             "systemCertificatesReadOnce", output),
+                     output.constData());
+            return;
+        }
+        // Debian's libcurl: its certificate folder, and the bundle in it.
+        const QString systemFolder = QStringLiteral("/etc/ssl/certs");
+        const QString bundle = systemFolder + QStringLiteral("/ca-certificates.crt");
+        const QDir folder(privatemount::mountPoint());
+        const TestCertificate certificate = TestCertificate::load();
+        const TestCertificate unknown =
+            TestCertificate::load(QStringLiteral("test_cert_other_host.pem"));
+        QVERIFY(!certificate.certificate.isNull() && !unknown.certificate.isNull());
+        auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(folder.filePath(QStringLiteral("vantor-test.pem")),
+                      certificate.certificate.toPem()));
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("openssl"), {QStringLiteral("rehash"), folder.path()}),
+            0);
+        QVERIFY(write(folder.filePath(QStringLiteral("ca-certificates.crt")),
+                      certificate.certificate.toPem()));
+        QVERIFY2(::mount(QFile::encodeName(folder.path()).constData(),
+                         QFile::encodeName(systemFolder).constData(), nullptr, MS_BIND,
+                         nullptr) == 0,
+                 strerror(errno));
+
+        ScriptedHttpServer server;
+        QVERIFY(server.start(certificate.certificate, certificate.key));
+        server.reply = ScriptedHttpServer::page("secret");
+        ScriptedHttpServer untrusted;
+        QVERIFY(untrusted.start(unknown.certificate, unknown.key));
+
+        // Opens of the bundle, by this process alone: the namespace is its own.
+        const int events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(events >= 0);
+        QVERIFY(inotify_add_watch(events, QFile::encodeName(bundle).constData(), IN_OPEN) >= 0);
+        auto opens = [events] {
+            int n = 0;
+            alignas(inotify_event) char buffer[4096];
+            for (ssize_t got; (got = ::read(events, buffer, sizeof buffer)) > 0;) {
+                for (char *at = buffer; at < buffer + got;) {
+                    const auto *event = reinterpret_cast<const inotify_event *>(at);
+                    n += (event->mask & IN_OPEN) ? 1 : 0;
+                    at += sizeof(inotify_event) + event->len;
+                }
+            }
+            return n;
+        };
+
+        HTTPSocket first;
+        HTTPSocket second;
+        Recorder firstSeen(first);
+        Recorder secondSeen(second);
+        int opened = 0;
+        for (const auto &[socket, seen] :
+             {std::pair{&first, &firstSeen}, {&second, &secondSeen}, {&first, &firstSeen}}) {
+            seen->done = false;
+            socket->Get(server.url());
+            QVERIFY(seen->wait());
+            QCOMPARE(seen->events.last(), QStringLiteral("page 200"));
+            opened += opens();
+        }
+        Recorder refused(second);
+        second.Get(untrusted.url());
+        QVERIFY(refused.wait());
+        QCOMPARE(refused.events.last(), QStringLiteral("error 61"));
+        QVERIFY(untrusted.seen.isEmpty());
+        opened += opens();
+        QVERIFY2(opened <= 1,
+                 qPrintable(QStringLiteral("the bundle was opened %1 times").arg(opened)));
+
+        // The count sees an open.
+        QFile read(bundle);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        QCOMPARE(opens(), 1);
+        ::close(events);
     }
 };
 
