@@ -2,7 +2,6 @@
 #include "app/single_copy.h"
 #include "data/default_database.h"
 #include "mainwindow/window1.h"
-#include "platform/local_listener.h"
 #include "platform/menu_bar.h"
 #include "support/fake_message_box.h"
 #include "support/lacking_rights.h"
@@ -817,7 +816,10 @@ private slots:
         f.writeDatabase({});
         SingleCopy copy;
         QVERIFY(copy.claim(f.app()));
-        QVERIFY(f.start());
+        // No window is painted at the very limit: painting starts threads, which need
+        // descriptors of their own.
+        if (spare > 0)
+            QVERIFY(f.start());
         const QString socketPath = SingleCopy::socketPath(f.app());
         const ino_t socketBefore = inodeOf(socketPath);
         const auto savesAndAnswers = [&](int hour) {
@@ -849,6 +851,8 @@ private slots:
             }
         }
         // The flood still stands.
+        if (spare == 0)
+            QVERIFY(f.start());
         savesAndAnswers(2);
         QCOMPARE(inodeOf(socketPath), socketBefore);
     }
