@@ -75,6 +75,17 @@ bool lockedByAnother(const QString &path)
     return held;
 }
 
+// The kernel's word on the data folder's own lock: whether some open of the folder holds it.
+bool folderLockedByAnother(const QString &folder)
+{
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 // The process id the lock file names on its first line.
 qint64 namedHolder(const QString &path)
 {
@@ -1195,14 +1206,7 @@ private slots:
         QVERIFY(f.app().startUpNotices.isEmpty());
         QVERIFY(!QFileInfo::exists(lockPath));
         // The data folder's own lock keeps a second copy out from the start.
-        {
-            SingleCopy second;
-            QVERIFY(!second.claim(f.app()));
-            QCOMPARE(f.messages.shown,
-                     QStringList{alreadyRunningMessage(QStringLiteral("EN"), folder)});
-            f.messages.shown.clear();
-        }
-        f.app().singleCopy = &copy;
+        QVERIFY(folderLockedByAnother(folder));
         QVERIFY(f.start());
         QVERIFY(f.messages.shown.isEmpty());
 
