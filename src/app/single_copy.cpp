@@ -112,8 +112,14 @@ bool SingleCopy::claim(App &a)
     m_lock = std::make_unique<LockFile>(lockPath(a));
     if (!folderUsable)
         return true;
-    if (m_folderLock->tryTake() == FolderLock::Outcome::HeldElsewhere)
-        return refuse(a);
+    if (m_folderLock->tryTake() == FolderLock::Outcome::HeldElsewhere) {
+        if (askRunningCopy())
+            return false;
+        // Only a lock this user's own processes may hold keeps this copy out: another user who
+        // may read the folder could hold one for ever.
+        if (m_folderLock->mayBeHeldByThisUser())
+            return tellAlreadyRunning(a);
+    }
     switch (m_lock->tryTake()) {
     case LockFile::Outcome::Taken:
     case LockFile::Outcome::CannotBeMade:
@@ -147,18 +153,18 @@ bool SingleCopy::claim(App &a)
         break;
     case LockFile::Outcome::HeldElsewhere:
         m_folderLock.reset();
-        return refuse(a);
+        if (askRunningCopy())
+            return false;
+        return tellAlreadyRunning(a);
     }
     if (m_lock->isTaken() || m_folderLock->isTaken())
         listen();
     return true;
 }
 
-// Another copy holds the data folder: it is asked to come to the front, or the user is told.
-bool SingleCopy::refuse(App &a)
+// Another copy holds the data folder and did not answer: the user is told. Always false.
+bool SingleCopy::tellAlreadyRunning(App &a)
 {
-    if (askRunningCopy())
-        return false;
     MessageBox::current().inform(
         nullptr,
         a.inLanguage(QStringLiteral("Vantor 2008 is already running on the results in “%1”. "

@@ -50,7 +50,7 @@ public:
 
 private:
     bool askRunningCopy() const;
-    bool refuse(App &a);
+    bool tellAlreadyRunning(App &a);
     void listen();
     void bringToFront() const;
 

@@ -1,6 +1,7 @@
 #include "lock_file.h"
 
 #include <QFile>
+#include <QList>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
 
@@ -160,4 +162,37 @@ FolderLock::Outcome FolderLock::tryTake()
     }
     m_fd = fd;
     return Outcome::Taken;
+}
+
+bool FolderLock::mayBeHeldByThisUser() const
+{
+    struct stat folder = {};
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (::stat(QFile::encodeName(m_path).constData(), &folder) != 0 ||
+        !locks.open(QIODevice::ReadOnly))
+        return true;
+    // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; a waiter's line has "->" before
+    // FLOCK, and holds nothing.
+    const QByteArray id = QByteArray::number(major(folder.st_dev), 16).rightJustified(2, '0') +
+                          ':' +
+                          QByteArray::number(minor(folder.st_dev), 16).rightJustified(2, '0') +
+                          ':' + QByteArray::number(quint64(folder.st_ino));
+    bool holderSeen = false;
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        const qsizetype kind = words.indexOf("FLOCK");
+        if (kind < 1 || words.at(kind - 1) == "->" || kind + 4 >= words.size() ||
+            words.at(kind + 4) != id)
+            continue;
+        holderSeen = true;
+        const QByteArray pid = words.at(kind + 3);
+        struct stat process = {};
+        // A holder in another process namespace has no number here; this user's own processes
+        // are always seen in /proc.
+        if (pid.toLongLong() <= 0 ||
+            (::stat(QByteArray("/proc/" + pid).constData(), &process) == 0 &&
+             process.st_uid == ::geteuid()))
+            return true;
+    }
+    return !holderSeen;
 }

@@ -73,6 +73,11 @@ public:
     Outcome tryTake();
     bool isTaken() const { return m_fd >= 0; }
 
+    // Held elsewhere: whether a process of this user may be the holder. Another user who may
+    // read the folder can lock it too; false only when the kernel names every holder and each
+    // is another user's.
+    bool mayBeHeldByThisUser() const;
+
 private:
     QString m_path;
     int m_fd = -1;

@@ -757,6 +757,52 @@ private slots:
         QCOMPARE(QFileInfo(lockPath).ownerId(), 0u);
     }
 
+    // The data folder's own lock held by a process that is no copy of the program: one of this
+    // user's keeps the start out, as a copy that does not answer would; another user's, who
+    // may read the folder, does not, and the start takes the lock file.
+    void folderLockedByAnotherProcess_data()
+    {
+        QTest::addColumn<bool>("otherUser");
+        QTest::newRow("a process of this user") << false;
+        QTest::newRow("another user's process") << true;
+    }
+    void folderLockedByAnotherProcess()
+    {
+        QFETCH(bool, otherUser);
+        if (otherUser && ::geteuid() != 0)
+            SKIP_FOR_WANT_OF_RIGHTS("Only root can lock the folder as another user.");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+        if (flock.isEmpty() || (otherUser && setpriv.isEmpty()))
+            SKIP_FOR_WANT_OF_RIGHTS("flock or setpriv (util-linux) is missing.");
+        const QString language = QStringLiteral(VANTOR_LANGUAGE);
+        TempApp t(language);
+        t.writeFile(defaultFile(t.app));
+        QCOMPARE(::chmod(encoded(t.app.DataFolder).constData(), 0755), 0);
+        QProcess holder;
+        QStringList command{flock, QStringLiteral("-x"), QStringLiteral("-o"), t.app.DataFolder,
+                            QStringLiteral("cat")};
+        if (otherUser)
+            command =
+                QStringList{setpriv, QStringLiteral("--reuid=65534"),
+                            QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} +
+                command;
+        holder.start(command.first(), command.mid(1));
+        QVERIFY(QTest::qWaitFor([&] { return folderLockedByAnother(t.app.DataFolder); }, 10000));
+
+        FakeMessageBox messages;
+        SingleCopy copy;
+        const bool started = copy.claim(t.app);
+        holder.closeWriteChannel();
+        holder.kill();
+        holder.waitForFinished();
+        QCOMPARE(started, otherUser);
+        QCOMPARE(messages.shown,
+                 otherUser ? QStringList()
+                           : QStringList{alreadyRunningMessage(language, t.app.DataFolder)});
+        QCOMPARE(lockedByAnother(SingleCopy::lockPath(t.app)), otherUser);
+    }
+
     // Only a socket at the socket's path is taken for one that a copy which ended left there:
     // anything else is the user's, and stays as it was while the copy runs and after it ends;
     // a second start, which then finds no copy to ask, is told.
