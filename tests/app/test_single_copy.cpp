@@ -763,12 +763,16 @@ private slots:
     void folderLockedByAnotherProcess_data()
     {
         QTest::addColumn<bool>("otherUser");
-        QTest::newRow("a process of this user") << false;
-        QTest::newRow("another user's process") << true;
+        QTest::addColumn<bool>("lockFileInTheWay");
+        QTest::newRow("a process of this user") << false << false;
+        QTest::newRow("another user's process") << true << false;
+        QTest::newRow("another user's process, and a folder at the lock file's path")
+            << true << true;
     }
     void folderLockedByAnotherProcess()
     {
         QFETCH(bool, otherUser);
+        QFETCH(bool, lockFileInTheWay);
         if (otherUser && ::geteuid() != 0)
             SKIP_FOR_WANT_OF_RIGHTS("Only root can lock the folder as another user.");
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
@@ -779,6 +783,9 @@ private slots:
         TempApp t(language);
         t.writeFile(defaultFile(t.app));
         QCOMPARE(::chmod(encoded(t.app.DataFolder).constData(), 0755), 0);
+        const QString lockPath = SingleCopy::lockPath(t.app);
+        if (lockFileInTheWay)
+            QVERIFY(QDir().mkdir(lockPath));
         QProcess holder;
         QStringList command{flock, QStringLiteral("-x"), QStringLiteral("-o"), t.app.DataFolder,
                             QStringLiteral("cat")};
@@ -800,7 +807,16 @@ private slots:
         QCOMPARE(messages.shown,
                  otherUser ? QStringList()
                            : QStringList{alreadyRunningMessage(language, t.app.DataFolder)});
-        QCOMPARE(lockedByAnother(SingleCopy::lockPath(t.app)), otherUser);
+        QCOMPARE(lockedByAnother(lockPath), otherUser && !lockFileInTheWay);
+        // Then it holds no lock at all, and says so.
+        const QString unlocked =
+            QStringLiteral("The lock file “%1” is in the way: it is a folder. Vantor 2008 started "
+                           "without it, so a second copy could start on the same results. Remove "
+                           "or rename “%1”, then start the program again.")
+                .arg(QDir::toNativeSeparators(lockPath));
+        if (t.app.inEnglish())
+            QCOMPARE(t.app.startUpNotices,
+                     lockFileInTheWay ? QStringList{unlocked} : QStringList());
     }
 
     // Only a socket at the socket's path is taken for one that a copy which ended left there:
