@@ -49,16 +49,22 @@ LocalListener::LocalListener(QByteArray request, QByteArray answer, std::functio
     });
 }
 
+// No signal of its own runs now: everything goes at once, each notifier before its descriptor.
 LocalListener::~LocalListener()
 {
-    while (!m_connections.empty())
-        drop(m_connections.back().get());
+    for (const auto &connection : m_connections) {
+        connection->notifier.reset();
+        ::close(connection->fd);
+    }
+    m_connections.clear();
     const QByteArray name = QFile::encodeName(m_path);
     struct stat there = {};
     const bool ours = m_fd >= 0 && ::lstat(name.constData(), &there) == 0 &&
                       S_ISSOCK(there.st_mode) && there.st_dev == m_device &&
                       there.st_ino == m_inode;
-    closeSocket();
+    m_notifier.reset();
+    if (m_fd >= 0)
+        ::close(m_fd);
     if (ours)
         ::unlink(name.constData());
 }
