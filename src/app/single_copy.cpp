@@ -152,7 +152,6 @@ bool SingleCopy::claim(App &a)
                        .arg(QDir::toNativeSeparators(m_lock->path()), obstacleText(a, *m_lock));
         break;
     case LockFile::Outcome::HeldElsewhere:
-        m_folderLock.reset();
         if (askRunningCopy())
             return false;
         return tellAlreadyRunning(a);
