@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "dialog1.h"
+#include "platform/local_listener.h"
 #include "platform/lock_file.h"
 #include "platform/message_box.h"
 
@@ -10,13 +11,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
-#include <QTimer>
 #include <QWidget>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,15 +25,6 @@ namespace {
 
 // A socket's path must fit in 108 bytes; Qt first makes it under a name some 8 bytes longer.
 constexpr qsizetype kLongestSocketPath = 96;
-
-// Only this user's own processes are heard, and believed.
-bool peerIsThisUser(qintptr descriptor)
-{
-    struct ucred peer = {};
-    socklen_t size = sizeof peer;
-    return ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
-           size == sizeof peer && peer.uid == ::geteuid();
-}
 
 // The user's own runtime folder, when it is one: no other user may enter it.
 QString privateRuntimeFolder()
@@ -81,8 +70,9 @@ SingleCopy::SingleCopy() = default;
 
 SingleCopy::~SingleCopy()
 {
-    m_server.reset();
+    m_listener.reset();
     m_lock.reset();
+    m_folderLock.reset();
     if (m_app && m_app->singleCopy == this)
         m_app->singleCopy = nullptr;
 }
@@ -118,33 +108,62 @@ bool SingleCopy::claim(App &a)
     a.singleCopy = this;
     // A folder that cannot be made is told about when the results are read.
     const bool folderUsable = a.prepareDataFolder();
+    m_folderLock = std::make_unique<FolderLock>(a.DataFolder);
     m_lock = std::make_unique<LockFile>(lockPath(a));
     if (!folderUsable)
         return true;
+    if (m_folderLock->tryTake() == FolderLock::Outcome::HeldElsewhere) {
+        if (askRunningCopy())
+            return false;
+        // Only a lock this user's own processes may hold keeps this copy out: another user who
+        // may read the folder could hold one for ever.
+        if (m_folderLock->mayBeHeldByThisUser())
+            return tellAlreadyRunning(a);
+    }
     switch (m_lock->tryTake()) {
     case LockFile::Outcome::Taken:
-        listen();
-        return true;
     case LockFile::Outcome::CannotBeMade:
-        return true;
-    case LockFile::Outcome::InTheWay:
-        a.startUpNotices << a.inLanguage(
-                                 QStringLiteral("The lock file “%1” is in the way: %2. Vantor 2008 "
-                                                "started without it, so a second copy could start "
-                                                "on the same results. Remove or rename “%1”, then "
-                                                "start the program again."),
-                                 QStringLiteral("Il file di blocco “%1” è d’intralcio: %2. Vantor "
-                                                "2008 è partito senza, perciò una seconda copia "
-                                                "potrebbe avviarsi sugli stessi risultati. Elimina "
-                                                "o rinomina “%1”, poi riavvia il programma."))
-                                .arg(QDir::toNativeSeparators(m_lock->path()),
-                                     obstacleText(a, *m_lock));
-        return true;
-    case LockFile::Outcome::HeldElsewhere:
         break;
+    case LockFile::Outcome::InTheWay:
+        if (m_folderLock->isTaken())
+            a.startUpNotices
+                << a.inLanguage(
+                        QStringLiteral("The lock file “%1” is in the way: %2. Vantor 2008 "
+                                       "started with a lock on its data folder instead, which "
+                                       "still keeps a second copy off the same results. Remove "
+                                       "or rename “%1”, then start the program again."),
+                        QStringLiteral("Il file di blocco “%1” è d’intralcio: %2. Vantor 2008 è "
+                                       "partito bloccando invece la sua cartella dei dati, il "
+                                       "che tiene comunque una seconda copia lontana dagli "
+                                       "stessi risultati. Elimina o rinomina “%1”, poi riavvia "
+                                       "il programma."))
+                       .arg(QDir::toNativeSeparators(m_lock->path()), obstacleText(a, *m_lock));
+        else
+            a.startUpNotices
+                << a.inLanguage(
+                        QStringLiteral("The lock file “%1” is in the way: %2. Vantor 2008 "
+                                       "started without it, so a second copy could start on "
+                                       "the same results. Remove or rename “%1”, then start "
+                                       "the program again."),
+                        QStringLiteral("Il file di blocco “%1” è d’intralcio: %2. Vantor 2008 è "
+                                       "partito senza, perciò una seconda copia potrebbe "
+                                       "avviarsi sugli stessi risultati. Elimina o rinomina "
+                                       "“%1”, poi riavvia il programma."))
+                       .arg(QDir::toNativeSeparators(m_lock->path()), obstacleText(a, *m_lock));
+        break;
+    case LockFile::Outcome::HeldElsewhere:
+        if (askRunningCopy())
+            return false;
+        return tellAlreadyRunning(a);
     }
-    if (askRunningCopy())
-        return false;
+    if (m_lock->isTaken() || m_folderLock->isTaken())
+        listen();
+    return true;
+}
+
+// Another copy holds the data folder and did not answer: the user is told. Always false.
+bool SingleCopy::tellAlreadyRunning(App &a)
+{
     MessageBox::current().inform(
         nullptr,
         a.inLanguage(QStringLiteral("Vantor 2008 is already running on the results in “%1”. "
@@ -162,13 +181,17 @@ bool SingleCopy::allowsSave()
 {
     if (!m_lock || m_lock->isTaken())
         return true;
-    const LockFile::Outcome outcome = m_lock->tryTake();
-    if (outcome == LockFile::Outcome::Taken)
+    if (m_lock->tryTake() == LockFile::Outcome::HeldElsewhere)
+        return false;
+    // A folder that could not be written at the start may take the socket now.
+    if ((m_lock->isTaken() || m_folderLock->isTaken()) &&
+        !(m_listener && m_listener->isListening()))
         listen();
-    return outcome != LockFile::Outcome::HeldElsewhere;
+    return true;
 }
 
-// The copy that holds the lock may be starting still: it is asked again until the time is up.
+// The copy that holds the lock may be starting still, or busy with a flood of connections
+// that it closes unanswered: it is asked again until the time is up.
 bool SingleCopy::askRunningCopy() const
 {
     const QString path = socketPath(*m_app);
@@ -177,7 +200,7 @@ bool SingleCopy::askRunningCopy() const
         QLocalSocket socket;
         socket.connectToServer(path);
         if (socket.waitForConnected(int(deadline.remainingTime()))) {
-            if (!peerIsThisUser(socket.socketDescriptor()))
+            if (!LocalListener::peerIsThisUser(int(socket.socketDescriptor())))
                 return false;
             socket.write(kRequest);
             QByteArray answer;
@@ -187,64 +210,21 @@ bool SingleCopy::askRunningCopy() const
                     break;
                 answer += socket.read(kAnswer.size() - answer.size());
             }
-            return answer == kAnswer;
+            if (!answer.isEmpty() || deadline.hasExpired())
+                return answer == kAnswer;
         }
-        QThread::msleep(quint64(qMin<qint64>(100, deadline.remainingTime())));
+        QThread::msleep(quint64(qMax<qint64>(0, qMin<qint64>(100, deadline.remainingTime()))));
     }
     return false;
 }
 
+// Under the lock, a socket at its path can only be a copy's that ended without removing it.
+// Anything else is the user's and stays; a second start then shows the message.
 void SingleCopy::listen()
 {
-    const QString path = socketPath(*m_app);
-    const QByteArray name = QFile::encodeName(path);
-    struct stat there = {};
-    if (::lstat(name.constData(), &there) == 0) {
-        // Under the lock, a socket here can only be a copy's that ended without closing it.
-        // Anything else is the user's and stays; a second start then shows the message.
-        if (!S_ISSOCK(there.st_mode) || ::unlink(name.constData()) != 0)
-            return;
-    }
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(path))
-        return;
-    QLocalServer *listening = server.get();
-    QObject::connect(listening, &QLocalServer::newConnection, listening, [this, listening] {
-        while (QLocalSocket *socket = listening->nextPendingConnection())
-            serve(socket);
-    });
-    m_server = std::move(server);
-}
-
-// Only the whole request, alone, from this user, brings the window to the front; anything
-// else ends the connection unanswered.
-void SingleCopy::serve(QLocalSocket *socket)
-{
-    const auto drop = [socket] {
-        socket->abort();
-        socket->deleteLater();
-    };
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    if (!peerIsThisUser(socket->socketDescriptor())) {
-        drop();
-        return;
-    }
-    QTimer::singleShot(kAnswerWait, socket, drop);
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, drop] {
-        const QByteArray sent = socket->peek(kRequest.size() + 1);
-        if (!kRequest.startsWith(sent)) {
-            drop();
-            return;
-        }
-        if (sent.size() < kRequest.size())
-            return;
-        QObject::disconnect(socket, &QLocalSocket::readyRead, nullptr, nullptr);
-        socket->read(kRequest.size());
-        bringToFront();
-        socket->write(kAnswer);
-        socket->disconnectFromServer();
-    });
+    if (!m_listener)
+        m_listener = std::make_unique<LocalListener>(kRequest, kAnswer, [this] { bringToFront(); });
+    m_listener->listen(socketPath(*m_app));
 }
 
 void SingleCopy::bringToFront() const

@@ -5,14 +5,16 @@
 #include <memory>
 
 class App;
+class FolderLock;
+class LocalListener;
 class LockFile;
-class QLocalServer;
-class QLocalSocket;
 
 // One copy of the program a data folder: two copies on the same results would each save over
 // the other's scores unseen. The kernel's lock on vantor2008.lock in the data folder tells
-// whether a copy runs, whatever the file holds; the copy that holds it listens on a local
-// socket beside it, where a second start asks it to bring its window to the front.
+// whether a copy runs, whatever the file holds; the same lock on the data folder itself, which
+// nothing can be put in the way of, keeps a second copy out where that file cannot be used.
+// The copy that holds them listens on a local socket beside the lock file, where a second
+// start asks it to bring its window to the front.
 class SingleCopy
 {
 public:
@@ -27,10 +29,12 @@ public:
     // it: that copy has been asked to show its window, or, when it did not answer in time, the
     // user has been told in the build's language; nothing of the results was read or written.
     // True otherwise: a lock file that is in the way is told about once the main window shows;
-    // one that cannot be made yet (read-only folder) is tried again before each save.
+    // one that cannot be made yet (read-only folder) is tried again before each save, for a
+    // copy that knows only that file.
     bool claim(App &a);
 
-    // Before each save: false only while another copy holds the lock. Takes it when it can.
+    // Before each save: false only while another copy holds the lock file. Takes it when it
+    // can, and listens once it can.
     bool allowsSave();
 
     // The lock's file in the data folder, and the socket where its holder listens.
@@ -41,16 +45,17 @@ public:
     // in front.
     static const QByteArray kRequest;
     static const QByteArray kAnswer;
-    // How long a second start waits for that answer, and a running copy for a whole request.
+    // How long a second start waits for that answer.
     static constexpr int kAnswerWait = 2000;
 
 private:
     bool askRunningCopy() const;
+    bool tellAlreadyRunning(App &a);
     void listen();
-    void serve(QLocalSocket *socket);
     void bringToFront() const;
 
     App *m_app = nullptr;
+    std::unique_ptr<FolderLock> m_folderLock;
     std::unique_ptr<LockFile> m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    std::unique_ptr<LocalListener> m_listener;
 };

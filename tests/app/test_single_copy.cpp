@@ -4,6 +4,7 @@
 #include "mainwindow/window1.h"
 #include "platform/menu_bar.h"
 #include "support/fake_message_box.h"
+#include "support/lacking_rights.h"
 #include "support/private_mount.h"
 #include "support/shell_fixture.h"
 #include "support/temp_app.h"
@@ -24,10 +25,18 @@
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +75,17 @@ bool lockedByAnother(const QString &path)
     return held;
 }
 
+// The kernel's word on the data folder's own lock: whether some open of the folder holds it.
+bool folderLockedByAnother(const QString &folder)
+{
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 // The process id the lock file names on its first line.
 qint64 namedHolder(const QString &path)
 {
@@ -80,7 +100,8 @@ struct Copy
 {
     QProcess process;
 
-    explicit Copy(const QString &home, const QStringList &runAs = {})
+    // openFiles: its limit of open files; 0 keeps this process's.
+    explicit Copy(const QString &home, const QStringList &runAs = {}, rlim_t openFiles = 0)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -90,6 +111,11 @@ struct Copy
         // Qt's own notes (of the offscreen platform) off: what stays on stderr is the program's.
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
         process.setProcessEnvironment(environment);
+        struct rlimit limit = {};
+        if (openFiles != 0 && ::getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+            limit.rlim_cur = openFiles;
+            process.setChildProcessModifier([limit] { ::setrlimit(RLIMIT_NOFILE, &limit); });
+        }
         if (runAs.isEmpty())
             process.start(QStringLiteral(VANTOR_PROGRAM), QStringList());
         else
@@ -124,16 +150,37 @@ QString programFolder(const QString &home)
     return QDir(home).filePath(QStringLiteral("Vantor/Vantor 2008"));
 }
 
-QString inTheWay(const QString &lockPath, const QString &reason)
+QString inTheWay(const QString &lockPath, const QString &reason,
+                 const QString &language = QStringLiteral("EN"))
 {
-    return QStringLiteral("The lock file “%1” is in the way: %2. Vantor 2008 started without it, "
-                          "so a second copy could start on the same results. Remove or rename "
-                          "“%1”, then start the program again.")
+    if (language == QLatin1String("IT"))
+        return QStringLiteral("Il file di blocco “%1” è d’intralcio: %2. Vantor 2008 è partito "
+                              "bloccando invece la sua cartella dei dati, il che tiene comunque "
+                              "una seconda copia lontana dagli stessi risultati. Elimina o "
+                              "rinomina “%1”, poi riavvia il programma.")
+            .arg(QDir::toNativeSeparators(lockPath), reason);
+    return QStringLiteral("The lock file “%1” is in the way: %2. Vantor 2008 started with a lock "
+                          "on its data folder instead, which still keeps a second copy off the "
+                          "same results. Remove or rename “%1”, then start the program again.")
         .arg(QDir::toNativeSeparators(lockPath), reason);
 }
 
-// Puts what the row names at the lock's path; an empty result when it could, else why not.
-QString placeAtLockPath(const QString &what, const QString &lockPath, const QString &folder)
+// A user other than the one running the tests.
+uid_t anotherUser()
+{
+    return ::geteuid() == 65534 ? 65533 : 65534;
+}
+
+// Why a row could not be placed: for want of rights (a skip that CI does not allow), or by
+// design.
+struct NotPlaced
+{
+    QString why;
+    bool forWantOfRights = false;
+};
+
+// Puts what the row names at the lock's path; an empty reason when it could, else why not.
+NotPlaced placeAtLockPath(const QString &what, const QString &lockPath, const QString &folder)
 {
     const QByteArray path = encoded(lockPath);
     const auto writeText = [&](const QByteArray &bytes) {
@@ -144,59 +191,64 @@ QString placeAtLockPath(const QString &what, const QString &lockPath, const QStr
     if (what == QLatin1String("nothing"))
         return {};
     if (what == QLatin1String("empty file"))
-        return writeText({}) ? QString() : QStringLiteral("no file");
+        return {writeText({}) ? QString() : QStringLiteral("no file")};
+    if (what == QLatin1String("read-only"))
+        return {writeText("4242\n") && ::chmod(path.constData(), 0444) == 0 ? QString()
+                                                                            : QStringLiteral("no")};
     if (what == QLatin1String("junk"))
-        return writeText("\x01\xff junk\n\n\n") ? QString() : QStringLiteral("no file");
+        return {writeText("\x01\xff junk\n\n\n") ? QString() : QStringLiteral("no file")};
     if (what == QLatin1String("other host"))
-        return writeText("4242\nvantor2008\nfar-away-host\n") ? QString() : QStringLiteral("no");
+        return {writeText("4242\nvantor2008\nfar-away-host\n") ? QString() : QStringLiteral("no")};
     if (what == QLatin1String("live pid"))
-        return writeText(QByteArray::number(qint64(::getppid())) + "\nvantor2008\n" +
-                         QSysInfo::machineHostName().toUtf8() + '\n')
-                   ? QString()
-                   : QStringLiteral("no file");
+        return {writeText(QByteArray::number(qint64(::getppid())) + "\nvantor2008\n" +
+                          QSysInfo::machineHostName().toUtf8() + '\n')
+                    ? QString()
+                    : QStringLiteral("no file")};
     if (what == QLatin1String("folder"))
-        return QDir().mkdir(lockPath) ? QString() : QStringLiteral("no folder");
+        return {QDir().mkdir(lockPath) ? QString() : QStringLiteral("no folder")};
     if (what == QLatin1String("dangling link"))
-        return QFile::link(QDir(folder).filePath(QStringLiteral("gone")), lockPath)
-                   ? QString()
-                   : QStringLiteral("no link");
+        return {QFile::link(QDir(folder).filePath(QStringLiteral("gone")), lockPath)
+                    ? QString()
+                    : QStringLiteral("no link")};
     if (what == QLatin1String("link to /dev/zero"))
-        return QFile::link(QStringLiteral("/dev/zero"), lockPath) ? QString()
-                                                                  : QStringLiteral("no link");
+        return {QFile::link(QStringLiteral("/dev/zero"), lockPath) ? QString()
+                                                                   : QStringLiteral("no link")};
     if (what == QLatin1String("link to a file")) {
         QFile file(userFile);
-        return file.open(QIODevice::WriteOnly) && file.write("mine\n") == 5 &&
-                       QFile::link(userFile, lockPath)
-                   ? QString()
-                   : QStringLiteral("no link");
+        return {file.open(QIODevice::WriteOnly) && file.write("mine\n") == 5 &&
+                        QFile::link(userFile, lockPath)
+                    ? QString()
+                    : QStringLiteral("no link")};
     }
     if (what == QLatin1String("second name")) {
         QFile file(userFile);
-        return file.open(QIODevice::WriteOnly) && file.write("mine\n") == 5 &&
-                       ::link(encoded(userFile).constData(), path.constData()) == 0
-                   ? QString()
-                   : QStringLiteral("no hard link");
+        return {file.open(QIODevice::WriteOnly) && file.write("mine\n") == 5 &&
+                        ::link(encoded(userFile).constData(), path.constData()) == 0
+                    ? QString()
+                    : QStringLiteral("no hard link")};
     }
     if (what == QLatin1String("pipe"))
-        return ::mkfifo(path.constData(), 0600) == 0 ? QString() : QStringLiteral("no pipe");
-    if (what == QLatin1String("device"))
-        return ::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0
-                   ? QString()
-                   : QStringLiteral("Making a device needs root or CAP_MKNOD.");
+        return {::mkfifo(path.constData(), 0600) == 0 ? QString() : QStringLiteral("no pipe")};
+    if (what == QLatin1String("device")) {
+        if (::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            return {QStringLiteral("Making a device needs root or CAP_MKNOD."), true};
+        return {};
+    }
     if (what == QLatin1String("other user's")) {
-        if (!writeText("4242\n") || ::chmod(path.constData(), 0666) != 0 ||
-            ::chown(path.constData(), 65534, 65534) != 0)
-            return QStringLiteral("Giving a file to another user needs root.");
+        if (!writeText("4242\n") || ::chmod(path.constData(), 0666) != 0)
+            return {QStringLiteral("no file")};
+        if (::chown(path.constData(), anotherUser(), anotherUser()) != 0)
+            return {QStringLiteral("Giving a file to another user needs root."), true};
         return {};
     }
     if (what == QLatin1String("unreadable")) {
         if (::geteuid() == 0)
-            return QStringLiteral("Root reads every file; unreadableForAnotherUser runs the "
-                                  "program as another user on a lock it cannot read.");
-        return writeText("4242\n") && ::chmod(path.constData(), 0) == 0 ? QString()
-                                                                        : QStringLiteral("no");
+            return {QStringLiteral("Root reads every file; unreadableForAnotherUser runs the "
+                                   "program as another user on a lock it cannot read.")};
+        return {writeText("4242\n") && ::chmod(path.constData(), 0) == 0 ? QString()
+                                                                         : QStringLiteral("no")};
     }
-    return QStringLiteral("unknown row");
+    return {QStringLiteral("unknown row")};
 }
 
 // What lies at path, for a check that it was left as it was.
@@ -211,6 +263,174 @@ QString describe(const QString &path)
         text += u' ' + QFile::symLinkTarget(path);
     return text;
 }
+
+// The inode of what lies at path; 0 when nothing does.
+ino_t inodeOf(const QString &path)
+{
+    struct stat info = {};
+    return ::lstat(encoded(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// This process's descriptor that listens on the local socket at path; -1 when none does.
+int listenerAt(const QString &path)
+{
+    const QByteArray name = encoded(path);
+    for (int fd = 0; fd < 4096; ++fd) {
+        struct sockaddr_un address = {};
+        socklen_t size = sizeof address;
+        int listening = 0;
+        socklen_t flagSize = sizeof listening;
+        if (::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) == 0 &&
+            address.sun_family == AF_UNIX && name == address.sun_path &&
+            ::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagSize) == 0 && listening)
+            return fd;
+    }
+    return -1;
+}
+
+// The names made in the folders an inotify descriptor watches, since it was made.
+QStringList namesMade(int watcher)
+{
+    QStringList names;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(watcher, buffer, sizeof buffer)) > 0) {
+        for (ssize_t at = 0; at < got;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+            if (event->len > 0)
+                names << QFile::decodeName(event->name);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    names.sort();
+    return names;
+}
+
+// Another process of this user that connects count times to the local socket at path, as fast
+// as the listener's queue lets it, and holds every connection until it is killed: a flood. Its
+// limit of open files is raised to the highest, whatever this process's.
+class Flood
+{
+public:
+    Flood()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) == 0) {
+            m_report = ends[0];
+            m_write = ends[1];
+            ::fcntl(m_report, F_SETFL, O_NONBLOCK);
+        }
+    }
+    ~Flood()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        for (int fd : {m_report, m_write})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    Flood(const Flood &) = delete;
+    Flood &operator=(const Flood &) = delete;
+
+    // Needs no descriptor of this process's: the flood can start at its limit.
+    bool start(const QString &path, int count)
+    {
+        const QByteArray name = encoded(path);
+        struct sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (m_write < 0 || size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // Only calls that are safe after a fork from threads: the connections, then the
+            // report of how many are held, then nothing until the kill. It gives up after half
+            // a second without a connection made.
+            ::dup2(m_write, STDOUT_FILENO);
+            ::close_range(3, ~0U, 0);
+            struct rlimit limit = {};
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = limit.rlim_max;
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+            const auto now = [] {
+                struct timespec time = {};
+                ::clock_gettime(CLOCK_MONOTONIC, &time);
+                return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+            };
+            int made = 0;
+            qint64 lastMade = now();
+            while (made < count && now() - lastMade < 500) {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                if (fd < 0)
+                    break;
+                if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) ==
+                    0) {
+                    ++made;
+                    lastMade = now();
+                    continue;
+                }
+                ::close(fd);
+                const struct timespec pause = {0, 1000000};
+                ::nanosleep(&pause, nullptr);
+            }
+            [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, &made, sizeof made);
+            for (;;)
+                ::pause();
+        }
+        ::close(m_write);
+        m_write = -1;
+        return m_pid > 0;
+    }
+
+    // Waits, with the event loop running, until the flood stands: how many connections it
+    // holds; -1 when it did not report in time.
+    int held()
+    {
+        int made = -1;
+        const bool reported = QTest::qWaitFor(
+            [&] { return ::read(m_report, &made, sizeof made) == sizeof made; }, 20000);
+        return reported ? made : -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_report = -1;
+    int m_write = -1;
+};
+
+// While it lives, this process may open only spare more descriptors.
+struct FewDescriptors
+{
+    struct rlimit old = {};
+    bool lowered = false;
+
+    explicit FewDescriptors(int spare)
+    {
+        if (::getrlimit(RLIMIT_NOFILE, &old) != 0)
+            return;
+        // The lowest limit below which spare descriptor numbers are free.
+        rlim_t limit = 0;
+        for (int free = 0; limit < old.rlim_cur; ++limit) {
+            if (::fcntl(int(limit), F_GETFD) != -1 || errno != EBADF)
+                continue;
+            if (free == spare)
+                break;
+            ++free;
+        }
+        struct rlimit lower = old;
+        lower.rlim_cur = limit;
+        lowered = limit < old.rlim_cur && ::setrlimit(RLIMIT_NOFILE, &lower) == 0;
+    }
+    ~FewDescriptors()
+    {
+        if (lowered)
+            ::setrlimit(RLIMIT_NOFILE, &old);
+    }
+    FewDescriptors(const FewDescriptors &) = delete;
+    FewDescriptors &operator=(const FewDescriptors &) = delete;
+};
 
 // A second start that the running copy answered: it ends with status 0, telling nothing.
 void endsAnswered(Copy &second)
@@ -291,7 +511,8 @@ private slots:
 
     // Whatever lies at the lock's path, the start goes on without waiting. A regular file of
     // the user's own with one name is locked by the kernel, whatever it says, and rewritten
-    // with this copy's id; anything else is left as it is and told about, by its path.
+    // with this copy's id when the user may write it; anything else is left as it is and told
+    // about, by its path, while the lock on the data folder keeps a second copy out.
     void whatLiesAtTheLockPath_data()
     {
         QTest::addColumn<QString>("what");
@@ -312,6 +533,9 @@ private slots:
         QTest::newRow("a lock naming a live program") << "live pid"
                                                       << "EN"
                                                       << "";
+        QTest::newRow("a lock file without write permission") << "read-only"
+                                                              << "EN"
+                                                              << "";
         QTest::newRow("a folder") << "folder"
                                   << "EN"
                                   << "it is a folder";
@@ -351,24 +575,21 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, language);
         QFETCH(QString, told);
+        QTemporaryDir home;
         ShellFixture f(language);
+        f.app().DataFolder = programFolder(home.path());
+        QVERIFY(QDir().mkpath(f.app().DataFolder));
         f.writeDatabase({});
         const QString lockPath = SingleCopy::lockPath(f.app());
-        const QString notPlaced = placeAtLockPath(what, lockPath, f.app().DataFolder);
-        if (!notPlaced.isEmpty())
-            QSKIP(qPrintable(notPlaced));
+        const NotPlaced notPlaced = placeAtLockPath(what, lockPath, f.app().DataFolder);
+        if (notPlaced.forWantOfRights)
+            SKIP_FOR_WANT_OF_RIGHTS(qPrintable(notPlaced.why));
+        if (!notPlaced.why.isEmpty())
+            QSKIP(qPrintable(notPlaced.why));
         const QString before = describe(lockPath);
+        const QByteArray bytesBefore =
+            what == QLatin1String("read-only") ? QByteArray("4242\n") : QByteArray();
         const QString userFile = QDir(f.app().DataFolder).filePath(QStringLiteral("my notes.txt"));
-
-        QString expected;
-        if (!told.isEmpty())
-            expected = language == QLatin1String("IT")
-                           ? QStringLiteral("Il file di blocco “%1” è d’intralcio: %2. Vantor 2008 "
-                                            "è partito senza, perciò una seconda copia potrebbe "
-                                            "avviarsi sugli stessi risultati. Elimina o rinomina "
-                                            "“%1”, poi riavvia il programma.")
-                                 .arg(QDir::toNativeSeparators(lockPath), told)
-                           : inTheWay(lockPath, told);
 
         SingleCopy copy;
         QElapsedTimer elapsed;
@@ -378,7 +599,15 @@ private slots:
         QVERIFY(f.messages.shown.isEmpty());
         if (told.isEmpty()) {
             QVERIFY(lockedByAnother(lockPath));
-            QCOMPARE(namedHolder(lockPath), QCoreApplication::applicationPid());
+            // A lock file the user made read-only is not written, even by root.
+            if (bytesBefore.isEmpty()) {
+                QCOMPARE(namedHolder(lockPath), QCoreApplication::applicationPid());
+            } else {
+                QCOMPARE(describe(lockPath), before);
+                QFile lock(lockPath);
+                QVERIFY(lock.open(QIODevice::ReadOnly));
+                QCOMPARE(lock.readAll(), bytesBefore);
+            }
         } else {
             QCOMPARE(describe(lockPath), before);
             if (QFileInfo::exists(userFile)) {
@@ -389,28 +618,68 @@ private slots:
         }
         // The program goes on to its main window, and tells about the lock once it is there.
         QVERIFY(f.start());
-        QCOMPARE(f.messages.shown, told.isEmpty() ? QStringList() : QStringList{expected});
+        QCOMPARE(f.messages.shown,
+                 told.isEmpty() ? QStringList() : QStringList{inTheWay(lockPath, told, language)});
+
+        // Whatever lies there, the results are saved, and a second start finds this copy.
+        f.messages.shown.clear();
+        f.app().TimeZoneSecondsDiff = 3600;
+        f.app().DatiModificati = true;
+        QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+        QCOMPARE(f.messages.shown, QStringList());
+        QVERIFY(!f.app().DatiModificati);
+        QCOMPARE(f.fileLines().at(2).left(6), QStringLiteral("1<->1<"));
+        Copy second(home.path());
+        endsAnswered(second);
+        if (!told.isEmpty())
+            QCOMPARE(describe(lockPath), before);
     }
 
     // The program run as another user, whose lock file it may not read (or may, but does not
-    // own): it starts, reads its results and names the lock file in its message.
+    // own): it starts, reads its results and names the lock file in its message. One of its own
+    // that it may only read is locked all the same, and left as it is. In a data folder it can
+    // list but not enter, where no results can be read, the lock file is told about too: a
+    // path that cannot even be looked at is no lock that merely cannot be made yet.
     void unreadableForAnotherUser_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("told");
-        QTest::newRow("unreadable") << 0600 << "Permission denied";
-        QTest::newRow("readable, another user's") << 0666 << "it belongs to another user";
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("mode"); // the lock file's; 0: none
+        QTest::addColumn<bool>("itsOwn");
+        QTest::addColumn<QString>("told"); // empty: the lock is taken
+        QTest::newRow("unreadable") << 0755 << 0600 << false << "Permission denied";
+        QTest::newRow("readable, another user's")
+            << 0755 << 0666 << false << "it belongs to another user";
+        QTest::newRow("read-only, its own") << 0755 << 0444 << true << "";
+        QTest::newRow("a data folder that can be listed but not entered")
+            << 0644 << 0 << true << "Permission denied";
     }
     void unreadableForAnotherUser()
     {
+        QFETCH(int, folderMode);
         QFETCH(int, mode);
+        QFETCH(bool, itsOwn);
         QFETCH(QString, told);
+        const char *const insideVariable = "VANTOR_TEST_AS_ANOTHER_USER";
+        if (const QString folder = qEnvironmentVariable(insideVariable); !folder.isEmpty()) {
+            // Run again as that user, where no results can be read: the lock's part alone.
+            TempApp t;
+            t.app.DataFolder = folder;
+            SingleCopy copy;
+            QVERIFY(copy.claim(t.app));
+            QCOMPARE(t.app.startUpNotices,
+                     QStringList{inTheWay(SingleCopy::lockPath(t.app), told)});
+            return;
+        }
         if (::geteuid() != 0)
-            QSKIP("Only root can start the program as another user; whatLiesAtTheLockPath "
-                  "shows an unreadable lock to this user.");
+            SKIP_FOR_WANT_OF_RIGHTS("Only root can start the program as another user; "
+                                    "whatLiesAtTheLockPath shows an unreadable lock to this "
+                                    "user.");
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
         if (setpriv.isEmpty())
-            QSKIP("setpriv (util-linux) is missing.");
+            SKIP_FOR_WANT_OF_RIGHTS("setpriv (util-linux) is missing.");
+        const QStringList asThatUser{setpriv, QStringLiteral("--reuid=65534"),
+                                     QStringLiteral("--regid=65534"),
+                                     QStringLiteral("--clear-groups")};
         QTemporaryDir home;
         const QString folder = programFolder(home.path());
         QVERIFY(QDir().mkpath(folder));
@@ -420,17 +689,58 @@ private slots:
             QCOMPARE(::chmod(encoded(path).constData(), 0755), 0);
         }
         const QString lockPath = QDir(folder).filePath(QStringLiteral("vantor2008.lock"));
-        {
-            QFile lock(lockPath);
-            QVERIFY(lock.open(QIODevice::WriteOnly));
-            lock.write("4242\n");
+        if (mode != 0) {
+            {
+                QFile lock(lockPath);
+                QVERIFY(lock.open(QIODevice::WriteOnly));
+                lock.write("4242\n");
+            }
+            QCOMPARE(::chmod(encoded(lockPath).constData(), mode_t(mode)), 0);
+            if (itsOwn)
+                QCOMPARE(::chown(encoded(lockPath).constData(), 65534, 65534), 0);
         }
-        QCOMPARE(::chmod(encoded(lockPath).constData(), mode_t(mode)), 0);
+        const QString before = describe(lockPath);
+        QCOMPARE(::chmod(encoded(folder).constData(), mode_t(folderMode)), 0);
 
-        Copy copy(home.path(), {setpriv, QStringLiteral("--reuid=65534"),
-                                QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")});
+        if (!(folderMode & S_IXUSR)) {
+            QProcess inside;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QString::fromLatin1(insideVariable), folder);
+            environment.insert(QStringLiteral("HOME"), home.path());
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            inside.setProcessEnvironment(environment);
+            inside.setProcessChannelMode(QProcess::MergedChannels);
+            inside.start(asThatUser.first(),
+                         asThatUser.mid(1)
+                             << QCoreApplication::applicationFilePath() << QStringLiteral("-only")
+                             << QStringLiteral("TestSingleCopy")
+                             << QStringLiteral("unreadableForAnotherUser:%1")
+                                    .arg(QString::fromUtf8(QTest::currentDataTag())));
+            QVERIFY(inside.waitForFinished(60000));
+            const QByteArray output = inside.readAll();
+            QVERIFY2(inside.exitCode() == 0 && output.contains("PASS   : TestSingleCopy::"
+                                                               "unreadableForAnotherUser("),
+                     output.constData());
+            QCOMPARE(::chmod(encoded(folder).constData(), 0755), 0);
+            QCOMPARE(describe(lockPath), before);
+            return;
+        }
+
+        Copy copy(home.path(), asThatUser);
         TempApp names(QStringLiteral(VANTOR_LANGUAGE));
         names.app.DataFolder = folder;
+        if (told.isEmpty()) {
+            // Locked, and a second start as that user finds it; the file stays as it was.
+            QVERIFY(QTest::qWaitFor([&] { return lockedByAnother(lockPath); }, 20000));
+            Copy second(home.path(), asThatUser);
+            endsAnswered(second);
+            QCOMPARE(copy.process.state(), QProcess::Running);
+            QCOMPARE(describe(lockPath), before);
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::ReadOnly));
+            QCOMPARE(lock.readAll(), QByteArrayLiteral("4242\n"));
+            return;
+        }
         // The notice comes once the main window shows, after the results were read.
         QString output;
         QVERIFY2(QTest::qWaitFor(
@@ -445,6 +755,247 @@ private slots:
         if (names.app.inEnglish())
             QVERIFY2(output.contains(inTheWay(lockPath, told)), qPrintable(output));
         QCOMPARE(QFileInfo(lockPath).ownerId(), 0u);
+    }
+
+    // The data folder's own lock held by a process that is no copy of the program: one of this
+    // user's keeps the start out, as a copy that does not answer would; another user's, who
+    // may read the folder, does not, and the start takes the lock file.
+    void folderLockedByAnotherProcess_data()
+    {
+        QTest::addColumn<bool>("otherUser");
+        QTest::addColumn<bool>("lockFileInTheWay");
+        QTest::newRow("a process of this user") << false << false;
+        QTest::newRow("another user's process") << true << false;
+        QTest::newRow("another user's process, and a folder at the lock file's path")
+            << true << true;
+    }
+    void folderLockedByAnotherProcess()
+    {
+        QFETCH(bool, otherUser);
+        QFETCH(bool, lockFileInTheWay);
+        if (otherUser && ::geteuid() != 0)
+            SKIP_FOR_WANT_OF_RIGHTS("Only root can lock the folder as another user.");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+        if (flock.isEmpty() || (otherUser && setpriv.isEmpty()))
+            SKIP_FOR_WANT_OF_RIGHTS("flock or setpriv (util-linux) is missing.");
+        const QString language = QStringLiteral(VANTOR_LANGUAGE);
+        TempApp t(language);
+        t.writeFile(defaultFile(t.app));
+        QCOMPARE(::chmod(encoded(t.app.DataFolder).constData(), 0755), 0);
+        const QString lockPath = SingleCopy::lockPath(t.app);
+        if (lockFileInTheWay)
+            QVERIFY(QDir().mkdir(lockPath));
+        QProcess holder;
+        QStringList command{flock, QStringLiteral("-x"), QStringLiteral("-o"), t.app.DataFolder,
+                            QStringLiteral("cat")};
+        if (otherUser)
+            command =
+                QStringList{setpriv, QStringLiteral("--reuid=65534"),
+                            QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} +
+                command;
+        holder.start(command.first(), command.mid(1));
+        QVERIFY(QTest::qWaitFor([&] { return folderLockedByAnother(t.app.DataFolder); }, 10000));
+
+        FakeMessageBox messages;
+        SingleCopy copy;
+        const bool started = copy.claim(t.app);
+        holder.closeWriteChannel();
+        holder.kill();
+        holder.waitForFinished();
+        QCOMPARE(started, otherUser);
+        QCOMPARE(messages.shown,
+                 otherUser ? QStringList()
+                           : QStringList{alreadyRunningMessage(language, t.app.DataFolder)});
+        QCOMPARE(lockedByAnother(lockPath), otherUser && !lockFileInTheWay);
+        // Then it holds no lock at all, and says so.
+        const QString unlocked =
+            QStringLiteral("The lock file “%1” is in the way: it is a folder. Vantor 2008 started "
+                           "without it, so a second copy could start on the same results. Remove "
+                           "or rename “%1”, then start the program again.")
+                .arg(QDir::toNativeSeparators(lockPath));
+        if (t.app.inEnglish())
+            QCOMPARE(t.app.startUpNotices,
+                     lockFileInTheWay ? QStringList{unlocked} : QStringList());
+    }
+
+    // Only a socket at the socket's path is taken for one that a copy which ended left there:
+    // anything else is the user's, and stays as it was while the copy runs and after it ends;
+    // a second start, which then finds no copy to ask, is told.
+    void whatLiesAtTheSocketPath_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a regular file") << "file";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link") << "link";
+        QTest::newRow("a pipe") << "pipe";
+    }
+    void whatLiesAtTheSocketPath()
+    {
+        QFETCH(QString, what);
+        const QString language = QStringLiteral(VANTOR_LANGUAGE);
+        TempApp t(language);
+        t.writeFile(defaultFile(t.app));
+        const QString socketPath = SingleCopy::socketPath(t.app);
+        const QString userFile = what == QLatin1String("file")
+                                     ? socketPath
+                                     : QDir(t.app.DataFolder).filePath(QStringLiteral("my notes"));
+        {
+            QFile file(userFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write("mine\n"), 5);
+        }
+        if (what == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(socketPath));
+        else if (what == QLatin1String("link"))
+            QVERIFY(QFile::link(userFile, socketPath));
+        else if (what == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(encoded(socketPath).constData(), 0600), 0);
+        const QString before = describe(socketPath);
+        {
+            SingleCopy first;
+            QVERIFY(first.claim(t.app));
+            QCOMPARE(describe(socketPath), before);
+            FakeMessageBox messages;
+            SingleCopy second;
+            QVERIFY(!second.claim(t.app));
+            QCOMPARE(messages.shown,
+                     QStringList{alreadyRunningMessage(language, t.app.DataFolder)});
+        }
+        QCOMPARE(describe(socketPath), before);
+        QFile mine(userFile);
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArrayLiteral("mine\n"));
+    }
+
+    // A flood of connections from another process of this user, more than this process may
+    // open: the running copy serves a few at a time and closes the rest at once, so that a save
+    // in the middle of it writes the results and a second start still finds the copy. At the
+    // very limit of open files, where no connection can be taken, it goes on listening, and
+    // takes them once it can.
+    void floodOfConnections_data()
+    {
+        QTest::addColumn<int>("spare"); // descriptors this process may still open
+        QTest::newRow("some to spare") << 40;
+        QTest::newRow("none to spare") << 0;
+    }
+    void floodOfConnections()
+    {
+        QFETCH(int, spare);
+        QTemporaryDir home;
+        ShellFixture f;
+        f.app().DataFolder = programFolder(home.path());
+        QVERIFY(QDir().mkpath(f.app().DataFolder));
+        f.writeDatabase({});
+        SingleCopy copy;
+        QVERIFY(copy.claim(f.app()));
+        // No window is painted at the very limit: painting starts threads, which need
+        // descriptors of their own.
+        if (spare > 0)
+            QVERIFY(f.start());
+        const QString socketPath = SingleCopy::socketPath(f.app());
+        const ino_t socketBefore = inodeOf(socketPath);
+        const auto savesAndAnswers = [&](int hour) {
+            f.app().TimeZoneSecondsDiff = hour * 3600;
+            f.app().DatiModificati = true;
+            QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+            QCOMPARE(f.messages.shown, QStringList());
+            QVERIFY(!f.app().DatiModificati);
+            QCOMPARE(f.fileLines().at(2).left(6), QStringLiteral("1<->%1<").arg(hour));
+            Copy second(home.path());
+            endsAnswered(second);
+        };
+
+        Flood flood;
+        {
+            FewDescriptors few(spare);
+            QVERIFY(few.lowered);
+            QVERIFY(flood.start(socketPath, 300));
+            const int held = flood.held();
+            if (spare > 0) {
+                QCOMPARE(held, 300);
+                savesAndAnswers(1);
+                if (QTest::currentTestFailed())
+                    return;
+            } else {
+                // The listener's queue fills, and waits.
+                QVERIFY(held > 0);
+                QTest::qWait(3 * 100);
+            }
+        }
+        // The flood still stands.
+        if (spare == 0)
+            QVERIFY(f.start());
+        savesAndAnswers(2);
+        QCOMPARE(inodeOf(socketPath), socketBefore);
+    }
+
+    // The program itself, with a low limit of open files, flooded from its first moment with
+    // more connections than it may open: it reads its results, opens its window and goes on,
+    // and a second start still finds it.
+    void startUpDuringAFlood()
+    {
+        QTemporaryDir home;
+        TempApp t(QStringLiteral(VANTOR_LANGUAGE));
+        t.app.DataFolder = programFolder(home.path());
+        const QString socketPath = SingleCopy::socketPath(t.app);
+        Flood flood;
+        Copy first(home.path(), {}, 64);
+        QVERIFY(first.process.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return inodeOf(socketPath) != 0; }, 20000));
+        QVERIFY(flood.start(socketPath, 300));
+        QCOMPARE(flood.held(), 300);
+        // The results file is written when the splash ends, just before the main window opens.
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(t.path()); }, 20000));
+        Copy second(home.path());
+        endsAnswered(second);
+        QCOMPARE(first.process.state(), QProcess::Running);
+        QCOMPARE(first.told(), QString());
+    }
+
+    // A listening socket that fails is made again under its name, so that a second start still
+    // finds the copy; only the socket the copy made is replaced there, never one put in its
+    // place since.
+    void listenerThatFailsListensAgain_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("its own socket") << false;
+        QTest::newRow("another socket put in its place") << true;
+    }
+    void listenerThatFailsListensAgain()
+    {
+        QFETCH(bool, replaced);
+        QTemporaryDir home;
+        TempApp t(QStringLiteral(VANTOR_LANGUAGE));
+        t.app.DataFolder = programFolder(home.path());
+        QVERIFY(QDir().mkpath(t.app.DataFolder));
+        t.writeFile(defaultFile(t.app));
+        SingleCopy copy;
+        QVERIFY(copy.claim(t.app));
+        const QString socketPath = SingleCopy::socketPath(t.app);
+        const int listener = listenerAt(socketPath);
+        QVERIFY(listener >= 0);
+        QLocalServer other;
+        if (replaced) {
+            QVERIFY(QFile::remove(socketPath));
+            QVERIFY(other.listen(socketPath));
+        }
+        const ino_t before = inodeOf(socketPath);
+
+        // Its descriptor turns into one that is no socket, as a failed one would.
+        const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        QVERIFY(nothing >= 0);
+        QCOMPARE(::dup2(nothing, listener), listener);
+        ::close(nothing);
+        if (replaced) {
+            QTest::qWait(300);
+            QCOMPARE(inodeOf(socketPath), before);
+            QCOMPARE(listenerAt(socketPath), int(other.socketDescriptor()));
+            return;
+        }
+        Copy second(home.path());
+        endsAnswered(second);
+        QVERIFY(listenerAt(socketPath) >= 0);
     }
 
     // Two copies of the program on one data folder: the second asks the first to come to the
@@ -594,7 +1145,7 @@ private slots:
 
     // The socket lies beside the lock; a data folder too deep for a socket's path gets a name
     // of its own, from the folder's real path, in the user's private runtime folder, where the
-    // holder listens, open to its own user only.
+    // holder listens, open to its own user only. No other name is made on the way.
     void socketPath_data()
     {
         QTest::addColumn<bool>("deep");
@@ -628,8 +1179,16 @@ private slots:
         }
         const QString beside = QDir(t.app.DataFolder).filePath(QStringLiteral("vantor2008.socket"));
         const QString path = SingleCopy::socketPath(t.app);
+        // Every name made, in the data folder and the runtime folder.
+        const int watcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watcher >= 0);
+        for (const QString &folder : {t.app.DataFolder, runtime.path()})
+            QVERIFY(::inotify_add_watch(watcher, encoded(folder).constData(),
+                                        IN_CREATE | IN_MOVED_TO) >= 0);
         SingleCopy copy;
         const bool claimed = copy.claim(t.app);
+        const QStringList made = namesMade(watcher);
+        ::close(watcher);
         // The same folder reached through a link has the same socket.
         const QString link = QDir(t.folder.path()).filePath(QStringLiteral("same"));
         QVERIFY(QFile::link(t.app.DataFolder, link));
@@ -651,25 +1210,33 @@ private slots:
                      qPrintable(path));
         }
         QCOMPARE(pathThroughLink, path);
+        QStringList expected{QStringLiteral("vantor2008.lock")};
         if (encoded(path).size() < 100) {
             struct stat info = {};
             QCOMPARE(::lstat(encoded(path).constData(), &info), 0);
             QVERIFY(S_ISSOCK(info.st_mode));
             QCOMPARE(info.st_mode & 0777, mode_t(0700));
+            expected << QFileInfo(path).fileName();
         }
+        // The socket is made under its own name: nothing else is ever made beside it, so a
+        // kill at any moment leaves nothing else behind.
+        expected.sort();
+        QCOMPARE(made, expected);
     }
 
-    // A copy started where no lock could be made (a read-only folder) takes it before it saves,
-    // once it can be made; while another copy holds it, a save is refused and the changes stay
-    // unsaved. As a user: a folder without the right to write; as root, a filesystem mounted
-    // read-only and then writable again.
+    // A copy started where no lock file could be made (a read-only folder) holds the data
+    // folder's own lock, which keeps a second copy out, and takes the lock file before it saves,
+    // once it can be made, for a copy that knows only that file: while another copy holds it, a
+    // save is refused and the changes stay unsaved. As a user: a folder without the right to
+    // write; as root, a filesystem mounted read-only and then writable again.
     void saveWaitsForTheLock()
     {
         const QString inside = privatemount::mountPoint();
         if (inside.isEmpty() && ::geteuid() == 0) {
             if (!privatemount::permitted())
-                QSKIP("As root every folder can be written, and mounting a filesystem in a "
-                      "private mount namespace is not permitted here.");
+                SKIP_FOR_WANT_OF_RIGHTS("As root every folder can be written, and mounting a "
+                                        "filesystem in a private mount namespace is not "
+                                        "permitted here.");
             QByteArray output;
             QVERIFY2(privatemount::runInside(QStringLiteral("size=1m"), "TestSingleCopy",
                                              "saveWaitsForTheLock", output),
@@ -700,6 +1267,8 @@ private slots:
         QVERIFY(copy.claim(f.app()));
         QVERIFY(f.app().startUpNotices.isEmpty());
         QVERIFY(!QFileInfo::exists(lockPath));
+        // The data folder's own lock keeps a second copy out from the start.
+        QVERIFY(folderLockedByAnother(folder));
         QVERIFY(f.start());
         QVERIFY(f.messages.shown.isEmpty());
 
