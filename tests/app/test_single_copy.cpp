@@ -150,6 +150,21 @@ QString programFolder(const QString &home)
     return QDir(home).filePath(QStringLiteral("Vantor/Vantor 2008"));
 }
 
+// A home of its own, whose data folder holds the default results file.
+struct ProgramHome
+{
+    QTemporaryDir home;
+    TempApp t{QStringLiteral(VANTOR_LANGUAGE)};
+    bool ready = false;
+
+    ProgramHome()
+    {
+        t.app.DataFolder = programFolder(home.path());
+        ready = QDir().mkpath(t.app.DataFolder);
+        t.writeFile(defaultFile(t.app));
+    }
+};
+
 QString inTheWay(const QString &lockPath, const QString &reason,
                  const QString &language = QStringLiteral("EN"))
 {
@@ -965,11 +980,10 @@ private slots:
     void listenerThatFailsListensAgain()
     {
         QFETCH(bool, replaced);
-        QTemporaryDir home;
-        TempApp t(QStringLiteral(VANTOR_LANGUAGE));
-        t.app.DataFolder = programFolder(home.path());
-        QVERIFY(QDir().mkpath(t.app.DataFolder));
-        t.writeFile(defaultFile(t.app));
+        ProgramHome h;
+        QVERIFY(h.ready);
+        TempApp &t = h.t;
+        const QTemporaryDir &home = h.home;
         SingleCopy copy;
         QVERIFY(copy.claim(t.app));
         const QString socketPath = SingleCopy::socketPath(t.app);
@@ -1003,11 +1017,10 @@ private slots:
     // that was killed blocks no later start.
     void twoCopiesOfTheProgram()
     {
-        QTemporaryDir home;
-        TempApp t(QStringLiteral(VANTOR_LANGUAGE));
-        t.app.DataFolder = programFolder(home.path());
-        QVERIFY(QDir().mkpath(t.app.DataFolder));
-        t.writeFile(defaultFile(t.app));
+        ProgramHome h;
+        QVERIFY(h.ready);
+        TempApp &t = h.t;
+        const QTemporaryDir &home = h.home;
         const QByteArray before = t.fileBytes();
         const QString lockPath = SingleCopy::lockPath(t.app);
 
@@ -1046,11 +1059,10 @@ private slots:
     void nothingAnswers()
     {
         QFETCH(QByteArray, answer);
-        QTemporaryDir home;
-        TempApp t(QStringLiteral(VANTOR_LANGUAGE));
-        t.app.DataFolder = programFolder(home.path());
-        QVERIFY(QDir().mkpath(t.app.DataFolder));
-        t.writeFile(defaultFile(t.app));
+        ProgramHome h;
+        QVERIFY(h.ready);
+        TempApp &t = h.t;
+        const QTemporaryDir &home = h.home;
         const int held = holdLock(SingleCopy::lockPath(t.app));
         QVERIFY(held >= 0);
         QLocalServer server;
