@@ -3,6 +3,7 @@
 #include "fuzz_support.h"
 
 #include "app/app.h"
+#include "data/results_layout.h"
 #include "data/settings_line.h"
 #include "memory_credential_store.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -47,11 +49,12 @@ QByteArray fileBytes(const App &a)
     return file.readAll();
 }
 
-// The file's lines as they are on disk now, line ends of any kind.
+// The file's lines as they are on disk now, line ends of any kind, without the NUL bytes that
+// a read drops.
 QStringList fileLines(const App &a)
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return QString::fromUtf8(fileBytes(a)).split(lineEnd);
+    return QString::fromUtf8(fileBytes(a)).remove(QChar(0)).split(lineEnd);
 }
 
 void checkSettings(const App &a)
@@ -141,14 +144,29 @@ void startOn(Fixture &fixture, const QByteArray &bytes, bool storeReachable)
                    fileLines(a).value(2));
     }
 
-    // What a save writes, the next start reads back unchanged.
+    // What a save writes, the next start reads back unchanged, and quietly: the save that keeps
+    // a damaged file aside puts the fixed lines (line 1 and the labels) in their places and
+    // changes nothing else.
     std::array<QString, App::kFileLines + 1> saved;
     a.AggiornaRigaImpostazioni();
     for (int i = 1; i <= App::kFileLines; ++i)
         saved[i] = a.Riga[i];
     const Settings before = settingsOf(a);
     FUZZ_CHECK(a.ScriviDatabase(), a.lastFileError());
+    for (int i = 1; i <= App::kFileLines; ++i) {
+        if (a.Riga[i] == saved[i])
+            continue;
+        const bool fixedLine =
+            i == 1 || std::find(results::kHeadingLines.cbegin(), results::kHeadingLines.cend(),
+                                i) != results::kHeadingLines.cend();
+        FUZZ_CHECK(fixedLine, QStringLiteral("the save changed line %1 from \"%2\" to \"%3\"")
+                                  .arg(i)
+                                  .arg(saved[i], a.Riga[i]));
+        saved[i] = a.Riga[i];
+    }
+    a.startUpNotices.clear();
     FUZZ_CHECK(readChecked(a), a.lastFileError());
+    FUZZ_CHECK(a.startUpNotices.isEmpty(), a.startUpNotices.join(QLatin1Char('\n')));
     for (int i = 1; i <= App::kFileLines; ++i)
         FUZZ_CHECK(a.Riga[i] == saved[i],
                    QStringLiteral("line %1 was saved as \"%2\" and read back as \"%3\"")

@@ -311,6 +311,9 @@ bool App::LeggiDatabase()
         return false;
     }
     QString text = QString::fromUtf8(bytes);
+    // NUL bytes are damage, told from the bytes and kept in the copy; the lines hold none, so
+    // that no setting or score taken from them carries one into the next save.
+    text.remove(QChar(0));
     // Any number of byte-order marks may open the file; were one left on line 1, the next
     // save would write it as the file's own mark and the read after that would drop it.
     while (text.startsWith(QChar(0xFEFF)))
@@ -362,12 +365,11 @@ bool App::ScriviDatabase()
     if (!keepDamagedFile())
         return false;
     // The damage is kept aside once: from this save on, the fixed lines stand where the layout
-    // puts them and no line holds a NUL, so the next start finds no damage and makes no second
-    // copy. The copy holds the file as it was.
+    // puts them, so the next start finds no damage and makes no second copy. The copy holds the
+    // file as it was.
     if (keepingDamage) {
         QStringList fixed(Riga.begin() + 1, Riga.begin() + kFileLines + 1);
         placeFixedLines(fixed, *this);
-        fixed.replaceInStrings(QString(QChar(0)), QString());
         std::copy(fixed.cbegin(), fixed.cend(), Riga.begin() + 1);
     }
     QStringList lines;

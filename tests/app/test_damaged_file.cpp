@@ -178,6 +178,39 @@ private slots:
         QCOMPARE(copiesIn(again.app()), QStringList{copyName});
     }
 
+    // A NUL in the settings line reaches no setting: the save writes the line without it, so
+    // the damage is not made again at every save and told again at every start.
+    void nulInTheSettingsLineIsToldOnce()
+    {
+        FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
+        QTemporaryDir folder;
+        {
+            ShellFixture f;
+            f.app().DataFolder = folder.path();
+            QList<QByteArray> lines = fileOf(f.app(), 165).split('\n');
+            lines[2] = QByteArray("1<->0<->pro\0xy.lan<->an\0na<->", 30);
+            f.temp.writeFile(lines.join('\n'));
+            QVERIFY(f.start());
+            QCOMPARE(f.messages.shown.size(), 1);
+            QVERIFY2(f.messages.shown.first().contains(QStringLiteral("it holds NUL bytes")),
+                     qPrintable(f.messages.shown.first()));
+            QCOMPARE(f.app().ProxyServer, QStringLiteral("proxy.lan"));
+            QCOMPARE(f.app().ProxyUserName, QStringLiteral("anna"));
+            QVERIFY(save());
+            QVERIFY(save());
+            QVERIFY(!f.temp.fileBytes().contains('\0'));
+            QVERIFY(f.temp.fileBytes().contains("\n1<->0<->proxy.lan<->anna<->\n"));
+            QCOMPARE(copiesIn(f.app()).size(), 1);
+        }
+        clock.time = clock.time.addSecs(60);
+        ShellFixture again;
+        again.app().DataFolder = folder.path();
+        QVERIFY(again.start());
+        QVERIFY2(again.messages.shown.isEmpty(), qPrintable(again.messages.shown.join(u'\n')));
+        QVERIFY(save());
+        QCOMPARE(copiesIn(again.app()).size(), 1);
+    }
+
     // A short file's missing lines are a first start's: team names, kick-offs and venues, no
     // scores. The notice says so, what the file held shows, and its bytes are kept at the save.
     void missingLinesComeFromTheSchedule_data()
