@@ -23,7 +23,8 @@ const QByteArray SingleCopy::kAnswer = QByteArrayLiteral("vantor2008 in front\n"
 
 namespace {
 
-// A socket's path must fit in 108 bytes; Qt first makes it under a name some 8 bytes longer.
+// A socket's path must fit in 108 bytes. The limit stays where earlier versions, which made the
+// socket under a longer name first, put it: a copy of either kind finds the other's socket.
 constexpr qsizetype kLongestSocketPath = 96;
 
 // The user's own runtime folder, when it is one: no other user may enter it.
@@ -124,33 +125,29 @@ bool SingleCopy::claim(App &a)
     case LockFile::Outcome::Taken:
     case LockFile::Outcome::CannotBeMade:
         break;
-    case LockFile::Outcome::InTheWay:
-        if (m_folderLock->isTaken())
-            a.startUpNotices
-                << a.inLanguage(
-                        QStringLiteral("The lock file “%1” is in the way: %2. Vantor 2008 "
-                                       "started with a lock on its data folder instead, which "
-                                       "still keeps a second copy off the same results. Remove "
-                                       "or rename “%1”, then start the program again."),
-                        QStringLiteral("Il file di blocco “%1” è d’intralcio: %2. Vantor 2008 è "
-                                       "partito bloccando invece la sua cartella dei dati, il "
-                                       "che tiene comunque una seconda copia lontana dagli "
-                                       "stessi risultati. Elimina o rinomina “%1”, poi riavvia "
-                                       "il programma."))
-                       .arg(QDir::toNativeSeparators(m_lock->path()), obstacleText(a, *m_lock));
-        else
-            a.startUpNotices
-                << a.inLanguage(
-                        QStringLiteral("The lock file “%1” is in the way: %2. Vantor 2008 "
-                                       "started without it, so a second copy could start on "
-                                       "the same results. Remove or rename “%1”, then start "
-                                       "the program again."),
-                        QStringLiteral("Il file di blocco “%1” è d’intralcio: %2. Vantor 2008 è "
-                                       "partito senza, perciò una seconda copia potrebbe "
-                                       "avviarsi sugli stessi risultati. Elimina o rinomina "
-                                       "“%1”, poi riavvia il programma."))
-                       .arg(QDir::toNativeSeparators(m_lock->path()), obstacleText(a, *m_lock));
+    case LockFile::Outcome::InTheWay: {
+        const QString started =
+            m_folderLock->isTaken()
+                ? a.inLanguage(QStringLiteral("with a lock on its data folder instead, which "
+                                              "still keeps a second copy off the same results"),
+                               QStringLiteral("bloccando invece la sua cartella dei dati, il che "
+                                              "tiene comunque una seconda copia lontana dagli "
+                                              "stessi risultati"))
+                : a.inLanguage(QStringLiteral("without it, so a second copy could start on the "
+                                              "same results"),
+                               QStringLiteral("senza, perciò una seconda copia potrebbe avviarsi "
+                                              "sugli stessi risultati"));
+        a.startUpNotices << a.inLanguage(
+                                 QStringLiteral("The lock file “%1” is in the way: %2. Vantor 2008 "
+                                                "started %3. Remove or rename “%1”, then start "
+                                                "the program again."),
+                                 QStringLiteral("Il file di blocco “%1” è d’intralcio: %2. Vantor "
+                                                "2008 è partito %3. Elimina o rinomina “%1”, poi "
+                                                "riavvia il programma."))
+                                .arg(QDir::toNativeSeparators(m_lock->path()),
+                                     obstacleText(a, *m_lock), started);
         break;
+    }
     case LockFile::Outcome::HeldElsewhere:
         if (askRunningCopy())
             return false;

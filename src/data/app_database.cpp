@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <functional>
+
 QString App::inLanguage(const QString &english, const QString &italian) const
 {
     return inItalian() ? italian : english;
@@ -127,6 +129,29 @@ bool nameTaken(const QString &path)
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 
+// Puts something under the first free name of a damaged copy from stamp on: make(path, reason)
+// makes it there, and fails when the name is taken meanwhile, and the next name is then tried.
+// copyPath is the name used, or the last one tried; false with the reason (naming a read-only
+// folder as such) when a free name could not be taken.
+bool atFirstFreeCopyName(const App &a, QDateTime stamp,
+                         const std::function<bool(const QString &, QString &)> &make,
+                         QString &copyPath, QString &reason)
+{
+    // Every name passed over is taken, and the folder holds a finite number of them.
+    for (;; stamp = stamp.addSecs(1)) {
+        copyPath = damagedCopyPath(a, stamp);
+        if (nameTaken(copyPath))
+            continue;
+        if (make(copyPath, reason))
+            return true;
+        // Taken between the look and the making: the next name serves.
+        if (!nameTaken(copyPath))
+            break;
+    }
+    nameReadOnlyFolder(a, copyPath, reason);
+    return false;
+}
+
 // The lines a file split at its line ends holds: the last line end closes the last line; it
 // does not open one more.
 qsizetype heldLines(const QStringList &lines)
@@ -215,23 +240,15 @@ bool App::keepDamagedFile()
 {
     if (!m_damaged.stamp.isValid())
         return true;
-    QString reason;
     QString copyPath;
-    QDateTime stamp = m_damaged.stamp;
-    // Every name passed over is taken, and the folder holds a finite number of them.
-    for (;; stamp = stamp.addSecs(1)) {
-        copyPath = damagedCopyPath(*this, stamp);
-        if (nameTaken(copyPath))
-            continue;
-        if (writeNewFile(copyPath, m_damaged.bytes, reason)) {
-            m_damaged = {};
-            return true;
-        }
-        // Taken between the look and the writing: the next name serves.
-        if (!nameTaken(copyPath))
-            break;
+    QString reason;
+    const auto write = [this](const QString &path, QString &why) {
+        return writeNewFile(path, m_damaged.bytes, why);
+    };
+    if (atFirstFreeCopyName(*this, m_damaged.stamp, write, copyPath, reason)) {
+        m_damaged = {};
+        return true;
     }
-    nameReadOnlyFolder(*this, copyPath, reason);
     m_lastFileError =
         inLanguage(QStringLiteral("The results could not be saved to “%1”: its damaged "
                                   "content could not first be kept as “%2”: %3."),
@@ -250,23 +267,17 @@ bool App::setAsideTooLargeFile(QString &reason)
 {
     QString copyPath;
     QString why;
-    for (QDateTime stamp = Clock::current().now();; stamp = stamp.addSecs(1)) {
-        copyPath = damagedCopyPath(*this, stamp);
-        if (nameTaken(copyPath))
-            continue;
-        if (renameToNewName(databasePath(), copyPath, why))
-            break;
-        // Taken between the look and the rename: the next name serves.
-        if (!nameTaken(copyPath)) {
-            nameReadOnlyFolder(*this, copyPath, why);
-            reason = inLanguage(QStringLiteral("it is larger than %1 bytes, and it could not be "
-                                               "moved aside as “%2”: %3"),
-                                QStringLiteral("è più grande di %1 byte, e non ha potuto essere "
-                                               "spostato come “%2”: %3"))
-                         .arg(kLargestFile)
-                         .arg(QDir::toNativeSeparators(copyPath), why);
-            return false;
-        }
+    const auto move = [this](const QString &path, QString &failure) {
+        return renameToNewName(databasePath(), path, failure);
+    };
+    if (!atFirstFreeCopyName(*this, Clock::current().now(), move, copyPath, why)) {
+        reason = inLanguage(QStringLiteral("it is larger than %1 bytes, and it could not be "
+                                           "moved aside as “%2”: %3"),
+                            QStringLiteral("è più grande di %1 byte, e non ha potuto essere "
+                                           "spostato come “%2”: %3"))
+                     .arg(kLargestFile)
+                     .arg(QDir::toNativeSeparators(copyPath), why);
+        return false;
     }
     startUpNotices << inLanguage(QStringLiteral("The results file “%1” is larger than the %2 "
                                                 "bytes a results file can hold, so it was not "

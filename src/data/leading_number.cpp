@@ -4,15 +4,36 @@
 #include <charconv>
 #include <cmath>
 
-double leadingNumber(const QString &text)
+namespace {
+
+struct Leading
+{
+    double value = 0; // 0 as well when the number is out of a double's range
+    bool found = false;
+};
+
+Leading readLeading(const QString &text)
 {
     QByteArray bytes = text.trimmed().toLatin1();
     if (bytes.startsWith('+'))
         bytes.remove(0, 1);
     double value = 0;
-    const auto result = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value,
-                                        std::chars_format::fixed);
-    return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
+    const char *begin = bytes.constData();
+    const auto result =
+        std::from_chars(begin, begin + bytes.size(), value, std::chars_format::fixed);
+    return {result.ec == std::errc() && std::isfinite(value) ? value : 0.0, result.ptr != begin};
+}
+
+} // namespace
+
+double leadingNumber(const QString &text)
+{
+    return readLeading(text).value;
+}
+
+bool beginsWithNumber(const QString &text)
+{
+    return readLeading(text).found;
 }
 
 double countableNumber(const QString &text)

@@ -7,20 +7,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// Whether a text begins with a number as leadingNumber reads one, 0 included.
-bool beginsWithNumber(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    qsizetype at = trimmed.startsWith(QLatin1Char('+')) || trimmed.startsWith(QLatin1Char('-'));
-    if (trimmed.mid(at).startsWith(QLatin1Char('.')))
-        ++at;
-    return at < trimmed.size() && trimmed.at(at).isDigit() && trimmed.at(at).unicode() < 0x80;
-}
-
-} // namespace
-
 ProxyTarget parseProxySetting(const QString &setting)
 {
     const qsizetype colon = setting.indexOf(QLatin1Char(':'));

@@ -982,11 +982,9 @@ private slots:
         QFETCH(bool, replaced);
         ProgramHome h;
         QVERIFY(h.ready);
-        TempApp &t = h.t;
-        const QTemporaryDir &home = h.home;
         SingleCopy copy;
-        QVERIFY(copy.claim(t.app));
-        const QString socketPath = SingleCopy::socketPath(t.app);
+        QVERIFY(copy.claim(h.t.app));
+        const QString socketPath = SingleCopy::socketPath(h.t.app);
         const int listener = listenerAt(socketPath);
         QVERIFY(listener >= 0);
         QLocalServer other;
@@ -1007,7 +1005,7 @@ private slots:
             QCOMPARE(listenerAt(socketPath), int(other.socketDescriptor()));
             return;
         }
-        Copy second(home.path());
+        Copy second(h.home.path());
         endsAnswered(second);
         QVERIFY(listenerAt(socketPath) >= 0);
     }
@@ -1019,30 +1017,29 @@ private slots:
     {
         ProgramHome h;
         QVERIFY(h.ready);
-        TempApp &t = h.t;
-        const QTemporaryDir &home = h.home;
-        const QByteArray before = t.fileBytes();
-        const QString lockPath = SingleCopy::lockPath(t.app);
+        const QByteArray before = h.t.fileBytes();
+        const QString lockPath = SingleCopy::lockPath(h.t.app);
 
-        Copy first(home.path());
+        Copy first(h.home.path());
         QVERIFY(first.process.waitForStarted());
         QVERIFY(waitForHolder(lockPath, first.process.processId()));
-        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(SingleCopy::socketPath(t.app)).exists(); }));
+        QVERIFY(
+            QTest::qWaitFor([&] { return QFileInfo(SingleCopy::socketPath(h.t.app)).exists(); }));
 
-        Copy second(home.path());
+        Copy second(h.home.path());
         endsAnswered(second);
-        QCOMPARE(t.fileBytes(), before);
+        QCOMPARE(h.t.fileBytes(), before);
         QCOMPARE(first.process.state(), QProcess::Running);
 
         first.process.kill();
         QVERIFY(first.process.waitForFinished());
         QVERIFY(QFileInfo::exists(lockPath));
-        Copy third(home.path());
+        Copy third(h.home.path());
         QVERIFY(third.process.waitForStarted());
         QVERIFY(waitForHolder(lockPath, third.process.processId()));
         QCOMPARE(third.process.state(), QProcess::Running);
         // The killed copy's socket was replaced by the new holder's, which answers.
-        Copy fourth(home.path());
+        Copy fourth(h.home.path());
         endsAnswered(fourth);
     }
 
@@ -1061,14 +1058,12 @@ private slots:
         QFETCH(QByteArray, answer);
         ProgramHome h;
         QVERIFY(h.ready);
-        TempApp &t = h.t;
-        const QTemporaryDir &home = h.home;
-        const int held = holdLock(SingleCopy::lockPath(t.app));
+        const int held = holdLock(SingleCopy::lockPath(h.t.app));
         QVERIFY(held >= 0);
         QLocalServer server;
         QList<QLocalSocket *> heard;
         if (answer != "-") {
-            QVERIFY(server.listen(SingleCopy::socketPath(t.app)));
+            QVERIFY(server.listen(SingleCopy::socketPath(h.t.app)));
             connect(&server, &QLocalServer::newConnection, this, [&] {
                 QLocalSocket *socket = server.nextPendingConnection();
                 heard << socket;
@@ -1079,12 +1074,13 @@ private slots:
 
         QElapsedTimer elapsed;
         elapsed.start();
-        Copy second(home.path());
+        Copy second(h.home.path());
         QVERIFY(second.ends());
         QVERIFY(elapsed.elapsed() < 12000);
         QCOMPARE(second.process.exitCode(), 0);
         QCOMPARE(second.told(),
-                 alreadyRunningMessage(QStringLiteral(VANTOR_LANGUAGE), t.app.DataFolder) + u'\n');
+                 alreadyRunningMessage(QStringLiteral(VANTOR_LANGUAGE), h.t.app.DataFolder) +
+                     u'\n');
         QCOMPARE(heard.isEmpty(), answer == "-");
         ::close(held);
     }

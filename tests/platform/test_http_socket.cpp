@@ -241,6 +241,23 @@ private:
     std::unique_ptr<QSocketNotifier> m_write;
 };
 
+// A server that serves "results", plain or over TLS with the test certificate trusted, and a
+// scripted proxy beside it.
+struct ResultsBehindProxy
+{
+    const TestCertificate certificate = TestCertificate::load();
+    TrustTestCertificate trust{certificate.certificate};
+    ScriptedHttpServer server;
+    ScriptedProxy proxy;
+
+    bool start(bool tls)
+    {
+        server.reply = ScriptedHttpServer::page("results");
+        return (tls ? server.start(certificate.certificate, certificate.key) : server.start()) &&
+               proxy.start();
+    }
+};
+
 } // namespace
 
 // The HTTP client against servers and proxies of the test's own on 127.0.0.1.
@@ -702,39 +719,34 @@ private slots:
         QFETCH(bool, viaProxy);
         QFETCH(QByteArray, header);
         QFETCH(bool, sent);
-        const TestCertificate certificate = TestCertificate::load();
-        QVERIFY(!certificate.certificate.isNull() && !certificate.key.isNull());
-        TrustTestCertificate trust(certificate.certificate);
-        ScriptedHttpServer server;
-        QVERIFY(tls ? server.start(certificate.certificate, certificate.key) : server.start());
-        server.reply = ScriptedHttpServer::page("results");
-        ScriptedProxy proxy;
-        QVERIFY(proxy.start());
+        ResultsBehindProxy o;
+        QVERIFY(!o.certificate.certificate.isNull() && !o.certificate.key.isNull());
+        QVERIFY(o.start(tls));
 
         HTTPSocket socket;
         Recorder r(socket);
         if (viaProxy) {
             socket.HTTPProxyAddress = QStringLiteral("127.0.0.1");
-            socket.HTTPProxyPort = proxy.port();
+            socket.HTTPProxyPort = o.proxy.port();
         }
         socket.SetRequestHeader(QStringLiteral("Proxy-Authorization"), QString::fromLatin1(header));
-        socket.Get(server.url());
+        socket.Get(o.server.url());
         QVERIFY(r.wait());
         QCOMPARE(r.events.last(), QStringLiteral("page 200"));
         QCOMPARE(r.body, QByteArray("results"));
 
-        QCOMPARE(server.seen.size(), 1);
-        QCOMPARE(server.seen[0].count("Proxy-Authorization"), 0);
-        QCOMPARE(server.seen[0].count("X-Injected"), 0);
+        QCOMPARE(o.server.seen.size(), 1);
+        QCOMPARE(o.server.seen[0].count("Proxy-Authorization"), 0);
+        QCOMPARE(o.server.seen[0].count("X-Injected"), 0);
         if (!viaProxy) {
-            QCOMPARE(proxy.seen.size(), 0);
+            QCOMPARE(o.proxy.seen.size(), 0);
             return;
         }
-        QCOMPARE(proxy.seen.size(), 1);
-        const SeenRequest &hop = proxy.seen[0];
+        QCOMPARE(o.proxy.seen.size(), 1);
+        const SeenRequest &hop = o.proxy.seen[0];
         const QByteArray expectedLine =
-            tls ? "CONNECT 127.0.0.1:" + QByteArray::number(server.port())
-                : "GET " + server.url().toLatin1();
+            tls ? "CONNECT 127.0.0.1:" + QByteArray::number(o.server.port())
+                : "GET " + o.server.url().toLatin1();
         QVERIFY2(hop.line.startsWith(expectedLine), hop.line.constData());
         QCOMPARE(hop.count("X-Injected"), 0);
         QCOMPARE(hop.count("Proxy-Authorization"), sent ? 1 : 0);
@@ -762,22 +774,17 @@ private slots:
         QFETCH(bool, tls);
         QFETCH(bool, viaProxy);
         QFETCH(QStringList, atTheProxy);
-        const TestCertificate certificate = TestCertificate::load();
-        TrustTestCertificate trust(certificate.certificate);
-        ScriptedHttpServer server;
-        QVERIFY(tls ? server.start(certificate.certificate, certificate.key) : server.start());
-        server.reply = ScriptedHttpServer::page("results");
-        ScriptedProxy proxy;
-        QVERIFY(proxy.start());
+        ResultsBehindProxy o;
+        QVERIFY(o.start(tls));
         HTTPSocket socket;
         Recorder r(socket);
         if (viaProxy) {
             socket.HTTPProxyAddress = QStringLiteral("127.0.0.1");
-            socket.HTTPProxyPort = proxy.port();
+            socket.HTTPProxyPort = o.proxy.port();
             socket.SetRequestHeader(QStringLiteral("Proxy-Authorization"),
                                     QStringLiteral("Basic dTpw"));
         }
-        socket.Get(server.url());
+        socket.Get(o.server.url());
         QVERIFY(r.wait());
         QCOMPARE(r.events.last(), QStringLiteral("page 200"));
 
@@ -790,15 +797,15 @@ private slots:
         };
         const auto expected = [&](QStringList list) {
             for (QString &line : list)
-                line.replace(QLatin1String("%1"), QString::number(server.port()));
+                line.replace(QLatin1String("%1"), QString::number(o.server.port()));
             list.sort();
             return list;
         };
-        QCOMPARE(server.seen.size(), 1);
-        QCOMPARE(lines(server.seen[0]), expected(kAtTheOrigin));
-        QCOMPARE(proxy.seen.size(), viaProxy ? 1 : 0);
+        QCOMPARE(o.server.seen.size(), 1);
+        QCOMPARE(lines(o.server.seen[0]), expected(kAtTheOrigin));
+        QCOMPARE(o.proxy.seen.size(), viaProxy ? 1 : 0);
         if (viaProxy)
-            QCOMPARE(lines(proxy.seen[0]), expected(atTheProxy));
+            QCOMPARE(lines(o.proxy.seen[0]), expected(atTheProxy));
     }
 
     // A proxy that closes the connection without answering fails the request at once, not at
