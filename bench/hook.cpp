@@ -4,6 +4,7 @@
 // dump named after it, and ends the process. VANTOR_BENCH_RUN names the run: program|floor.
 #include "probe.h"
 
+#include <QAnimationDriver>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -261,9 +262,20 @@ protected:
     }
 };
 
+// The clock of the toolkit's animations, held still: the update window's busy bar turns at 60
+// frames a second of wall time, so under callgrind it would draw as many frames as the slowed
+// update lasts, a count that would not repeat. It is drawn only when something else repaints it.
+class StillAnimations : public QAnimationDriver
+{
+public:
+    // Never advanced, and its time stands at the start: no animation moves.
+    qint64 elapsed() const override { return 0; }
+};
+
 void install()
 {
     probe = new Probe;
+    (new StillAnimations)->install();
     QCoreApplication::instance()->installEventFilter(new StartWatch);
     // A blinking caret repaints on a timer, which under callgrind fires inside the slowed
     // actions at random: the counts would not repeat.

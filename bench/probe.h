@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QRegion>
 #include <QString>
@@ -49,6 +50,10 @@ private:
     QObject *m_withheld = nullptr;
     quint64 m_events = 0;
     QHash<QWidget *, QRegion> m_painted;
+    // With VANTOR_BENCH_TRACE set: each painted widget's class and name, its paints and what
+    // they covered, kept as text since a window may close and go before it is printed.
+    bool m_trace = false;
+    QMap<QString, std::pair<int, QRegion>> m_traced;
 };
 
 // The texts of every label and line edit under a widget.
