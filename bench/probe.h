@@ -31,6 +31,8 @@ public:
     // callgrind slows the action down, at a pace of wall time that would not repeat.
     void withholdTimers(QObject *object) { m_withheld = object; }
 
+    // The events delivered so far.
+    quint64 events() const { return m_events; }
     // What each widget painted since the last measure() began.
     const QHash<QWidget *, QRegion> &painted() const { return m_painted; }
     // The same, as one region of the window: what its backing store was painted in.
