@@ -4,11 +4,13 @@
 // dump named after it, and ends the process. VANTOR_BENCH_RUN names the run: program|floor.
 #include "probe.h"
 
+#include <QAnimationDriver>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -23,6 +25,34 @@ namespace {
 constexpr int kSteadyKeys = 20;
 
 Probe *probe = nullptr;
+
+// The clock of the toolkit's animations, moved by the hook alone. On the wall clock the update
+// window's busy bar, a frame every 1000/60 ms, drew under callgrind as many frames as the slowed
+// update lasted, a count that would not repeat. This clock stands still but where the hook steps
+// it, a frame at a time: 17 ms, 1000/60 rounded up to the clock's whole milliseconds, so that
+// every step reaches the next frame. Its time starts again with the animations.
+class SteppedAnimations : public QAnimationDriver
+{
+public:
+    void step()
+    {
+        m_elapsed += 17;
+        advance();
+    }
+    qint64 elapsed() const override { return m_elapsed; }
+
+protected:
+    void start() override
+    {
+        m_elapsed = 0;
+        QAnimationDriver::start();
+    }
+
+private:
+    qint64 m_elapsed = 0;
+};
+
+SteppedAnimations *animationClock = nullptr;
 
 QWidget *mainWindow()
 {
@@ -190,15 +220,66 @@ QWidget *windowWith(const char *name)
     std::_Exit(3);
 }
 
+// Counts a widget's paints.
+class PaintCount : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Delivers the posted events, and those they post in turn, until none is left: paints and
+// queued calls, but no timer and no socket, so the program goes no further meanwhile.
+void deliverPosted()
+{
+    for (quint64 before = ~quint64(0); before != probe->events();) {
+        before = probe->events();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+// The busy bar's frames, one step of the animations' clock each, painted as the event loop
+// paints them. Its first busy paint starts its animation; a step that draws no frame, or more
+// than one, ends the benchmark, as the figure would not hold what a user's screen shows.
+void paintFrames(QProgressBar *bar, int frames)
+{
+    if (!animationClock)
+        return;
+    PaintCount count;
+    bar->installEventFilter(&count);
+    deliverPosted();
+    for (int frame = 1; frame <= frames; ++frame) {
+        const int before = count.paints;
+        animationClock->step();
+        deliverPosted();
+        if (count.paints != before + 1) {
+            std::fprintf(stderr,
+                         "vantor-bench: step %d of the clock painted the busy bar %d times\n",
+                         frame, count.paints - before);
+            std::_Exit(5);
+        }
+    }
+    bar->removeEventFilter(&count);
+}
+
 // An update of the results as a user makes it: Ctrl+U opens the update window, a click on its
-// OK button sends the request, and the window closes once the results are in place.
-void updateOnline(QWidget *window)
+// OK button turns its bar busy and, after the window's pause of 200 ms, sends the request; the
+// window closes once the results are in place. The bar's frames that a user's screen shows
+// are painted right after the click, before the loop can send the request.
+void updateOnline(QWidget *window, int frames)
 {
     QApplication::setActiveWindow(window);
     QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier);
     probe->settle();
     QPointer<QWidget> update = windowWith("BottoneOK");
     QTest::mouseClick(named<QWidget>(update, "BottoneOK"), Qt::LeftButton);
+    paintFrames(named<QProgressBar>(update, "BarraStato"), frames);
     // Sleeps between the request's events, as the program does; an update that fails leaves
     // the window open, and the benchmark ends.
     QTimer::singleShot(60000, [update] {
@@ -213,12 +294,20 @@ void updateOnline(QWidget *window)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// The busy bar's frames in an update at a user's speed, as VANTOR_BENCH_WALL_CLOCK=1 with
+// VANTOR_BENCH_TRACE=1 shows them (the bar's paints but its first and its last): it turns at
+// 60 frames a second, so the window's 200 ms pause draws 12, and the first update's longer
+// request one more.
+constexpr int kFirstUpdateFrames = 13;
+constexpr int kUpdateFrames = 12;
+
 // The update over https, twice: the first loads what a run loads once, the second is counted
 // as every later one.
 void runUpdates(QWidget *window)
 {
-    probe->measure(QStringLiteral("https.first"), [&] { updateOnline(window); });
-    probe->measure(QStringLiteral("https"), [&] { updateOnline(window); });
+    probe->measure(QStringLiteral("https.first"),
+                   [&] { updateOnline(window, kFirstUpdateFrames); });
+    probe->measure(QStringLiteral("https"), [&] { updateOnline(window, kUpdateFrames); });
 }
 
 void runActions()
@@ -264,6 +353,12 @@ protected:
 void install()
 {
     probe = new Probe;
+    // VANTOR_BENCH_WALL_CLOCK leaves the toolkit's own clock, as a user's program has it: the
+    // busy bar's frames a user sees, counted by VANTOR_BENCH_TRACE.
+    if (!qEnvironmentVariableIsSet("VANTOR_BENCH_WALL_CLOCK")) {
+        animationClock = new SteppedAnimations;
+        animationClock->install();
+    }
     QCoreApplication::instance()->installEventFilter(new StartWatch);
     // A blinking caret repaints on a timer, which under callgrind fires inside the slowed
     // actions at random: the counts would not repeat.

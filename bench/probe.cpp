@@ -16,7 +16,9 @@
 #include <valgrind/callgrind.h>
 #include <valgrind/valgrind.h>
 
-Probe::Probe() : m_prefix(qEnvironmentVariable("VANTOR_BENCH_PREFIX"))
+Probe::Probe()
+    : m_prefix(qEnvironmentVariable("VANTOR_BENCH_PREFIX")),
+      m_trace(qEnvironmentVariableIsSet("VANTOR_BENCH_TRACE"))
 {
     QCoreApplication::instance()->installEventFilter(this);
     m_sinceStart.start();
@@ -28,7 +30,14 @@ bool Probe::eventFilter(QObject *watched, QEvent *event)
         return true;
     ++m_events;
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-        m_painted[static_cast<QWidget *>(watched)] += static_cast<QPaintEvent *>(event)->region();
+        const QRegion &region = static_cast<QPaintEvent *>(event)->region();
+        m_painted[static_cast<QWidget *>(watched)] += region;
+        if (m_trace) {
+            auto &[paints, covered] = m_traced[QLatin1String(watched->metaObject()->className()) +
+                                               QLatin1Char(' ') + watched->objectName()];
+            ++paints;
+            covered += region;
+        }
     }
     return false;
 }
@@ -85,6 +94,7 @@ void Probe::measure(const QString &name, const std::function<void()> &action)
 {
     settle();
     m_painted.clear();
+    m_traced.clear();
     QElapsedTimer clock;
     zero();
     clock.start();
@@ -93,12 +103,12 @@ void Probe::measure(const QString &name, const std::function<void()> &action)
     dump(name, clock.nsecsElapsed());
     if (qEnvironmentVariableIsSet("VANTOR_BENCH_CHECK"))
         checkPaints(name);
-    if (qEnvironmentVariableIsSet("VANTOR_BENCH_TRACE")) {
+    if (m_trace) {
         // What the action painted, for a reader looking for waste.
-        for (auto it = m_painted.cbegin(); it != m_painted.cend(); ++it) {
-            std::fprintf(stderr, "%s painted %s %s (%d rects)\n", qPrintable(name),
-                         it.key()->metaObject()->className(), qPrintable(it.key()->objectName()),
-                         int(it.value().rectCount()));
+        for (auto it = m_traced.cbegin(); it != m_traced.cend(); ++it) {
+            std::fprintf(stderr, "%s painted %s %d times (%d rects)\n", qPrintable(name),
+                         qPrintable(it.key()), it.value().first,
+                         int(it.value().second.rectCount()));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QRegion>
 #include <QString>
@@ -30,6 +31,8 @@ public:
     // callgrind slows the action down, at a pace of wall time that would not repeat.
     void withholdTimers(QObject *object) { m_withheld = object; }
 
+    // The events delivered so far.
+    quint64 events() const { return m_events; }
     // What each widget painted since the last measure() began.
     const QHash<QWidget *, QRegion> &painted() const { return m_painted; }
     // The same, as one region of the window: what its backing store was painted in.
@@ -49,6 +52,10 @@ private:
     QObject *m_withheld = nullptr;
     quint64 m_events = 0;
     QHash<QWidget *, QRegion> m_painted;
+    // With VANTOR_BENCH_TRACE set: each painted widget's class and name, its paints and what
+    // they covered, kept as text since a window may close and go before it is printed.
+    bool m_trace = false;
+    QMap<QString, std::pair<int, QRegion>> m_traced;
 };
 
 // The texts of every label and line edit under a widget.

@@ -108,7 +108,10 @@ unshare $user_namespace --mount --propagation private --net \
             }
         }
         export VANTOR_BENCH_RUN=program VANTOR_BENCH_HTTPS_ONLY=1
-        LD_PRELOAD="$hook" "$build/src/vantor2008" >>"$out/program.plain" 2>"$out/https.log" || {
+        # The plain run keeps the toolkit clock of wall time and traces its paints: the frames
+        # of the busy bar that a user sees, as many as the counted run paints (bench/README.md).
+        VANTOR_BENCH_WALL_CLOCK=1 VANTOR_BENCH_TRACE=1 LD_PRELOAD="$hook" "$build/src/vantor2008" \
+            >>"$out/program.plain" 2>"$out/https.log" || {
             cat "$out/https.log" >&2
             exit 1
         }
@@ -182,5 +185,12 @@ awk -v out="$out" '
     END {
         printf "instructions of every thread (GUI: of the GUI thread alone); memory in KiB of\n"
         printf "resident pages at the first complete paint; wall times are information only\n"
+        # The busy bar of the plain https run, at normal speed on the wall clock.
+        while ((getline line < (out "/https.log")) > 0) {
+            split(line, word, " ")
+            if (word[2] == "painted" && word[3] == "QProgressBar" && word[4] == "BarraStato")
+                bar = bar sprintf("%s%s %d", bar == "" ? "" : ", ", word[1], word[5])
+        }
+        printf "busy bar paints of the https updates at normal speed, without callgrind: %s\n", bar
         exit failed
     }' "$root/bench/budgets.txt"

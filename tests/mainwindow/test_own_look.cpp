@@ -3,6 +3,7 @@
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
 #include "platform/text_field.h"
+#include "support/lacking_rights.h"
 #include "support/main_window_fixture.h"
 #include "support/test_registry.h"
 
@@ -19,6 +20,16 @@
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
+
+// A desktop's style or theme that scripts/install-deps.sh installs, missing here: a developer's
+// machine skips what stands for it; in CI (CI=true) it must run, so there it fails, saying why.
+#define SKIP_FOR_WANT_OF_PACKAGE(why)                                                              \
+    do {                                                                                           \
+        const QByteArray reason = QByteArray(why) + ": run scripts/install-deps.sh.";              \
+        if (lackingrights::mustRunHere())                                                          \
+            QFAIL((reason + " CI must run this test.").constData());                               \
+        QSKIP(reason.constData());                                                                 \
+    } while (false)
 
 namespace {
 
@@ -130,6 +141,21 @@ class TestOwnLook : public QObject
     Q_OBJECT
 
 private slots:
+    // On the dark desktop's run (the gtk3 platform theme, a dark GTK theme) a missing theme
+    // would leave a light desktop, and every test here would pass without having met the dark
+    // one: its palette must reach the styles' standard palettes.
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") != QLatin1String("gtk3") ||
+            !qEnvironmentVariable("GTK_THEME").endsWith(QLatin1String(":dark")))
+            return;
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(fusion);
+        if (luminance(fusion->standardPalette().color(QPalette::Window).rgb()) > 0.3)
+            SKIP_FOR_WANT_OF_PACKAGE("the desktop theme gtk3 (qt6-gtk-platformtheme) hands "
+                                     "over no dark palette here");
+    }
+
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -153,7 +179,8 @@ private slots:
         QFETCH(bool, darkTheme);
         QStyle *desktopStyle = QStyleFactory::create(style);
         if (!desktopStyle)
-            QSKIP(qPrintable(QStringLiteral("the style %1 is not installed here").arg(style)));
+            SKIP_FOR_WANT_OF_PACKAGE(qPrintable(
+                QStringLiteral("the style %1 (adwaita-qt6) is not installed here").arg(style)));
         QApplication::setStyle(desktopStyle);
         QApplication::setPalette(darkTheme ? darkPalette() : desktopStyle->standardPalette());
         applyOwnLook();
