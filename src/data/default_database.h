@@ -14,8 +14,3 @@ QStringList defaultDatabaseLines(const App &app);
 // the default file's text. 0 when every one is in its place. Lines past the end of lines are
 // not looked at.
 int misplacedFixedLine(const QStringList &lines, const App &app);
-
-// Puts back, in lines (the results file's, from line 1), each fixed line that
-// misplacedFixedLine would find wrong: line 1 as a new file's heading, a section or group label
-// as the default file has it. Every other line stays as it is.
-void placeFixedLines(QStringList &lines, const App &app);

@@ -113,22 +113,31 @@ private slots:
         QTest::newRow("not UTF-8, Italian")
             << "IT" << 165 << QByteArray("\xff\xfe") << 0 << "non è testo UTF-8 valido";
         // A note on line 1 shifts every line; with the last one gone it still has 165.
-        QTest::newRow("a line before line 1") << "EN" << 165 << QByteArray() << 1
-                                              << "its line 1 is not the heading of a results file";
+        QTest::newRow("a line before line 1")
+            << "EN" << 165 << QByteArray() << 1 << "it has 1 line too many at its top";
         QTest::newRow("a line before line 1, 165 in all")
-            << "EN" << 164 << QByteArray() << 1 << "its line 1 is not the heading";
+            << "EN" << 164 << QByteArray() << 1 << "it has 1 line too many at its top";
         QTest::newRow("a line before line 1, Italian")
-            << "IT" << 164 << QByteArray() << 1 << "la sua riga 1 non è l’intestazione";
+            << "IT" << 164 << QByteArray() << 1 << "ha 1 riga in più in cima";
         QTest::newRow("a line among group A's")
-            << "EN" << 164 << QByteArray() << 20 << "its line 35 should read “GroupB:”";
+            << "EN" << 164 << QByteArray() << 20
+            << "its section below line 4 (“GroupA:”, group A's matches) has 1 line too many: 31 "
+               "instead of 30";
         QTest::newRow("a line among the places")
-            << "EN" << 164 << QByteArray() << 131 << "its line 134 should read “GroupB:”";
+            << "EN" << 164 << QByteArray() << 131
+            << "its section below line 129 (“GroupA:”, group A's places) has 1 line too many: 5 "
+               "instead of 4";
         QTest::newRow("a line among the knock-out scores")
             << "EN" << 164 << QByteArray() << 152
-            << "its line 158 should read “Semifinals Results:”";
+            << "its section below line 149 (“Quarter Finals Results:”, the quarter-finals' "
+               "scores) has 1 line too many: 9 instead of 8";
         QTest::newRow("a line among the final's, Italian")
             << "IT" << 164 << QByteArray() << 160
-            << "la sua riga 163 dovrebbe essere “Risultato Finale:”";
+            << "la sua sezione sotto la riga 158 (“Risultati Semifinali:”, i risultati delle "
+               "semifinali) ha 1 riga in più: 5 invece di 4";
+        QTest::newRow("1 line") << "EN" << 1 << QByteArray() << 0 << "it has 1 line instead of 165";
+        QTest::newRow("1 line, Italian")
+            << "IT" << 1 << QByteArray() << 0 << "ha 1 riga invece di 165";
     }
     void damagedFileIsToldAndKept()
     {
