@@ -512,11 +512,17 @@ bool App::ScriviDatabase()
             true);
         return false;
     }
-    // The damage is kept aside once: the lines were laid out as they were read, so this save
-    // writes them where the layout puts them and the next start finds no damage. The copy holds
-    // the file as it was.
+    // The damage is kept aside once: the lines were read where they belong, and from this save
+    // on the heading and the labels stand in their places too, so the next start finds no
+    // damage and makes no second copy. The copy holds the file as it was.
+    const bool keepingDamage = m_damaged.stamp.isValid();
     if (!keepDamagedFile())
         return false;
+    if (keepingDamage) {
+        QStringList fixed(Riga.begin() + 1, Riga.begin() + kFileLines + 1);
+        placeFixedLines(fixed, *this);
+        std::copy(fixed.cbegin(), fixed.cend(), Riga.begin() + 1);
+    }
     QStringList lines;
     for (int i = 1; i <= kFileLines; ++i)
         lines << Riga[i];

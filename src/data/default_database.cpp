@@ -139,5 +139,10 @@ QStringList defaultDatabaseLines(const App &app)
 
 int misplacedFixedLine(const QStringList &lines, const App &app)
 {
-    return firstMisplacedFixedLine(lines, defaultDatabaseLines(app), app.DocType);
+    return misplacedFixedLines(lines, defaultDatabaseLines(app), app.DocType).value(0);
+}
+
+void placeFixedLines(QStringList &lines, const App &app)
+{
+    placeFixedLines(lines, defaultDatabaseLines(app), app.DocType);
 }

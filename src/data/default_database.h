@@ -14,3 +14,8 @@ QStringList defaultDatabaseLines(const App &app);
 // the default file's text. 0 when every one is in its place. Lines past the end of lines are
 // not looked at.
 int misplacedFixedLine(const QStringList &lines, const App &app);
+
+// Puts in lines (the results file's, from line 1) the heading and each label where
+// misplacedFixedLine finds another line: line 1 as a new file's heading, a label as the default
+// file has it. Every other line stays as it is.
+void placeFixedLines(QStringList &lines, const App &app);

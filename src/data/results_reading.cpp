@@ -51,6 +51,16 @@ int sectionOfLabel(int line)
     return -1;
 }
 
+// Every fixed line in its place, or none to be found: the lines are taken where they stand,
+// and a short file lacks only its last ones.
+void takeWhereTheyStand(const QStringList &file, ResultsReading &reading)
+{
+    for (int i = 0; i < std::min<qsizetype>(file.size(), kFileLines); ++i)
+        reading.lines[i] = file.at(i);
+    if (reading.lineCount < kFileLines)
+        reading.missingFrom = int(reading.lineCount + 1);
+}
+
 class Reader
 {
 public:
@@ -167,15 +177,15 @@ void Reader::findLabels()
 }
 
 // The lines between the labels of sections a and c (the sections between having none) are
-// exactly theirs, the labels' places included: another line stands where each label belongs.
+// exactly theirs, the labels' places included: another line stands where each label belongs,
+// and stays there until a save puts the label in its place.
 void Reader::placeByLayout(int a, int c, qsizetype from)
 {
     for (int line = sectionLine(a) + 1; line < sectionLine(c); ++line) {
         const qsizetype at = from + (line - sectionLine(a) - 1);
         if (const int s = sectionOfLabel(line); s > 0)
             m_reading.sections << SectionFinding{SectionFinding::LabelMisread, s, int(at + 1)};
-        else
-            m_out[line - 1] = m_file.at(at);
+        m_out[line - 1] = m_file.at(at);
     }
 }
 
@@ -321,6 +331,9 @@ void Reader::readLeadingLines(int b)
     }
     const qsizetype withLabels = sectionLine(b) - sectionLine(1);
     const qsizetype withoutLabels = withLabels - (b - 1);
+    // Line 1 stands where the heading belongs, until a save puts a heading there.
+    if (end > 0)
+        m_out[0] = m_file.at(0);
     if (b == 1 || end == 0) {
         m_reading.headingMissing = end == 0;
         m_reading.lineOneNotHeading = end > 0;
@@ -334,6 +347,8 @@ void Reader::readLeadingLines(int b)
     const bool lost = !replaced && (end == withLabels || end == withoutLabels);
     m_reading.headingMissing = lost;
     m_reading.lineOneNotHeading = !lost;
+    if (lost)
+        m_out[0] = m_defaults.first();
     if (replaced)
         readRun(0, b, 1, end - 1);
     else
@@ -346,15 +361,11 @@ void Reader::read()
     int b = 1;
     while (b < kSections && m_at[b] < 0)
         ++b;
+    // Without a label there is nothing to read by: the lines are taken where they stand.
     if (b == kSections) {
         m_reading.noLabels = true;
-        m_reading.fromSchedule = true;
-        for (qsizetype i = 0; i < m_file.size(); ++i) {
-            if (fits(1, m_file.at(i))) {
-                takeHeading(i);
-                break;
-            }
-        }
+        m_reading.lineOneNotHeading = !fits(1, m_file.first());
+        takeWhereTheyStand(m_file, m_reading);
         return;
     }
     readLeadingLines(b);
@@ -373,19 +384,28 @@ void Reader::read()
 
 } // namespace
 
-int firstMisplacedFixedLine(const QStringList &lines, const QStringList &defaults,
-                            const QString &docType)
+QList<int> misplacedFixedLines(const QStringList &lines, const QStringList &defaults,
+                               const QString &docType)
 {
+    QList<int> misplaced;
     if (lines.isEmpty())
-        return 0;
+        return misplaced;
     if (!sameLabel(lineField(lines.first(), 3), docType))
-        return 1;
+        misplaced << 1;
     for (const int line : kHeadingLines) {
         if (line <= lines.size() && line <= defaults.size() &&
             !sameLabel(lines.at(line - 1), defaults.at(line - 1)))
-            return line;
+            misplaced << line;
     }
-    return 0;
+    return misplaced;
+}
+
+void placeFixedLines(QStringList &lines, const QStringList &defaults, const QString &docType)
+{
+    for (const int line : misplacedFixedLines(lines, defaults, docType)) {
+        if (line <= defaults.size())
+            lines[line - 1] = defaults.at(line - 1);
+    }
 }
 
 ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules &rules)
@@ -400,16 +420,10 @@ ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules
         --reading.lineCount;
 
     Reader reader(file, rules, reading);
-    if (firstMisplacedFixedLine(file.mid(0, reading.lineCount), rules.defaults, rules.docType) ==
-        0) {
-        // Every fixed line in its place: the lines are where the layout puts them, and a short
-        // file lacks only its last ones.
-        for (int i = 0; i < std::min<qsizetype>(file.size(), kFileLines); ++i)
-            reading.lines[i] = file.at(i);
-        if (reading.lineCount < kFileLines)
-            reading.missingFrom = int(reading.lineCount + 1);
-        return reading;
-    }
-    reader.read();
+    if (misplacedFixedLines(file.mid(0, reading.lineCount), rules.defaults, rules.docType)
+            .isEmpty())
+        takeWhereTheyStand(file, reading);
+    else
+        reader.read();
     return reading;
 }

@@ -45,7 +45,7 @@ struct ResultsReading
     bool lineOneNotHeading = false; // no heading, another line in its place
     qsizetype linesAtTop = 0;       // lines above "Active group:" besides the heading
     QList<SectionFinding> sections; // in file order
-    bool noLabels = false;          // not one section label in it
+    bool noLabels = false;          // not one label in it: its lines are taken where they stand
     bool shifted = false;           // sections stood off their places, read from their labels
     int missingFrom = 0;            // a file cut short: the first line it lacks; 0 for none
     bool fromSchedule = false;      // lines that could not be placed are the schedule's
@@ -59,15 +59,20 @@ struct ResultsReading
 };
 
 // lines: the file split at its line ends (a line end after the last line starts no further
-// line). A file whose heading and labels stand in their places is read line for line, and the
-// lines a short one lacks are the schedule's. Any other is read by its labels; of a section
-// with lines added or lost inside, only the lines whose place is certain are taken, and the
-// others are the schedule's (team names, kick-offs and venues, no scores, no places).
+// line). A file whose heading and labels stand in their places, or that holds no label at all,
+// is read line for line, and the lines a short one lacks are the schedule's. Any other is read
+// by its labels; of a section with lines added or lost inside, only the lines whose place is
+// certain are taken, and the others are the schedule's (team names, kick-offs and venues, no
+// scores, no places). A line that stands where the heading or a label belongs is kept as it
+// is: placeFixedLines puts the right one there.
 ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules &rules);
 
-// The first line, of those whose place the layout fixes, that does not hold what it must: line
-// 1 when the heading's third field is not the kind tag, else the first label that is not the
-// one of defaults. 0 when every one is in its place. Lines past the end of lines are not
-// looked at.
-int firstMisplacedFixedLine(const QStringList &lines, const QStringList &defaults,
-                            const QString &docType);
+// The lines, of those whose place the layout fixes, that do not hold what they must, in
+// order: line 1 when the heading's third field is not the kind tag, and each label that is not
+// the one of defaults. Lines past the end of lines are not looked at.
+QList<int> misplacedFixedLines(const QStringList &lines, const QStringList &defaults,
+                               const QString &docType);
+
+// Puts in lines, in the place of each fixed line that misplacedFixedLines finds, that line of
+// defaults: line 1 as a new file's heading, a label as the layout has it.
+void placeFixedLines(QStringList &lines, const QStringList &defaults, const QString &docType);

@@ -165,16 +165,15 @@ private slots:
             << "EN" << LineEdits{added(1)} + lostLines(149, 165)
             << QStringList{"1 at top", "shifted", "missing from 149"}
             << QList<int>{150, 151, 152, 153, 154, 155, 156, 157, 159, 160, 161, 162, 164, 165};
+        // Nothing to read by: the lines are taken where they stand, as the layout has them.
         LineEdits noLabels;
         for (const int line : kHeadingLines)
             noLabels << changed(line, QStringLiteral("my note"));
-        QList<int> data;
-        for (int line = 2; line <= kFileLines; ++line) {
-            if (!isLabelLine(line))
-                data << line;
-        }
         QTest::newRow("no label at all")
-            << "EN" << noLabels << QStringList{"no labels", "from schedule"} << data;
+            << "EN" << noLabels << QStringList{"no labels"} << QList<int>();
+        QTest::newRow("no label at all, nor a heading")
+            << "EN" << noLabels + LineEdits{changed(1, QStringLiteral("my note"))}
+            << QStringList{"line 1 not heading", "no labels"} << QList<int>();
     }
     void readsEachSectionBelowItsLabel()
     {
@@ -189,24 +188,29 @@ private slots:
             readResultsLines(editedLines(filled, edits) << QString(), t.app.resultsFileRules());
         QCOMPARE(toldOf(reading), told);
         QCOMPARE(reading.lines.size(), kFileLines);
-        for (int line = 1; line <= kFileLines; ++line) {
+        for (int line = 2; line <= kFileLines; ++line) {
+            if (isLabelLine(line))
+                continue;
             const QString expected =
                 fromSchedule.contains(line) ? schedule.at(line - 1) : filled.at(line - 1);
             const QString &read = reading.lines.at(line - 1);
-            // A label keeps its spelling in the file.
-            if (isLabelLine(line))
-                QVERIFY2(sameLabel(read, expected), qPrintable(QString::number(line) + read));
-            else
-                QVERIFY2(read == expected,
-                         qPrintable(QStringLiteral("line %1 is \"%2\", not \"%3\"")
-                                        .arg(line)
-                                        .arg(read, expected)));
+            QVERIFY2(
+                read == expected,
+                qPrintable(
+                    QStringLiteral("line %1 is \"%2\", not \"%3\"").arg(line).arg(read, expected)));
         }
-        // What is read stands in its place: read again, it is a whole file.
+        // With the heading and the labels put in their places, what was read is a whole file.
+        QStringList placed = reading.lines;
+        placeFixedLines(placed, schedule, t.app.DocType);
         const ResultsReading again =
-            readResultsLines(reading.lines + QStringList{QString()}, t.app.resultsFileRules());
+            readResultsLines(placed + QStringList{QString()}, t.app.resultsFileRules());
         QCOMPARE(toldOf(again), QStringList());
-        QCOMPARE(again.lines, reading.lines);
+        QCOMPARE(again.lines, placed);
+        for (int line = 1; line <= kFileLines; ++line) {
+            if (line == 1 || isLabelLine(line))
+                QVERIFY2(sameLabel(placed.at(line - 1), filled.at(line - 1)),
+                         qPrintable(placed.at(line - 1)));
+        }
     }
 };
 
