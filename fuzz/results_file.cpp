@@ -141,8 +141,12 @@ void startOn(Fixture &fixture, const QByteArray &bytes, bool storeReachable)
         FUZZ_CHECK(a.ProxyPassword == decoded, a.ProxyPassword);
         FUZZ_CHECK(a.PasswordOnlyForThisRun == keptInFile, a.Riga[3]);
         FUZZ_CHECK(lineField(a.Riga[3], 5) == (keptInFile ? oldField : QString()), a.Riga[3]);
-        FUZZ_CHECK(lineField(fileLines(a).value(2), 5) == (keptInFile ? oldField : QString()),
-                   fileLines(a).value(2));
+        // Kept, the file stays as it was, its settings line wherever it stands; taken, the file
+        // is rewritten in the layout, without it.
+        if (keptInFile)
+            FUZZ_CHECK(fileBytes(a) == bytes, QStringLiteral("the file keeping it changed"));
+        else
+            FUZZ_CHECK(lineField(fileLines(a).value(2), 5).isEmpty(), fileLines(a).value(2));
     }
 
     // What a save writes, the next start reads back unchanged, and quietly: the read put every
