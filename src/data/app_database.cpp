@@ -221,13 +221,10 @@ QStringList placesTold(const App &a, const ResultsReading &reading, const QStrin
         told << a.inLanguage(QStringLiteral("its line 1 is not the heading of a results file"),
                              QStringLiteral("la sua riga 1 non è l’intestazione di un file dei "
                                             "risultati"));
-    if (reading.linesAtTop == 1)
-        told << a.inLanguage(QStringLiteral("it has 1 line too many at its top"),
-                             QStringLiteral("ha 1 riga in più in cima"));
-    else if (reading.linesAtTop > 1)
-        told << a.inLanguage(QStringLiteral("it has %1 lines too many at its top"),
-                             QStringLiteral("ha %1 righe in più in cima"))
-                    .arg(reading.linesAtTop);
+    if (reading.linesAtTop > 0)
+        told << a.inLanguage(QStringLiteral("it has %1 too many at its top"),
+                             QStringLiteral("ha %1 in più in cima"))
+                    .arg(linesText(a, reading.linesAtTop));
     for (const SectionFinding &finding : reading.sections) {
         const QString label = defaults.value(results::sectionLine(finding.section) - 1);
         const QString name = sectionName(a, finding.section);

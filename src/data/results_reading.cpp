@@ -80,6 +80,7 @@ private:
     bool fits(int line, const QString &text) const;
     void findLabels();
     void readRun(int a, int c, qsizetype from, qsizetype n);
+    bool dataFit(int a, int c, qsizetype from, bool withLabels) const;
     void placeByLayout(int a, int c, qsizetype from);
     void placeWithoutLabels(int a, int c, qsizetype from);
     void placeCertainLines(int s, qsizetype from, qsizetype n);
@@ -176,6 +177,22 @@ void Reader::findLabels()
     }
 }
 
+// Whether the lines from from, taken as sections a to c's below a's label (with lines where
+// the labels between belong, or without), each have the form of its kind.
+bool Reader::dataFit(int a, int c, qsizetype from, bool withLabels) const
+{
+    qsizetype at = from;
+    for (int line = sectionLine(a) + 1; line < sectionLine(c); ++line) {
+        if (sectionOfLabel(line) > 0) {
+            at += withLabels ? 1 : 0;
+            continue;
+        }
+        if (!fits(line, m_file.at(at++)))
+            return false;
+    }
+    return true;
+}
+
 // The lines between the labels of sections a and c (the sections between having none) are
 // exactly theirs, the labels' places included: another line stands where each label belongs,
 // and stays there until a save puts the label in its place.
@@ -266,9 +283,11 @@ void Reader::readRun(int a, int c, qsizetype from, qsizetype n)
     // Blank lines after the last one the layout has are no lines of it.
     while (atEnd && n > withLabels && m_file.at(from + n - 1).isEmpty())
         --n;
-    if (n == withLabels) {
+    // Where labels are missing, the counts alone could meet by chance (a label lost and a line
+    // added): the lines must also read as what they would be.
+    if (n == withLabels && (c == a + 1 || dataFit(a, c, from, true))) {
         placeByLayout(a, c, from);
-    } else if (n == withoutLabels && c > a + 1) {
+    } else if (n == withoutLabels && c > a + 1 && dataFit(a, c, from, false)) {
         placeWithoutLabels(a, c, from);
     } else if (atEnd && n < withLabels) {
         // The file ends early: what there is of section a stands in its place.

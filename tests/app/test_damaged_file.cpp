@@ -369,6 +369,27 @@ private slots:
             << "its section below line 139 (“GroupC:”, group C's places) has 1 line too many: 5 "
                "instead of 4"
             << QList<int>{140, 141, 142, 143};
+        QList<int> groupCGoals;
+        QList<int> groupDGoals;
+        for (int k = 0; k < results::kMatchesPerGroup; ++k) {
+            groupCGoals << results::matchLine(3, k, results::HomeGoals)
+                        << results::matchLine(3, k, results::AwayGoals);
+            groupDGoals << results::matchLine(4, k, results::HomeGoals)
+                        << results::matchLine(4, k, results::AwayGoals);
+        }
+        QTest::newRow("a label lost, a line added below it")
+            << "EN" << LineEdits{lost(97), added(100, QStringLiteral("9"))}
+            << "its line “GroupD:” above group D's matches is missing, and group D's matches "
+               "could not be found without it"
+            << groupDGoals;
+        QTest::newRow("a label lost, a line added below it, a line above changed, Italian")
+            << "IT"
+            << LineEdits{lost(97), added(100, QStringLiteral("9")),
+                         changed(70, QStringLiteral("x"))}
+            << "la sua sezione sotto la riga 66 (“GruppoC:”, le partite del gruppo C) ha potuto "
+               "essere letta solo in parte; manca la sua riga “GruppoD:” sopra le partite del "
+               "gruppo D, e senza di essa non è stato possibile ritrovare le partite del gruppo D"
+            << groupCGoals + groupDGoals;
     }
     void damagedSectionIsNamed()
     {

@@ -165,6 +165,24 @@ private slots:
             << "EN" << LineEdits{added(1)} + lostLines(149, 165)
             << QStringList{"1 at top", "shifted", "missing from 149"}
             << QList<int>{150, 151, 152, 153, 154, 155, 156, 157, 159, 160, 161, 162, 164, 165};
+        // A label lost and a line added below it: the count alone would take a line of group
+        // D's for its label.
+        QList<int> groupDGoals;
+        for (int k = 0; k < kMatchesPerGroup; ++k)
+            groupDGoals << matchLine(4, k, HomeGoals) << matchLine(4, k, AwayGoals);
+        QTest::newRow("a label lost, a line added below it")
+            << "EN" << LineEdits{lost(97), added(100, QStringLiteral("9"))}
+            << QStringList{"label unplaced 5", "from schedule"} << groupDGoals;
+        // Group C's lines read from its label as far as they are what they would be.
+        QList<int> fromGroupCsFirstGoal;
+        for (int k = 0; k < kMatchesPerGroup; ++k)
+            fromGroupCsFirstGoal << matchLine(3, k, HomeGoals) << matchLine(3, k, AwayGoals);
+        QTest::newRow("a label lost, a line added below it, a line above changed")
+            << "EN"
+            << LineEdits{lost(97), added(100, QStringLiteral("9")),
+                         changed(70, QStringLiteral("x"))}
+            << QStringList{"in part 4 at 66", "label unplaced 5", "from schedule"}
+            << fromGroupCsFirstGoal + groupDGoals;
         // Nothing to read by: the lines are taken where they stand, as the layout has them.
         LineEdits noLabels;
         for (const int line : kHeadingLines)
