@@ -3,6 +3,7 @@
 #include "fuzz_support.h"
 
 #include "app/app.h"
+#include "data/default_database.h"
 #include "data/results_layout.h"
 #include "data/settings_line.h"
 #include "memory_credential_store.h"
@@ -140,13 +141,17 @@ void startOn(Fixture &fixture, const QByteArray &bytes, bool storeReachable)
         FUZZ_CHECK(a.ProxyPassword == decoded, a.ProxyPassword);
         FUZZ_CHECK(a.PasswordOnlyForThisRun == keptInFile, a.Riga[3]);
         FUZZ_CHECK(lineField(a.Riga[3], 5) == (keptInFile ? oldField : QString()), a.Riga[3]);
-        FUZZ_CHECK(lineField(fileLines(a).value(2), 5) == (keptInFile ? oldField : QString()),
-                   fileLines(a).value(2));
+        // Kept, the file stays as it was, its settings line wherever it stands; taken, the file
+        // is rewritten in the layout, without it.
+        if (keptInFile)
+            FUZZ_CHECK(fileBytes(a) == bytes, QStringLiteral("the file keeping it changed"));
+        else
+            FUZZ_CHECK(lineField(fileLines(a).value(2), 5).isEmpty(), fileLines(a).value(2));
     }
 
-    // What a save writes, the next start reads back unchanged, and quietly: the save that keeps
-    // a damaged file aside puts the fixed lines (line 1 and the labels) in their places and
-    // changes nothing else.
+    // What a save writes, the next start reads back unchanged, and quietly: the read put every
+    // other line where it belongs, and the save that keeps a damaged file aside puts the fixed
+    // lines (line 1 and the labels) in their places and changes nothing else.
     std::array<QString, App::kFileLines + 1> saved;
     a.AggiornaRigaImpostazioni();
     for (int i = 1; i <= App::kFileLines; ++i)
@@ -164,6 +169,9 @@ void startOn(Fixture &fixture, const QByteArray &bytes, bool storeReachable)
                                   .arg(saved[i], a.Riga[i]));
         saved[i] = a.Riga[i];
     }
+    FUZZ_CHECK(misplacedFixedLine(QStringList(saved.cbegin() + 1, saved.cend()), a) == 0,
+               QStringLiteral("the save left line %1 out of its place")
+                   .arg(misplacedFixedLine(QStringList(saved.cbegin() + 1, saved.cend()), a)));
     a.startUpNotices.clear();
     FUZZ_CHECK(readChecked(a), a.lastFileError());
     FUZZ_CHECK(a.startUpNotices.isEmpty(), a.startUpNotices.join(QLatin1Char('\n')));

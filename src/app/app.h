@@ -2,6 +2,7 @@
 
 #include "data/language.h"
 #include "data/results_layout.h"
+#include "data/results_reading.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -162,6 +163,10 @@ public:
     // lastFileError() then says why not. Every operation on the results file starts with it.
     bool prepareDataFolder();
 
+    // Our own: what the reader of the results file needs of this program: the labels and the
+    // schedule of its language, the kind tag, the undetermined team and the month names.
+    ResultsFileRules resultsFileRules() const;
+
     // Our own: the largest results file read; the real one is some ten kilobytes.
     static constexpr qint64 kLargestFile = 1024 * 1024;
 
@@ -186,7 +191,7 @@ public:
 private:
     void removeSaveLeftovers();
     bool setAsideTooLargeFile(QString &reason);
-    void noteDamage(const QByteArray &bytes, const QStringList &lines);
+    void noteDamage(const QByteArray &bytes, const ResultsReading &reading);
     bool keepDamagedFile();
     void storePassword();
     bool keepsLegacyPassword() const;

@@ -4,6 +4,8 @@
 #include "platform/credential_store.h"
 #include "platform/text.h"
 #include "platform/whole_file.h"
+#include "results_layout.h"
+#include "results_reading.h"
 #include "settings_line.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <cstdlib>
 #include <functional>
 
 QString App::inLanguage(const QString &english, const QString &italian) const
@@ -129,69 +132,219 @@ bool nameTaken(const QString &path)
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 
-// Puts something under the first free name of a damaged copy from stamp on: make(path, reason)
-// makes it there, and fails when the name is taken meanwhile, and the next name is then tried.
-// copyPath is the name used, or the last one tried; false with the reason (naming a read-only
-// folder as such) when a free name could not be taken.
-bool atFirstFreeCopyName(const App &a, QDateTime stamp,
-                         const std::function<bool(const QString &, QString &)> &make,
-                         QString &copyPath, QString &reason)
+// The first damaged copy's name from stamp on that nothing holds yet, and its moment.
+QDateTime firstFreeCopyStamp(const App &a, QDateTime stamp)
 {
     // Every name passed over is taken, and the folder holds a finite number of them.
-    for (;; stamp = stamp.addSecs(1)) {
-        copyPath = damagedCopyPath(a, stamp);
-        if (nameTaken(copyPath))
-            continue;
-        if (make(copyPath, reason))
-            return true;
-        // Taken between the look and the making: the next name serves.
-        if (!nameTaken(copyPath))
-            break;
-    }
-    nameReadOnlyFolder(a, copyPath, reason);
-    return false;
+    while (nameTaken(damagedCopyPath(a, stamp)))
+        stamp = stamp.addSecs(1);
+    return stamp;
 }
 
-// The lines a file split at its line ends holds: the last line end closes the last line; it
-// does not open one more.
-qsizetype heldLines(const QStringList &lines)
+// Where something was put under a damaged copy's name: the name, or the last one tried and
+// why nothing could be put there.
+struct CopyPlacement
 {
-    return lines.size() - (lines.constLast().isEmpty() ? 1 : 0);
+    QString path;
+    QString failure; // empty when it was put there
+};
+
+// Puts something under the first free name of a damaged copy from stamp on: make(path, reason)
+// makes it there, and fails when the name is taken meanwhile, and the next free name is then
+// tried. A read-only folder is named as such in the failure.
+CopyPlacement atFirstFreeCopyName(const App &a, QDateTime stamp,
+                                  const std::function<bool(const QString &, QString &)> &make)
+{
+    CopyPlacement placement;
+    for (;; stamp = stamp.addSecs(1)) {
+        stamp = firstFreeCopyStamp(a, stamp);
+        placement.path = damagedCopyPath(a, stamp);
+        placement.failure.clear();
+        if (make(placement.path, placement.failure))
+            return placement;
+        // Taken between the look and the making: the next name serves.
+        if (!nameTaken(placement.path))
+            break;
+    }
+    nameReadOnlyFolder(a, placement.path, placement.failure);
+    return placement;
+}
+
+// How a section is called in a message, with the section numbering of the results layout.
+QString sectionName(const App &a, int section)
+{
+    using namespace results;
+    if (section >= FirstMatchesSection && section < StandingsSection)
+        return a
+            .inLanguage(QStringLiteral("group %1's matches"),
+                        QStringLiteral("le partite del gruppo %1"))
+            .arg(QLatin1Char('A' + (section - FirstMatchesSection)));
+    if (section >= FirstPlacesSection && section < QuarterFinalsSection)
+        return a
+            .inLanguage(QStringLiteral("group %1's places"),
+                        QStringLiteral("la classifica del gruppo %1"))
+            .arg(QLatin1Char('A' + (section - FirstPlacesSection)));
+    switch (section) {
+    case SettingsSection:
+        return a.inLanguage(QStringLiteral("the settings line"),
+                            QStringLiteral("la riga delle impostazioni"));
+    case StandingsSection:
+        return a.inLanguage(QStringLiteral("the standings"), QStringLiteral("le classifiche"));
+    case QuarterFinalsSection:
+        return a.inLanguage(QStringLiteral("the quarter-finals' scores"),
+                            QStringLiteral("i risultati dei quarti di finale"));
+    case SemiFinalsSection:
+        return a.inLanguage(QStringLiteral("the semi-finals' scores"),
+                            QStringLiteral("i risultati delle semifinali"));
+    default:
+        return a.inLanguage(QStringLiteral("the final's score"),
+                            QStringLiteral("il risultato della finale"));
+    }
+}
+
+// "1 line", "2 lines".
+QString linesText(const App &a, qsizetype count)
+{
+    return count == 1
+               ? a.inLanguage(QStringLiteral("1 line"), QStringLiteral("1 riga"))
+               : a.inLanguage(QStringLiteral("%1 lines"), QStringLiteral("%1 righe")).arg(count);
+}
+
+// What did not stand where the layout has it, as the message's list says it.
+QStringList placesTold(const App &a, const ResultsReading &reading, const QStringList &defaults)
+{
+    QStringList told;
+    if (reading.headingMissing)
+        told << a.inLanguage(QStringLiteral("its heading, line 1, is missing"),
+                             QStringLiteral("manca la sua intestazione, la riga 1"));
+    if (reading.lineOneNotHeading)
+        told << a.inLanguage(QStringLiteral("its line 1 is not the heading of a results file"),
+                             QStringLiteral("la sua riga 1 non è l’intestazione di un file dei "
+                                            "risultati"));
+    if (reading.linesAtTop > 0)
+        told << a.inLanguage(QStringLiteral("it has %1 too many at its top"),
+                             QStringLiteral("ha %1 in più in cima"))
+                    .arg(linesText(a, reading.linesAtTop));
+    for (const SectionFinding &finding : reading.sections) {
+        const QString label = defaults.value(results::sectionLine(finding.section) - 1);
+        const QString name = sectionName(a, finding.section);
+        switch (finding.kind) {
+        case SectionFinding::LabelMissing:
+            told << a.inLanguage(QStringLiteral("its line “%1” above %2 is missing"),
+                                 QStringLiteral("manca la sua riga “%1” sopra %2"))
+                        .arg(label, name);
+            break;
+        case SectionFinding::LabelMissingUnplaced:
+            told << a.inLanguage(QStringLiteral("its line “%1” above %2 is missing, and %2 "
+                                                "could not be found without it"),
+                                 QStringLiteral("manca la sua riga “%1” sopra %2, e senza di "
+                                                "essa non è stato possibile ritrovare %2"))
+                        .arg(label, name);
+            break;
+        case SectionFinding::LabelMisread:
+            told << a.inLanguage(QStringLiteral("its line %1 should read “%2”"),
+                                 QStringLiteral("la sua riga %1 dovrebbe essere “%2”"))
+                        .arg(finding.fileLine)
+                        .arg(label);
+            break;
+        case SectionFinding::LineCount: {
+            const qsizetype size = results::sectionSize(finding.section);
+            const QString many =
+                finding.lines > size
+                    ? a.inLanguage(QStringLiteral("%1 too many"), QStringLiteral("%1 in più"))
+                    : a.inLanguage(QStringLiteral("%1 too few"), QStringLiteral("%1 in meno"));
+            told << a.inLanguage(QStringLiteral("its section below line %1 (“%2”, %3) has %4: "
+                                                "%5 instead of %6"),
+                                 QStringLiteral("la sua sezione sotto la riga %1 (“%2”, %3) ha "
+                                                "%4: %5 invece di %6"))
+                        .arg(QString::number(finding.fileLine), label, name,
+                             many.arg(linesText(a, std::abs(finding.lines - size))),
+                             QString::number(finding.lines), QString::number(size));
+            break;
+        }
+        case SectionFinding::ReadInPart:
+            told << a.inLanguage(QStringLiteral("its section below line %1 (“%2”, %3) could be "
+                                                "read only in part"),
+                                 QStringLiteral("la sua sezione sotto la riga %1 (“%2”, %3) ha "
+                                                "potuto essere letta solo in parte"))
+                        .arg(QString::number(finding.fileLine), label, name);
+            break;
+        }
+    }
+    if (reading.noLabels)
+        told << a.inLanguage(QStringLiteral("it holds none of the labels of a results file's "
+                                            "sections"),
+                             QStringLiteral("non contiene nessuna delle etichette delle sezioni "
+                                            "di un file dei risultati"));
+    if (reading.shifted)
+        told << a.inLanguage(QStringLiteral("its sections stand out of their places, so each was "
+                                            "read from below its own label"),
+                             QStringLiteral("le sue sezioni sono fuori posto, quindi ognuna è "
+                                            "stata letta sotto la propria etichetta"));
+    return told;
+}
+
+// What of the schedule stands in for lines that could not be read, as a sentence of its own.
+QString scheduleTold(const App &a, const ResultsReading &reading)
+{
+    if (reading.fromSchedule)
+        return a.inLanguage(QStringLiteral(" The lines that could not be read in their places "
+                                           "are taken from the program's own schedule: team "
+                                           "names, kick-off times and venues, without scores."),
+                            QStringLiteral(" Le righe che non si sono potute leggere al loro "
+                                           "posto sono prese dal calendario del programma: "
+                                           "squadre, orari e sedi delle partite, senza "
+                                           "risultati."));
+    if (reading.missingFrom == App::kFileLines)
+        return a
+            .inLanguage(QStringLiteral(" Its missing line %1 is taken from the program's "
+                                       "own schedule: team names, kick-off times and "
+                                       "venues, without scores."),
+                        QStringLiteral(" La riga mancante, la %1, è presa dal calendario del "
+                                       "programma: squadre, orari e sedi delle partite, "
+                                       "senza risultati."))
+            .arg(App::kFileLines);
+    if (reading.missingFrom > 0)
+        return a
+            .inLanguage(QStringLiteral(" Its missing lines %1 to %2 are taken from the "
+                                       "program's own schedule: team names, kick-off times "
+                                       "and venues, without scores."),
+                        QStringLiteral(" Le righe mancanti, dalla %1 alla %2, sono prese dal "
+                                       "calendario del programma: squadre, orari e sedi "
+                                       "delle partite, senza risultati."))
+            .arg(reading.missingFrom)
+            .arg(App::kFileLines);
+    return {};
 }
 
 } // namespace
 
-// The file is read as it stands; one that is short of lines or has more, whose fixed lines are
+ResultsFileRules App::resultsFileRules() const
+{
+    return {defaultDatabaseLines(*this), DocType, DaStabilireTxt,
+            [this](const QString &month) { return NumeroMese(month); }};
+}
+
+// The file is read as it stands; one that is short of lines or has more, whose sections stand
 // out of their places, holds NUL bytes or is not UTF-8 is told about once the main window
 // shows, and kept as it is beside the new one at the first save, so a file damaged outside the
 // program is not lost to it unseen.
-void App::noteDamage(const QByteArray &bytes, const QStringList &lines)
+void App::noteDamage(const QByteArray &bytes, const ResultsReading &reading)
 {
-    // Blank lines after the last one the layout has hold nothing that a save would lose.
-    qsizetype lineCount = heldLines(lines);
-    while (lineCount > kFileLines && lines.at(lineCount - 1).isEmpty())
-        --lineCount;
     QStringDecoder utf8(QStringDecoder::Utf8);
     [[maybe_unused]] const QString decoded = utf8(bytes);
 
     QStringList damage;
-    if (lineCount != kFileLines)
+    if (reading.lineCount == 1)
+        damage << inLanguage(QStringLiteral("it has 1 line instead of %1"),
+                             QStringLiteral("ha 1 riga invece di %1"))
+                      .arg(App::kFileLines);
+    else if (reading.lineCount != kFileLines)
         damage << inLanguage(QStringLiteral("it has %1 lines instead of %2"),
                              QStringLiteral("ha %1 righe invece di %2"))
-                      .arg(lineCount)
-                      .arg(kFileLines);
-    if (const int misplaced = misplacedFixedLine(lines.mid(0, lineCount), *this); misplaced == 1)
-        damage << inLanguage(QStringLiteral("its line 1 is not the heading of a results file, so "
-                                            "its lines are out of their places"),
-                             QStringLiteral("la sua riga 1 non è l’intestazione di un file dei "
-                                            "risultati: le sue righe sono fuori posto"));
-    else if (misplaced > 1)
-        damage << inLanguage(QStringLiteral("its line %1 should read “%2”, so its lines are out "
-                                            "of their places"),
-                             QStringLiteral("la sua riga %1 dovrebbe essere “%2”: le sue righe "
-                                            "sono fuori posto"))
-                      .arg(misplaced)
-                      .arg(defaultDatabaseLines(*this).value(misplaced - 1));
+                      .arg(reading.lineCount)
+                      .arg(App::kFileLines);
+    damage << placesTold(*this, reading, defaultDatabaseLines(*this));
     if (bytes.contains('\0'))
         damage << inLanguage(QStringLiteral("it holds NUL bytes"),
                              QStringLiteral("contiene byte NUL"));
@@ -204,21 +357,7 @@ void App::noteDamage(const QByteArray &bytes, const QStringList &lines)
     // The copy's name is taken at the save, the first free one from this moment on; this is
     // the one it will have unless another file takes it first.
     const QDateTime stamp = Clock::current().now();
-    QDateTime free = stamp;
-    while (nameTaken(damagedCopyPath(*this, free)))
-        free = free.addSecs(1);
     m_damaged = {bytes, stamp};
-
-    QString missing;
-    if (lineCount < kFileLines)
-        missing = inLanguage(QStringLiteral(" Its missing lines %1 to %2 are taken from the "
-                                            "program's own schedule: team names, kick-off "
-                                            "times and venues, without scores."),
-                             QStringLiteral(" Le righe mancanti, dalla %1 alla %2, sono prese dal "
-                                            "calendario del programma: squadre, orari e sedi "
-                                            "delle partite, senza risultati."))
-                      .arg(lineCount + 1)
-                      .arg(kFileLines);
     startUpNotices << inLanguage(QStringLiteral("The results file “%1” looks damaged: %2. What "
                                                 "could be read of it is shown.%3 Before anything "
                                                 "is saved over it, the file as it is now will be "
@@ -230,8 +369,9 @@ void App::noteDamage(const QByteArray &bytes, const QStringList &lines)
                                                 "com’è ora sarà conservato come “%4”, o col primo "
                                                 "nome libero di quel tipo se quello fosse preso."))
                           .arg(QDir::toNativeSeparators(databasePath()),
-                               damage.join(QStringLiteral("; ")), missing,
-                               QDir::toNativeSeparators(damagedCopyPath(*this, free)));
+                               damage.join(QStringLiteral("; ")), scheduleTold(*this, reading),
+                               QDir::toNativeSeparators(
+                                   damagedCopyPath(*this, firstFreeCopyStamp(*this, stamp))));
 }
 
 // The damaged file's bytes go beside it, under the first free name, before anything replaces
@@ -241,11 +381,11 @@ bool App::keepDamagedFile()
     if (!m_damaged.stamp.isValid())
         return true;
     QString copyPath;
-    QString reason;
     const auto write = [this](const QString &path, QString &why) {
         return writeNewFile(path, m_damaged.bytes, why);
     };
-    if (atFirstFreeCopyName(*this, m_damaged.stamp, write, copyPath, reason)) {
+    const CopyPlacement copy = atFirstFreeCopyName(*this, m_damaged.stamp, write);
+    if (copy.failure.isEmpty()) {
         m_damaged = {};
         return true;
     }
@@ -255,8 +395,8 @@ bool App::keepDamagedFile()
                    QStringLiteral("Impossibile salvare i risultati in “%1”: il suo contenuto "
                                   "danneggiato non ha potuto prima essere conservato come "
                                   "“%2”: %3."))
-            .arg(QDir::toNativeSeparators(databasePath()), QDir::toNativeSeparators(copyPath),
-                 reason);
+            .arg(QDir::toNativeSeparators(databasePath()), QDir::toNativeSeparators(copy.path),
+                 copy.failure);
     return false;
 }
 
@@ -265,34 +405,37 @@ bool App::keepDamagedFile()
 // nothing, and the user is told where it is. False, with the reason, when it cannot be moved.
 bool App::setAsideTooLargeFile(QString &reason)
 {
-    QString copyPath;
-    QString why;
     const auto move = [this](const QString &path, QString &failure) {
         return renameToNewName(databasePath(), path, failure);
     };
-    if (!atFirstFreeCopyName(*this, Clock::current().now(), move, copyPath, why)) {
-        reason = inLanguage(QStringLiteral("it is larger than %1 bytes, and it could not be "
-                                           "moved aside as “%2”: %3"),
-                            QStringLiteral("è più grande di %1 byte, e non ha potuto essere "
-                                           "spostato come “%2”: %3"))
-                     .arg(kLargestFile)
-                     .arg(QDir::toNativeSeparators(copyPath), why);
+    const CopyPlacement copy = atFirstFreeCopyName(*this, Clock::current().now(), move);
+    if (!copy.failure.isEmpty()) {
+        reason = inLanguage(QStringLiteral("it is larger than 1 MiB, and it could not be moved "
+                                           "aside as “%1”: %2"),
+                            QStringLiteral("è più grande di 1 MiB, e non ha potuto essere "
+                                           "spostato come “%1”: %2"))
+                     .arg(QDir::toNativeSeparators(copy.path), copy.failure);
         return false;
     }
-    startUpNotices << inLanguage(QStringLiteral("The results file “%1” is larger than the %2 "
-                                                "bytes a results file can hold, so it was not "
-                                                "read: it has been kept as it was, as “%3”. The "
-                                                "program starts from its own schedule: team "
+    startUpNotices << inLanguage(QStringLiteral("The results file “%1” is larger than 1 MiB, "
+                                                "more than a results file ever holds, so it was "
+                                                "not read: it has been kept as it was, as “%2”. "
+                                                "The program started from its own schedule: team "
                                                 "names, kick-off times and venues, without "
-                                                "scores."),
-                                 QStringLiteral("Il file dei risultati “%1” è più grande dei %2 "
-                                                "byte che un file dei risultati può occupare, "
-                                                "quindi non è stato letto: è stato conservato "
-                                                "com’era, come “%3”. Il programma riparte dal "
-                                                "proprio calendario: squadre, orari e sedi delle "
-                                                "partite, senza risultati."))
+                                                "scores. To have the results back, trim the kept "
+                                                "file to its 165 lines and, with the program "
+                                                "closed, put it back in place of “%1”."),
+                                 QStringLiteral("Il file dei risultati “%1” è più grande di 1 "
+                                                "MiB, più di quanto un file dei risultati "
+                                                "contenga mai, quindi non è stato letto: è stato "
+                                                "conservato com’era, come “%2”. Il programma è "
+                                                "ripartito dal proprio calendario: squadre, "
+                                                "orari e sedi delle partite, senza risultati. "
+                                                "Per riavere i risultati, riduci il file "
+                                                "conservato alle sue 165 righe e, a programma "
+                                                "chiuso, rimettilo al posto di “%1”."))
                           .arg(QDir::toNativeSeparators(databasePath()),
-                               QString::number(kLargestFile), QDir::toNativeSeparators(copyPath));
+                               QDir::toNativeSeparators(copy.path));
     return true;
 }
 
@@ -307,21 +450,18 @@ bool App::LeggiDatabase()
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink() && !CreaNuovoDatabase())
         return false;
 
-    QByteArray bytes;
-    QString reason;
-    bool tooLarge = false;
-    bool read = readWholeFile(path, kLargestFile, bytes, reason, &tooLarge);
+    WholeFileRead read = readWholeFile(path, kLargestFile);
     // A file too large to read is moved aside whole, and the start goes on as a first start.
-    if (!read && tooLarge && setAsideTooLargeFile(reason)) {
+    if (read.outcome == WholeFileRead::TooLarge && setAsideTooLargeFile(read.reason)) {
         if (!CreaNuovoDatabase())
             return false;
-        read = readWholeFile(path, kLargestFile, bytes, reason);
+        read = readWholeFile(path, kLargestFile);
     }
-    if (!read) {
-        m_lastFileError = fileErrorText(*this, path, reason, false);
+    if (read.outcome != WholeFileRead::Read) {
+        m_lastFileError = fileErrorText(*this, path, read.reason, false);
         return false;
     }
-    QString text = QString::fromUtf8(bytes);
+    QString text = QString::fromUtf8(read.content);
     // NUL bytes are damage, told from the bytes and kept in the copy; the lines hold none, so
     // that no setting or score taken from them carries one into the next save.
     text.remove(QChar(0));
@@ -330,15 +470,12 @@ bool App::LeggiDatabase()
     while (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = text.split(lineEnd);
-    noteDamage(bytes, lines);
-    // A short file takes its missing lines from the default file: the schedule, no scores.
-    // A long one keeps its first lines.
-    const qsizetype lineCount = heldLines(lines);
-    const QStringList defaults =
-        lineCount < kFileLines ? defaultDatabaseLines(*this) : QStringList();
+    // Each line where the layout puts it, read by the labels when they stand elsewhere; what
+    // cannot be read is the schedule's, no scores.
+    const ResultsReading reading = readResultsLines(text.split(lineEnd), resultsFileRules());
+    noteDamage(read.content, reading);
     for (int i = 1; i <= kFileLines; ++i)
-        Riga[i] = i <= lineCount ? lines.at(i - 1) : defaults.value(i - 1);
+        Riga[i] = reading.lines.at(i - 1);
     return true;
 }
 
@@ -372,12 +509,12 @@ bool App::ScriviDatabase()
             true);
         return false;
     }
+    // The damage is kept aside once: the lines were read where they belong, and from this save
+    // on the heading and the labels stand in their places too, so the next start finds no
+    // damage and makes no second copy. The copy holds the file as it was.
     const bool keepingDamage = m_damaged.stamp.isValid();
     if (!keepDamagedFile())
         return false;
-    // The damage is kept aside once: from this save on, the fixed lines stand where the layout
-    // puts them, so the next start finds no damage and makes no second copy. The copy holds the
-    // file as it was.
     if (keepingDamage) {
         QStringList fixed(Riga.begin() + 1, Riga.begin() + kFileLines + 1);
         placeFixedLines(fixed, *this);

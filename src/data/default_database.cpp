@@ -1,8 +1,7 @@
 #include "default_database.h"
 
 #include "app/app.h"
-#include "platform/text.h"
-#include "results_layout.h"
+#include "results_reading.h"
 #include "settings_line.h"
 
 namespace {
@@ -140,28 +139,10 @@ QStringList defaultDatabaseLines(const App &app)
 
 int misplacedFixedLine(const QStringList &lines, const App &app)
 {
-    if (lines.isEmpty())
-        return 0;
-    if (!sameLabel(lineField(lines.first(), 3), app.DocType))
-        return 1;
-    const QStringList defaults = defaultDatabaseLines(app);
-    for (const int line : results::kHeadingLines) {
-        if (line <= lines.size() && line <= defaults.size() &&
-            !sameLabel(lines.at(line - 1), defaults.at(line - 1)))
-            return line;
-    }
-    return 0;
+    return misplacedFixedLines(lines, defaultDatabaseLines(app), app.DocType).value(0);
 }
 
 void placeFixedLines(QStringList &lines, const App &app)
 {
-    const QStringList defaults = defaultDatabaseLines(app);
-    if (lines.isEmpty() || defaults.isEmpty())
-        return;
-    if (!sameLabel(lineField(lines.first(), 3), app.DocType))
-        lines.first() = defaults.first();
-    for (const int line : results::kHeadingLines) {
-        if (line <= lines.size() && !sameLabel(lines.at(line - 1), defaults.at(line - 1)))
-            lines[line - 1] = defaults.at(line - 1);
-    }
+    placeFixedLines(lines, defaultDatabaseLines(app), app.DocType);
 }

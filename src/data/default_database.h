@@ -15,7 +15,7 @@ QStringList defaultDatabaseLines(const App &app);
 // not looked at.
 int misplacedFixedLine(const QStringList &lines, const App &app);
 
-// Puts back, in lines (the results file's, from line 1), each fixed line that
-// misplacedFixedLine would find wrong: line 1 as a new file's heading, a section or group label
-// as the default file has it. Every other line stays as it is.
+// Puts in lines (the results file's, from line 1) the heading and each label where
+// misplacedFixedLine finds another line: line 1 as a new file's heading, a label as the default
+// file has it. Every other line stays as it is.
 void placeFixedLines(QStringList &lines, const App &app);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/text.h"
+
+#include <QString>
+
 #include <array>
 
 // The results file, line by line (numbered from 1, as App::Riga holds them), and the three
@@ -100,6 +104,41 @@ constexpr std::array<int, 13> kHeadingLines = {2,
                                                kSemiFinals.firstScoreLine - 1,
                                                kFinal.firstScoreLine - 1};
 
+// The sections of the file, each opened by its label (the heading, line 1, opens section 0):
+// 0 the heading, 1 the settings line, 2 to 5 the matches of groups A to D, 6 the standings'
+// heading, 7 to 10 the places of groups A to D, 11 to 13 the knock-out stages' scores.
+constexpr int kSections = 1 + static_cast<int>(kHeadingLines.size());
+enum Section {
+    HeadingSection = 0,
+    SettingsSection = 1,
+    FirstMatchesSection = 2,
+    StandingsSection = 6,
+    FirstPlacesSection = 7,
+    QuarterFinalsSection = 11,
+    SemiFinalsSection = 12,
+    FinalSection = 13
+};
+
+// The line of section s's label (of the heading itself for section 0); kFileLines + 1 for
+// the section after the last.
+constexpr int sectionLine(int s)
+{
+    return s == 0 ? 1 : s < kSections ? kHeadingLines[s - 1] : kFileLines + 1;
+}
+
+// Section s's lines below its label.
+constexpr int sectionSize(int s)
+{
+    return sectionLine(s + 1) - sectionLine(s) - 1;
+}
+
+// The fixed lines of a results file (its kind tag, its section and group labels) tell where
+// the lines stand, not how they are spelt: letter case and the blanks around them do not count.
+inline bool sameLabel(const QString &a, const QString &b)
+{
+    return sameText(a.trimmed(), b.trimmed());
+}
+
 static_assert(matchLine(1, 0) == 5 && matchLine(4, 5, AwayGoals) == 127);
 static_assert(placeLine(1, 0) == 130 && placeLine(4, 3) == 148);
 static_assert(kQuarterFinals.firstScoreLine + kQuarterFinals.members() + 1 ==
@@ -108,5 +147,8 @@ static_assert(kSemiFinals.firstScoreLine + kSemiFinals.members() + 1 == kFinal.f
 static_assert(kFileLines == 165);
 static_assert(kHeadingLines[4] == 97 && kHeadingLines[5] == 128 && kHeadingLines[9] == 144 &&
               kHeadingLines[12] == 163);
+static_assert(sectionLine(FinalSection) == 163 && sectionSize(FinalSection) == 2 &&
+              sectionSize(HeadingSection) == 0 && sectionSize(StandingsSection) == 0 &&
+              sectionSize(FirstMatchesSection) == 30 && sectionLine(FirstPlacesSection) == 129);
 
 } // namespace results

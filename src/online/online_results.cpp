@@ -1,6 +1,6 @@
 #include "online_results.h"
 
-#include "data/leading_number.h"
+#include "data/line_forms.h"
 #include "data/results_layout.h"
 #include "data/settings_line.h"
 #include "platform/text.h"
@@ -17,47 +17,11 @@ bool allDigits(const QString &text)
     });
 }
 
-// Empty for a match to come, or digits of a number the statistics can count with: a larger one
-// would be shown as served but counted and saved as 0.
-bool isScore(const QString &text)
-{
-    if (text.isEmpty())
-        return true;
-    if (!allDigits(text))
-        return false;
-    QStringView digits(text);
-    while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
-        digits = digits.mid(1);
-    return digits.size() <= 8 && digits.toInt() <= kLargestCountable;
-}
-
 // A file cut inside its last line (a short Content-Length, or a connection closed early) still
 // splits into lines; only the line end after the last one shows that it arrived whole.
 bool endsWithLineEnd(const QByteArray &body)
 {
     return body.endsWith('\n') || body.endsWith('\r');
-}
-
-int numberIn(const QString &text, int low, int high)
-{
-    if (!allDigits(text) || text.size() > 4)
-        return -1;
-    const int value = text.toInt();
-    return value >= low && value <= high ? value : -1;
-}
-
-// "Saturday 7 June 2008 - Time 18,00 - Basel": the words the schedule and the labels read.
-bool kickOffLineReads(const QString &line, const std::function<int(const QString &)> &monthOf)
-{
-    QString text = line;
-    text.replace(QLatin1Char(','), QLatin1Char(' '));
-    const QStringList words = text.split(QLatin1Char(' '));
-    if (words.size() < 8)
-        return false;
-    const int month = monthOf ? monthOf(words[2]) : -1;
-    return numberIn(words[1], 1, 31) > 0 && month >= 1 && month <= 12 && words[3].size() == 4 &&
-           numberIn(words[3], 1000, 9999) > 0 && numberIn(words[6], 0, 23) >= 0 &&
-           words[7].size() == 2 && numberIn(words[7], 0, 59) >= 0;
 }
 
 bool wholeResultsFile(const QStringList &lines, const OnlineFileRules &rules)
@@ -68,14 +32,14 @@ bool wholeResultsFile(const QStringList &lines, const OnlineFileRules &rules)
         for (int k = 0; k < kMatchesPerGroup; ++k) {
             if (!kickOffLineReads(line(matchLine(g, k)), rules.monthOf) ||
                 line(matchLine(g, k, Home)).isEmpty() || line(matchLine(g, k, Away)).isEmpty() ||
-                !isScore(line(matchLine(g, k, HomeGoals))) ||
-                !isScore(line(matchLine(g, k, AwayGoals))))
+                !isScoreText(line(matchLine(g, k, HomeGoals))) ||
+                !isScoreText(line(matchLine(g, k, AwayGoals))))
                 return false;
         }
     }
     for (const KnockOutStage &stage : kKnockOutStages) {
         for (int i = 0; i < stage.members(); ++i) {
-            if (!isScore(line(stage.firstScoreLine + i)))
+            if (!isScoreText(line(stage.firstScoreLine + i)))
                 return false;
         }
     }
@@ -109,7 +73,9 @@ OnlineResultsReading readOnlineResults(int status, const QByteArray &body,
         return reading;
     const QString text = QString::fromUtf8(body);
     const QStringList lines = splitReplyLines(text);
-    if (!sameLabel(lineField(lines.value(0), 3), rules.docType) ||
+    // The kind tag as the maker writes it, in any letter case; a blank around it makes another
+    // tag.
+    if (!sameText(lineField(lines.value(0), 3), rules.docType) ||
         countReplyLines(text) < kOnlineMinimumLines || !wholeResultsFile(lines, rules))
         return reading;
     // A NUL, a tab or another control character in a line would be saved with it, and the file

@@ -17,13 +17,6 @@ inline bool sameText(const QString &a, QLatin1String b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The fixed lines of a results file (its kind tag, its section and group labels) tell where the
-// lines stand, not how they are spelt: letter case and the blanks around them do not count.
-inline bool sameLabel(const QString &a, const QString &b)
-{
-    return sameText(a.trimmed(), b.trimmed());
-}
-
 // Whether text holds a control character (below a space: a NUL, a tab, a line end...), which no
 // field or line of the results file may hold.
 inline bool holdsControlCharacter(QStringView text)

@@ -309,50 +309,47 @@ bool liesWithinFolder(const QString &path, const QString &folder)
     return folderAtOrAbove(step.absolutePath(), home.st_dev, home.st_ino);
 }
 
-bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QString &reason,
-                   bool *tooLarge)
+WholeFileRead readWholeFile(const QString &path, qint64 maxBytes)
 {
-    if (tooLarge)
-        *tooLarge = false;
-    const auto refuseAsTooLarge = [&] {
-        reason = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
-        if (tooLarge)
-            *tooLarge = true;
-        return false;
+    WholeFileRead read;
+    const auto refuse = [&read](WholeFileRead::Outcome outcome, const QString &reason) {
+        read.outcome = outcome;
+        read.reason = reason;
+        read.content.clear();
+        return read;
+    };
+    const auto tooLarge = [&] {
+        return refuse(WholeFileRead::TooLarge,
+                      QStringLiteral("it is larger than %1 bytes").arg(maxBytes));
     };
     // Opened without blocking, so a pipe with no writer cannot hold us; what is opened is
     // what is checked, so nothing can be swapped in between.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        reason = systemReason(errno);
-        return false;
-    }
+    if (fd < 0)
+        return refuse(WholeFileRead::Refused, systemReason(errno));
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        reason = notRegularFile();
-        return false;
+        return refuse(WholeFileRead::Refused, notRegularFile());
     }
     if (info.st_size > maxBytes) {
         ::close(fd);
-        return refuseAsTooLarge();
+        return tooLarge();
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        reason = file.errorString();
-        return false;
+        return refuse(WholeFileRead::Refused, file.errorString());
     }
     // The file may have grown since it was measured: one byte more than measured tells, and
     // past the limit one byte more than allowed.
-    content = file.read(qMin<qint64>(info.st_size, maxBytes) + 1);
-    if (content.size() > info.st_size && content.size() <= maxBytes)
-        content += file.read(maxBytes + 1 - content.size());
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return false;
-    }
-    if (content.size() > maxBytes)
-        return refuseAsTooLarge();
-    return true;
+    read.content = file.read(qMin<qint64>(info.st_size, maxBytes) + 1);
+    if (read.content.size() > info.st_size && read.content.size() <= maxBytes)
+        read.content += file.read(maxBytes + 1 - read.content.size());
+    if (file.error() != QFileDevice::NoError)
+        return refuse(WholeFileRead::Refused, file.errorString());
+    if (read.content.size() > maxBytes)
+        return tooLarge();
+    read.outcome = WholeFileRead::Read;
+    return read;
 }

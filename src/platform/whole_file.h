@@ -65,9 +65,19 @@ public:
 // The disk in use: the real one, unless a test installed another.
 template <> DiskWrites &Seam<DiskWrites>::standard();
 
+// What reading a file whole gave: its bytes, or why not.
+struct WholeFileRead
+{
+    enum Outcome {
+        Read,
+        TooLarge, // a regular file larger than allowed
+        Refused,  // anything else that could not be read
+    };
+    Outcome outcome = Refused;
+    QByteArray content; // the file's bytes, when read
+    QString reason;     // why it was not, in the system's words
+};
+
 // Reads the regular file at path whole, when it holds at most maxBytes. Anything else (a
-// device, a pipe, a folder, a larger file) is refused without waiting on it; reason then says
-// why, in the system's words, and tooLarge, when given, whether it was a regular file larger
-// than maxBytes.
-bool readWholeFile(const QString &path, qint64 maxBytes, QByteArray &content, QString &reason,
-                   bool *tooLarge = nullptr);
+// device, a pipe, a folder, a larger file) is refused without waiting on it.
+WholeFileRead readWholeFile(const QString &path, qint64 maxBytes);

@@ -1,11 +1,14 @@
 #include "app/menu.h"
 #include "data/default_database.h"
+#include "data/results_layout.h"
 #include "mainwindow/window1.h"
 #include "platform/menu_bar.h"
+#include "platform/popup_menu.h"
 #include "platform/static_text.h"
 #include "platform/text_field.h"
 #include "platform/whole_file.h"
 #include "support/fake_clock.h"
+#include "support/filled_results.h"
 #include "support/shell_fixture.h"
 #include "support/test_registry.h"
 
@@ -80,6 +83,66 @@ QStringList copiesIn(const App &a)
                    QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// What the start shows of the results: every text of the groups page (kick-offs, teams,
+// scores), the places chosen, the knock-out scores, and the settings from the settings line.
+QStringList shownResults(ShellFixture &f)
+{
+    Window1 &w = f.window();
+    QStringList shown;
+    for (int i = 0; i < 3 * results::kMatchesPerGroup; ++i)
+        shown << w.find<StaticText>(QStringLiteral("Testo"), i)->text();
+    for (int i = 0; i < 2 * results::kMatchesPerGroup; ++i)
+        shown << w.find<TextField>(QStringLiteral("Risultato"), i)->text();
+    for (int p = 0; p < 4; ++p)
+        shown << w.find<PopupMenu>(QStringLiteral("MenuClassifica"), p)->text();
+    for (const results::KnockOutStage &stage : results::kKnockOutStages) {
+        for (int i = 0; i < stage.members(); ++i)
+            shown << w.find<TextField>(QLatin1String(stage.scores), i)->text();
+    }
+    const App &a = f.app();
+    shown << QString::number(a.GruppoAttivo) << QString::number(a.TimeZoneSecondsDiff)
+          << a.ProxyServer << a.ProxyUserName;
+    return shown;
+}
+
+// The lines as the program holds them now.
+QStringList heldLines(const App &a)
+{
+    return QStringList(a.Riga.begin() + 1, a.Riga.begin() + App::kFileLines + 1);
+}
+
+// Empty when the groups page shows group g's teams, scores and places and the knock-out page
+// its scores as lines hold them; else the first that differs.
+QString differenceShown(ShellFixture &f, const QStringList &lines, int g)
+{
+    using namespace results;
+    Window1 &w = f.window();
+    QList<QPair<QString, QString>> pairs;
+    for (int k = 0; k < kMatchesPerGroup; ++k) {
+        pairs << qMakePair(w.find<StaticText>(QStringLiteral("Testo"), 3 * k + 1)->text(),
+                           lines.at(matchLine(g, k, Home) - 1))
+              << qMakePair(w.find<StaticText>(QStringLiteral("Testo"), 3 * k + 2)->text(),
+                           lines.at(matchLine(g, k, Away) - 1))
+              << qMakePair(w.find<TextField>(QStringLiteral("Risultato"), 2 * k)->text(),
+                           lines.at(matchLine(g, k, HomeGoals) - 1))
+              << qMakePair(w.find<TextField>(QStringLiteral("Risultato"), 2 * k + 1)->text(),
+                           lines.at(matchLine(g, k, AwayGoals) - 1));
+    }
+    for (int p = 0; p < 4; ++p)
+        pairs << qMakePair(w.find<PopupMenu>(QStringLiteral("MenuClassifica"), p)->text(),
+                           lines.at(placeLine(g, p) - 1));
+    for (const KnockOutStage &stage : kKnockOutStages) {
+        for (int i = 0; i < stage.members(); ++i)
+            pairs << qMakePair(w.find<TextField>(QLatin1String(stage.scores), i)->text(),
+                               lines.at(stage.firstScoreLine + i - 1));
+    }
+    for (const auto &[shown, held] : pairs) {
+        if (shown != held)
+            return QStringLiteral("“%1” is shown where the file has “%2”").arg(shown, held);
+    }
+    return {};
+}
+
 } // namespace
 
 // A results file that is short, holds NUL bytes or is not UTF-8 is read as it is, told about
@@ -113,22 +176,31 @@ private slots:
         QTest::newRow("not UTF-8, Italian")
             << "IT" << 165 << QByteArray("\xff\xfe") << 0 << "non è testo UTF-8 valido";
         // A note on line 1 shifts every line; with the last one gone it still has 165.
-        QTest::newRow("a line before line 1") << "EN" << 165 << QByteArray() << 1
-                                              << "its line 1 is not the heading of a results file";
+        QTest::newRow("a line before line 1")
+            << "EN" << 165 << QByteArray() << 1 << "it has 1 line too many at its top";
         QTest::newRow("a line before line 1, 165 in all")
-            << "EN" << 164 << QByteArray() << 1 << "its line 1 is not the heading";
+            << "EN" << 164 << QByteArray() << 1 << "it has 1 line too many at its top";
         QTest::newRow("a line before line 1, Italian")
-            << "IT" << 164 << QByteArray() << 1 << "la sua riga 1 non è l’intestazione";
+            << "IT" << 164 << QByteArray() << 1 << "ha 1 riga in più in cima";
         QTest::newRow("a line among group A's")
-            << "EN" << 164 << QByteArray() << 20 << "its line 35 should read “GroupB:”";
+            << "EN" << 164 << QByteArray() << 20
+            << "its section below line 4 (“GroupA:”, group A's matches) has 1 line too many: 31 "
+               "instead of 30";
         QTest::newRow("a line among the places")
-            << "EN" << 164 << QByteArray() << 131 << "its line 134 should read “GroupB:”";
+            << "EN" << 164 << QByteArray() << 131
+            << "its section below line 129 (“GroupA:”, group A's places) has 1 line too many: 5 "
+               "instead of 4";
         QTest::newRow("a line among the knock-out scores")
             << "EN" << 164 << QByteArray() << 152
-            << "its line 158 should read “Semifinals Results:”";
+            << "its section below line 149 (“Quarter Finals Results:”, the quarter-finals' "
+               "scores) has 1 line too many: 9 instead of 8";
         QTest::newRow("a line among the final's, Italian")
             << "IT" << 164 << QByteArray() << 160
-            << "la sua riga 163 dovrebbe essere “Risultato Finale:”";
+            << "la sua sezione sotto la riga 158 (“Risultati Semifinali:”, i risultati delle "
+               "semifinali) ha 1 riga in più: 5 invece di 4";
+        QTest::newRow("1 line") << "EN" << 1 << QByteArray() << 0 << "it has 1 line instead of 165";
+        QTest::newRow("1 line, Italian")
+            << "IT" << 1 << QByteArray() << 0 << "ha 1 riga invece di 165";
     }
     void damagedFileIsToldAndKept()
     {
@@ -176,6 +248,202 @@ private slots:
         QVERIFY2(again.messages.shown.isEmpty(), qPrintable(again.messages.shown.join(u'\n')));
         QVERIFY(save());
         QCOMPARE(copiesIn(again.app()), QStringList{copyName});
+    }
+
+    // A file whose sections stand shifted, by lines added or lost at its top or between its
+    // sections, is read by its labels: its start shows what the file as written shows, its save
+    // writes the file as written, and the next start is quiet.
+    void shiftedFileShowsAsWritten_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<LineEdits>("edits");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a line added at the top")
+            << "EN" << LineEdits{added(1)} << "it has 1 line too many at its top";
+        QTest::newRow("a line added at the top, Italian")
+            << "IT" << LineEdits{added(1)} << "ha 1 riga in più in cima";
+        QTest::newRow("two lines added at the top")
+            << "EN" << LineEdits{added(1), added(1, QStringLiteral("another"))}
+            << "it has 2 lines too many at its top";
+        QTest::newRow("a line lost at the top")
+            << "EN" << LineEdits{lost(1)} << "its heading, line 1, is missing";
+        QTest::newRow("a line lost at the top, Italian")
+            << "IT" << LineEdits{lost(1)} << "manca la sua intestazione, la riga 1";
+        QTest::newRow("a line added between sections")
+            << "EN" << LineEdits{added(35)}
+            << "its section below line 4 (“GroupA:”, group A's matches) has 1 line too many: 31 "
+               "instead of 30";
+        QTest::newRow("a line added between sections, Italian")
+            << "IT" << LineEdits{added(128)}
+            << "la sua sezione sotto la riga 97 (“GruppoD:”, le partite del gruppo D) ha 1 riga "
+               "in più: 31 invece di 30";
+        QTest::newRow("a label lost") << "EN" << LineEdits{lost(66)}
+                                      << "its line “GroupC:” above group C's matches is missing";
+        QTest::newRow("lines added and a label lost")
+            << "EN" << LineEdits{added(1), added(3), lost(128)}
+            << "it has 1 line too many at its top; its section below line 3 (“Active group:”, "
+               "the settings line) has 1 line too many: 2 instead of 1; its line "
+               "“CLASSIFICATION” above the standings is missing; its sections stand out of "
+               "their places, so each was read from below its own label.";
+    }
+    void shiftedFileShowsAsWritten()
+    {
+        QFETCH(QString, language);
+        QFETCH(LineEdits, edits);
+        QFETCH(QString, said);
+        FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
+        QStringList filled;
+        QStringList asWritten;
+        QImage pageAsWritten;
+        {
+            ShellFixture f(language);
+            filled = filledResultsLines(f.app());
+            f.temp.writeFile(fileOfLines(filled));
+            QVERIFY(f.start());
+            QVERIFY(f.messages.shown.isEmpty());
+            // Group C, the active one, with its scores and places as the file has them.
+            const QString difference = differenceShown(f, filled, 3);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            asWritten = shownResults(f);
+            pageAsWritten = f.window().content()->grab().toImage();
+        }
+        QTemporaryDir folder;
+        const QString copyName = QStringLiteral("%1.damaged-20080629-204507");
+        {
+            ShellFixture f(language);
+            f.app().DataFolder = folder.path();
+            const QByteArray shifted = fileOfLines(editedLines(filled, edits));
+            f.temp.writeFile(shifted);
+            QVERIFY(f.start());
+            QCOMPARE(f.messages.shown.size(), 1);
+            const QString message = f.messages.shown.first();
+            QVERIFY2(message.contains(said), qPrintable(message));
+            const QString copy = copyName.arg(f.temp.path());
+            QVERIFY2(message.contains(QDir::toNativeSeparators(copy)), qPrintable(message));
+            QCOMPARE(shownResults(f), asWritten);
+            QCOMPARE(f.window().content()->grab().toImage(), pageAsWritten);
+            QCOMPARE(heldLines(f.app()), filled);
+
+            QVERIFY(save());
+            QCOMPARE(f.fileLines(), filled);
+            QCOMPARE(bytesAt(copy), shifted);
+        }
+        clock.time = clock.time.addSecs(60);
+        ShellFixture again(language);
+        again.app().DataFolder = folder.path();
+        QVERIFY(again.start());
+        QVERIFY2(again.messages.shown.isEmpty(), qPrintable(again.messages.shown.join(u'\n')));
+        QCOMPARE(shownResults(again), asWritten);
+        QCOMPARE(copiesIn(again.app()).size(), 1);
+    }
+
+    // A section with lines added or lost inside is named. Of it, only the lines whose place is
+    // certain are shown and saved; the others are the schedule's (teams, kick-offs, no scores,
+    // no places), and so is what the next start shows, quietly: no value in another's place.
+    void damagedSectionIsNamed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<LineEdits>("edits");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QList<int>>("fromSchedule");
+        // Group C is the active one. Between the goals of its third match, a score: either
+        // goal may be it.
+        QTest::newRow("a line too many in group C's matches")
+            << "EN" << LineEdits{added(81, QStringLiteral("9"))}
+            << "its section below line 66 (“GroupC:”, group C's matches) has 1 line too many: 31 "
+               "instead of 30"
+            << QList<int>{80, 81};
+        QTest::newRow("a line too few in group C's matches, Italian")
+            << "IT" << LineEdits{lost(71)}
+            << "la sua sezione sotto la riga 66 (“GruppoC:”, le partite del gruppo C) ha 1 riga "
+               "in meno: 29 invece di 30"
+            << QList<int>{70, 71};
+        QTest::newRow("a line too few among the quarter-finals")
+            << "EN" << LineEdits{lost(152)}
+            << "its section below line 149 (“Quarter Finals Results:”, the quarter-finals' "
+               "scores) has 1 line too few: 7 instead of 8"
+            << QList<int>{150, 151, 152, 153, 154, 155, 156, 157};
+        // A team of the group more among its places: any of them may be the one added.
+        QTest::newRow("a line too many among group C's places")
+            << "EN" << LineEdits{added(142, QStringLiteral("Netherlands"))}
+            << "its section below line 139 (“GroupC:”, group C's places) has 1 line too many: 5 "
+               "instead of 4"
+            << QList<int>{140, 141, 142, 143};
+        QList<int> groupCGoals;
+        QList<int> groupDGoals;
+        for (int k = 0; k < results::kMatchesPerGroup; ++k) {
+            groupCGoals << results::matchLine(3, k, results::HomeGoals)
+                        << results::matchLine(3, k, results::AwayGoals);
+            groupDGoals << results::matchLine(4, k, results::HomeGoals)
+                        << results::matchLine(4, k, results::AwayGoals);
+        }
+        QTest::newRow("a label lost, a line added below it")
+            << "EN" << LineEdits{lost(97), added(100, QStringLiteral("9"))}
+            << "its line “GroupD:” above group D's matches is missing, and group D's matches "
+               "could not be found without it"
+            << groupDGoals;
+        QTest::newRow("a label lost, a line added below it, a line above changed, Italian")
+            << "IT"
+            << LineEdits{lost(97), added(100, QStringLiteral("9")),
+                         changed(70, QStringLiteral("x"))}
+            << "la sua sezione sotto la riga 66 (“GruppoC:”, le partite del gruppo C) ha potuto "
+               "essere letta solo in parte; manca la sua riga “GruppoD:” sopra le partite del "
+               "gruppo D, e senza di essa non è stato possibile ritrovare le partite del gruppo D"
+            << groupCGoals + groupDGoals;
+    }
+    void damagedSectionIsNamed()
+    {
+        QFETCH(QString, language);
+        QFETCH(LineEdits, edits);
+        QFETCH(QString, said);
+        QFETCH(QList<int>, fromSchedule);
+        FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
+        QTemporaryDir folder;
+        QStringList expected;
+        {
+            ShellFixture f(language);
+            f.app().DataFolder = folder.path();
+            const QStringList filled = filledResultsLines(f.app());
+            const QStringList schedule = defaultDatabaseLines(f.app());
+            expected = filled;
+            for (const int line : fromSchedule) {
+                QVERIFY(filled.at(line - 1) != schedule.at(line - 1));
+                expected[line - 1] = schedule.at(line - 1);
+            }
+            const QByteArray damaged = fileOfLines(editedLines(filled, edits));
+            f.temp.writeFile(damaged);
+            QVERIFY(f.start());
+            QCOMPARE(f.messages.shown.size(), 1);
+            const QString message = f.messages.shown.first();
+            QVERIFY2(message.contains(said), qPrintable(message));
+            QVERIFY2(message.contains(
+                         language == QLatin1String("EN")
+                             ? QStringLiteral(" The lines that could not be read in their places "
+                                              "are taken from the program's own schedule: team "
+                                              "names, kick-off times and venues, without scores.")
+                             : QStringLiteral(" Le righe che non si sono potute leggere al loro "
+                                              "posto sono prese dal calendario del programma: "
+                                              "squadre, orari e sedi delle partite, senza "
+                                              "risultati.")),
+                     qPrintable(message));
+            const QString copy = f.temp.path() + QStringLiteral(".damaged-20080629-204507");
+            QVERIFY2(message.contains(QDir::toNativeSeparators(copy)), qPrintable(message));
+            QCOMPARE(heldLines(f.app()), expected);
+            const QString difference = differenceShown(f, expected, 3);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+            QVERIFY(save());
+            QCOMPARE(f.fileLines(), expected);
+            QCOMPARE(bytesAt(copy), damaged);
+        }
+        clock.time = clock.time.addSecs(60);
+        ShellFixture again(language);
+        again.app().DataFolder = folder.path();
+        QVERIFY(again.start());
+        QVERIFY2(again.messages.shown.isEmpty(), qPrintable(again.messages.shown.join(u'\n')));
+        QCOMPARE(heldLines(again.app()), expected);
+        const QString difference = differenceShown(again, expected, 3);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // A NUL in the settings line reaches no setting: the save writes the line without it, so

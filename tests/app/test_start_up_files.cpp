@@ -114,16 +114,22 @@ private slots:
         QTest::addColumn<qint64>("size");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("said");
-        const QString english = QStringLiteral("is larger than the 1048576 bytes a results file "
-                                               "can hold, so it was not read: it has been kept "
-                                               "as it was, as “%1”. The program starts from its "
-                                               "own schedule");
+        const QString english =
+            QStringLiteral("The results file “%2” is larger than 1 MiB, more than a results file "
+                           "ever holds, so it was not read: it has been kept as it was, as “%1”. "
+                           "The program started from its own schedule: team names, kick-off "
+                           "times and venues, without scores. To have the results back, trim "
+                           "the kept file to its 165 lines and, with the program closed, put it "
+                           "back in place of “%2”.");
         QTest::newRow("1 MiB and a byte") << "EN" << App::kLargestFile + 1 << "file" << english;
         QTest::newRow("2 MiB, Italian")
             << "IT" << 2 * App::kLargestFile << "file"
-            << QStringLiteral("è più grande dei 1048576 byte che un file dei risultati può "
-                              "occupare, quindi non è stato letto: è stato conservato com’era, "
-                              "come “%1”. Il programma riparte dal proprio calendario");
+            << QStringLiteral("Il file dei risultati “%2” è più grande di 1 MiB, più di quanto un "
+                              "file dei risultati contenga mai, quindi non è stato letto: è stato "
+                              "conservato com’era, come “%1”. Il programma è ripartito dal "
+                              "proprio calendario: squadre, orari e sedi delle partite, senza "
+                              "risultati. Per riavere i risultati, riduci il file conservato alle "
+                              "sue 165 righe e, a programma chiuso, rimettilo al posto di “%2”.");
         QTest::newRow("the copy's name taken")
             << "EN" << App::kLargestFile + 1 << "taken" << english;
         QTest::newRow("a link to a large file")
@@ -166,8 +172,8 @@ private slots:
         QVERIFY(f.quits.isEmpty());
         QCOMPARE(f.messages.shown.size(), 1);
         const QString message = f.messages.shown.first();
-        QVERIFY2(message.contains(said.arg(QDir::toNativeSeparators(copy))), qPrintable(message));
-        QVERIFY2(message.contains(QDir::toNativeSeparators(f.temp.path())), qPrintable(message));
+        QCOMPARE(message,
+                 said.arg(QDir::toNativeSeparators(copy), QDir::toNativeSeparators(f.temp.path())));
         // Moved, not copied: the same file under the copy's name.
         if (kind == QLatin1String("link")) {
             QCOMPARE(QFileInfo(copy).symLinkTarget(), target);
@@ -202,13 +208,12 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray whole = file.readAll();
         QVERIFY(whole.size() > 4);
-        QByteArray content;
-        QString reason;
-        QCOMPARE(readWholeFile(path, maxBytes, content, reason), read);
+        const WholeFileRead got = readWholeFile(path, maxBytes);
+        QCOMPARE(got.outcome, read ? WholeFileRead::Read : WholeFileRead::TooLarge);
         if (read)
-            QCOMPARE(content, whole);
+            QCOMPARE(got.content, whole);
         else
-            QCOMPARE(reason, QStringLiteral("it is larger than 4 bytes"));
+            QCOMPARE(got.reason, QStringLiteral("it is larger than 4 bytes"));
     }
 
     // The largest file read: its first 165 lines count, whatever follows.

@@ -92,8 +92,14 @@ private slots:
         QTest::newRow("empty body") << 200 << QByteArray() << false << 200;
         QTest::newRow("kind tag in other letter case")
             << 200 << changedFile({{1, "http://x/<->1.1<->VANTOR2008ONLINEDB"}}) << true << 200;
+        // The maker's own tag, in any letter case; a blank makes it another.
         QTest::newRow("kind tag with a blank around it")
-            << 200 << changedFile({{1, "http://x/<->1.1<-> vantor2008onlinedb "}}) << true << 200;
+            << 200 << changedFile({{1, "http://x/<->1.1<-> vantor2008onlinedb "}}) << false << 200;
+        QTest::newRow("kind tag with a blank after it")
+            << 200 << changedFile({{1, "http://x/<->1.1<->vantor2008onlinedb "}}) << false << 200;
+        QTest::newRow("kind tag with a blank before it")
+            << 200 << changedFile({{1, "http://x/<->1.1<-> vantor2008onlinedb"}}) << false << 200;
+
         QTest::newRow("a fourth header field")
             << 200 << changedFile({{1, "http://x/<->1.1<->vantor2008onlinedb<->more"}}) << true
             << 200;
