@@ -373,13 +373,12 @@ private slots:
         QCOMPARE(a().Riga[8], QStringLiteral("0"));
     }
 
-    // A proxy port no connection can use shows the connection error: 0 as typed is one, not
-    // the default port.
+    // A proxy port no connection can use shows the connection error.
     void proxyPortOutOfRange_data()
     {
         QTest::addColumn<QString>("server");
         QTest::newRow("70000") << "127.0.0.1:70000";
-        QTest::newRow("0") << "127.0.0.1:0";
+        QTest::newRow("negative") << "127.0.0.1:-8";
     }
     void proxyPortOutOfRange()
     {
@@ -389,6 +388,39 @@ private slots:
         QVERIFY(runUpdate(w));
         QCOMPARE(statusText(w), QStringLiteral("A connection error occurred. Retry ? (cod. 110)"));
         QVERIFY(enabled(w, "BottoneOK"));
+    }
+
+    // A port not given, typed as 0 or as no number is the default port, 80: the update goes
+    // through the proxy there. In a private network of its own, where port 80 is surely free.
+    void proxyDefaultPort()
+    {
+        if (!privatemount::inPrivateNetwork()) {
+            if (!privatemount::networkPermitted()) {
+                SKIP_FOR_WANT_OF_RIGHTS("A private network namespace is not permitted here (it "
+                                        "needs root or CAP_SYS_ADMIN, and ip).");
+            }
+            QByteArray output;
+            QVERIFY2(
+                privatemount::runInPrivateNetwork("TestUpdateWindow", "proxyDefaultPort", output),
+                output.constData());
+            return;
+        }
+        const QStringList settings{"127.0.0.1", "127.0.0.1:", "127.0.0.1:0", "127.0.0.1:abc",
+                                   "127.0.0.1:0:3128"};
+        for (const QString &setting : settings) {
+            ScriptedProxy proxy;
+            QVERIFY(proxy.start(80));
+            a().ProxyServer = setting;
+            a().Riga[8].clear();
+            FinestraAggiornaDB &w = openWindow();
+            QPointer<FinestraAggiornaDB> alive(&w);
+            QVERIFY2(runUpdate(w), qPrintable(setting));
+            if (alive && !alive->isClosed())
+                QFAIL(qPrintable(setting + QStringLiteral(": ") + statusText(*alive)));
+            QCOMPARE(a().Riga[8], QStringLiteral("0"));
+            QCOMPARE(proxy.seen.size(), 1);
+            destroyInstance<FinestraAggiornaDB>();
+        }
     }
 
     // An option libcurl refuses fails the request with a code of its own, and the standard
