@@ -230,8 +230,11 @@ private slots:
         fixture.reset();
         fixture = std::make_unique<MainWindowFixture>(QStringLiteral("IT"));
         a().ProxyServer = QStringLiteral("proxy:3128");
+        a().PasswordOnlyForThisRun = true;
         FinestraAggiornaDB &w = openWindow();
         QCOMPARE(w.title(), QStringLiteral("Aggiornamento risultati ..."));
+        QCOMPARE(w.find<StaticText>(QStringLiteral("NotaPassword"))->text(),
+                 QStringLiteral("(la password vale solo per questa sessione)"));
         QCOMPARE(w.find<StaticText>(QStringLiteral("Messaggio"))->text(),
                  QStringLiteral("Vuoi aggiornare i risultati degli incontri via internet ?\r"
                                 "(\u00e8 richiesta una connesione attiva)"));
@@ -284,8 +287,11 @@ private slots:
         QCOMPARE(visible(w, "StaticText2"), shown);
         QCOMPARE(w.find<StaticText>(QStringLiteral("StaticText2"))->text(), line);
         QCOMPARE(visible(w, "NotaPassword"), note);
-        if (note)
+        if (note) {
+            QCOMPARE(w.find<StaticText>(QStringLiteral("NotaPassword"))->text(),
+                     QStringLiteral("(the password is kept for this run only)"));
             saveGrab(w, QStringLiteral("online-update-window-proxy.png"));
+        }
         // Later changes of the settings do not reach the open window's lines.
         a().ProxyServer = QStringLiteral("other:1");
         QCOMPARE(w.find<StaticText>(QStringLiteral("StaticText2"))->text(), line);
