@@ -5,6 +5,7 @@
 #include "time_zone_fixture.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -107,10 +108,13 @@ private slots:
         f.field().setText(QStringLiteral("3"));
         f.button("BottoneCalcola").push();
         QCOMPARE(f.field().text(), QStringLiteral("0"));
-        // No tick to come and no request under way: nothing can go out later.
+        // No tick to come and no request under way: nothing goes out, even after a tick's time.
         QVERIFY(!f.window().timer1().isArmed());
-        QVERIFY(!f.window().httpSocket().isRunning());
-        QVERIFY(f.server.seen.isEmpty());
+        QSignalSpy connected(&f.window().httpSocket(), &HTTPSocket::Connected);
+        QSignalSpy failed(&f.window().httpSocket(), &HTTPSocket::Error);
+        QTest::qWait(400);
+        QCOMPARE(f.server.connections, 0);
+        QVERIFY(connected.isEmpty() && failed.isEmpty());
         QVERIFY(!f.window().DownloadIniziato);
     }
 
@@ -229,13 +233,11 @@ private slots:
         f.button("BottoneCalcola").push();
         QTRY_COMPARE_WITH_TIMEOUT(f.server.seen.size(), 1, 5000);
         FinestraImpostaFuso &closing = f.window();
-        QVERIFY(closing.httpSocket().isRunning());
         if (closeBox)
             closing.frame()->close();
         else
             f.button("BottoneAnnulla").push();
         QVERIFY(f.closed());
-        QVERIFY(!closing.httpSocket().isRunning());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FinestraImpostaFuso &next = f.window();
         // The server sees the connection ended before the rest of the page went out.

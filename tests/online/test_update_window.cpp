@@ -312,8 +312,8 @@ private slots:
         QVERIFY(visible(w, "BarraStato"));
         QVERIFY(bar(w).indeterminate());
         QVERIFY(w.timer1().isArmed());
-        QVERIFY(!w.httpSocket().isRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(w.httpSocket().isRunning(), 2000);
+        QCOMPARE(server->connections, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(server->connections, 1, 2000);
         QVERIFY(!w.timer1().isArmed());
         QTRY_COMPARE(server->seen.size(), 1);
         QTRY_COMPARE(statusText(w), QStringLiteral("Host contacted. Waiting for reply ..."));
@@ -444,8 +444,8 @@ private slots:
     }
 
     // Without libcurl, which no package tool knows the program needs, a request fails with a
-    // code of its own and the standard error names libcurl. In a private mount namespace where
-    // libcurl is hidden.
+    // code of its own and the standard error names libcurl, with the reason its own file gave.
+    // In a private mount namespace where libcurl is an empty file.
     void libcurlMissing()
     {
         if (privatemount::hiddenFile().isEmpty()) {
@@ -464,7 +464,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^vantor2008: the online requests need libcurl "
                                                 "\\(libcurl\\.so\\.4\\), which cannot be "
-                                                "loaded: .+"));
+                                                "loaded: .*libcurl\\.so\\.4: file too short"));
         QVERIFY(runUpdate(w));
         QCOMPARE(statusText(w), QStringLiteral("A connection error occurred. Retry ? (cod. 98)"));
         QVERIFY(server->seen.isEmpty());
@@ -833,8 +833,13 @@ private slots:
         QFETCH(bool, tls);
         QFETCH(QString, password);
         QFETCH(bool, accepted);
-        if (!Tinyproxy::available())
+        if (!Tinyproxy::available()) {
+            // The install script installs it: where it must, CI fails without it.
+            if (lackingrights::mustRunHere())
+                QFAIL("tinyproxy is not installed: run scripts/install-deps.sh. CI must run this "
+                      "test.");
             QSKIP("tinyproxy is not installed: run scripts/install-deps.sh");
+        }
         const TestCertificate certificate = TestCertificate::load();
         TrustTestCertificate trust(certificate.certificate);
         if (tls) {
