@@ -1,9 +1,11 @@
 #include "online/time_zone_rows.h"
 #include "platform/progress_bar.h"
+#include "support/reader_events.h"
 #include "support/scripted_http.h"
 #include "support/test_registry.h"
 #include "time_zone_fixture.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,7 +21,8 @@ struct LookupFixture : TimeZoneFixture
     ScriptedHttpServer server;
     bool listening = false;
 
-    explicit LookupFixture(double seconds = 3600) : TimeZoneFixture(seconds)
+    explicit LookupFixture(double seconds = 3600, const QString &language = QStringLiteral("EN"))
+        : TimeZoneFixture(seconds, language)
     {
         listening = server.start();
         server.reply = ScriptedHttpServer::page(converterPage("12:00:00"));
@@ -98,6 +101,34 @@ private slots:
         QVERIFY(f.label("Messaggio").visible());
         QVERIFY(!f.label("TestoProgressione").visible());
         QCOMPARE(f.app().TimeZoneSecondsDiff, 3600.0);
+    }
+
+    // A lookup's failure changes a status the focus is not on: a screen reader is told of it
+    // as of a notification that shows.
+    void failureIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("english") << "EN"
+                                 << "A connection error occurred. Retry ? (cod. 404)";
+        QTest::newRow("italian") << "IT"
+                                 << "Errore di connessione. Vuoi riprovare? (cod. 404)";
+    }
+    void failureIsAnnounced()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, failure);
+        LookupFixture f(3600, language);
+        QVERIFY(f.listening);
+        f.server.reply = ScriptedHttpServer::page("gone", 404);
+        f.window().show();
+        ReaderEvents reader;
+        QVERIFY(f.lookUp(QStringLiteral("America/New_York")));
+        QWidget *status = f.label("TestoProgressione").widget();
+        const auto told = reader.of(QAccessible::ObjectShow, status);
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.last().name, failure);
+        QCOMPARE(QAccessible::queryAccessibleInterface(status)->role(), QAccessible::Notification);
     }
 
     void computeOnTheVenueZoneAsksNothing()

@@ -16,10 +16,12 @@
 #include "support/lacking_rights.h"
 #include "support/main_window_fixture.h"
 #include "support/private_mount.h"
+#include "support/reader_events.h"
 #include "support/results_2008.h"
 #include "support/scripted_http.h"
 #include "support/test_registry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -377,6 +379,39 @@ private slots:
         QVERIFY(runUpdate(w));
         QVERIFY(!alive || alive->isClosed());
         QCOMPARE(a().Riga[8], QStringLiteral("0"));
+    }
+
+    // The status the focus is not on is told to a screen reader at each new text, a failure
+    // above all: as a notification, which readers speak when it shows.
+    void statusIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("english") << "EN"
+                                 << QStringList{"Contacting host ...",
+                                                "A connection error occurred. Retry ? (cod. 1)"};
+        QTest::newRow("italian") << "IT"
+                                 << QStringList{"Connessione al server in corso ...",
+                                                "Errore di connessione. Vuoi riprovare? (cod. 1)"};
+    }
+    void statusIsAnnounced()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, heard);
+        fixture.reset();
+        fixture = std::make_unique<MainWindowFixture>(language);
+        a().NomeDBOnLine = QStringLiteral("http://127.0.0.1:%1/db.txt").arg(unusedPort());
+        ReaderEvents reader;
+        FinestraAggiornaDB &w = openWindow();
+        QVERIFY(runUpdate(w));
+        QWidget *status = w.find<StaticText>(QStringLiteral("TestoProgressione"))->widget();
+        QStringList told;
+        for (const ReaderEvents::Heard &h : reader.of(QAccessible::ObjectShow, status))
+            told << h.name;
+        QCOMPARE(told, heard);
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(status);
+        QCOMPARE(view->role(), QAccessible::Notification);
+        QCOMPARE(view->text(QAccessible::Name), heard.last());
     }
 
     // A proxy port no connection can use shows the connection error.
