@@ -1,12 +1,13 @@
 #!/bin/sh
 # Installs what building, running and testing need on Debian 12; skips what is there. clang 14
 # and its compiler runtime (the sanitizers and libFuzzer) build the sanitizer run and the fuzz
-# targets; clang-format checks the format in CI.
+# targets; clang-format checks the format in CI; at-spi2-core is the accessibility bus a test
+# hears the program's status on, as a screen reader does.
 set -e
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
 qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11 xvfb xauth util-linux mount
 desktop-file-utils appstream shared-mime-info libglib2.0-bin adwaita-qt6 qt6-gtk-platformtheme
-qt6-translations-l10n tinyproxy openssl iproute2 libcurl4-openssl-dev
+qt6-translations-l10n tinyproxy openssl iproute2 libcurl4-openssl-dev at-spi2-core
 clang-14 clang libclang-rt-14-dev clang-format"
 missing=""
 for p in $packages; do

@@ -49,6 +49,12 @@ void App::setCredentialStore(std::unique_ptr<CredentialStore> store)
     m_credentials = std::move(store);
 }
 
+QString App::passwordForThisRunText() const
+{
+    return inLanguage(QStringLiteral("the password is kept for this run only"),
+                      QStringLiteral("la password vale solo per questa sessione"));
+}
+
 void App::Event_Open()
 {
     using namespace buildconstants;

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CredentialStore;
 class MenuBar;
@@ -93,8 +94,10 @@ public:
     bool ScriviDatabase();
     bool ComandoSalva();
     // Our own: the Save command's save, as the Save menu item and the closing prompt make it:
-    // the user is told, over parent, why it failed, or what it could not keep.
-    bool saveAndTell(QWidget *parent);
+    // the user is told, over parent, why it failed, or what it could not keep. The closing
+    // prompt's save ends the run: what lasted for this run only is then lost.
+    enum class RunAfterSave { GoesOn, Ends };
+    bool saveAndTell(QWidget *parent, RunAfterSave run = RunAfterSave::GoesOn);
 
     // Settings line (line 3).
     void AggiornaRigaImpostazioni();
@@ -139,14 +142,18 @@ public:
     QString databasePath() const;
     QString lastFileError() const { return m_lastFileError; }
     // Our own: what the last save that wrote the file still has to tell (the credential store
-    // refused a password the user had not yet been told of); empty otherwise.
-    QString lastSaveNotice() const { return m_saveNotice; }
+    // refused a password the user had not yet been told of), for a run that goes on after it
+    // or ends with it; empty otherwise.
+    QString lastSaveNotice(RunAfterSave run = RunAfterSave::GoesOn) const;
 
     // Our own: the credential store that holds the proxy password; the desktop's unless a
     // test gives another. True when the password of this run could not be stored or read.
     CredentialStore &credentials();
     void setCredentialStore(std::unique_ptr<CredentialStore> store);
     bool PasswordOnlyForThisRun = false;
+    // The words for that state, the same wherever it is told: "the password is kept for this
+    // run only", in the build's language, without a capital or a full stop.
+    QString passwordForThisRunText() const;
 
     // Our own: what the start-up has to tell the user once the main window shows (a damaged
     // results file, a settings line that could not be rewritten, a password that stays in the
@@ -228,6 +235,19 @@ private:
     };
     std::optional<UnreadPassword> m_unreadPassword;
 
+    // What the credential store holds for one proxy, as read at the start or last written (an
+    // empty password for none): a save calls the store only when the password differs, so a
+    // desktop is never asked for a keyring to keep what it already keeps, or no password. A
+    // call that fails leaves it as it was, as the store does. Unknown for any other proxy.
+    struct StoredPassword
+    {
+        QString server;
+        QString user;
+        QString password;
+    };
+    std::optional<StoredPassword> m_storedPassword;
+    bool storeHolds(const QString &password) const;
+
     // A results file that looked damaged when it was read: its bytes as read, kept beside it
     // before the first save replaces the file, and when the damage was found, from which the
     // copy's name is chosen at that save. Empty otherwise, and once the copy is made.
@@ -240,7 +260,8 @@ private:
 
     QString m_language;
     QString m_lastFileError;
-    QString m_saveNotice;
+    // The last save left a refused password to tell of.
+    bool m_passwordRefusalToTell = false;
     std::unique_ptr<CredentialStore> m_credentials;
     std::unique_ptr<MenuBar> m_menuBar;
 };

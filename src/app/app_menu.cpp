@@ -61,14 +61,14 @@ bool App::_SaveDatabase_Action()
 }
 
 // A failed save keeps the data marked unsaved; the user is told which file and why.
-bool App::saveAndTell(QWidget *parent)
+bool App::saveAndTell(QWidget *parent, RunAfterSave run)
 {
     if (!ComandoSalva()) {
         MessageBox::current().inform(parent, lastFileError());
         return false;
     }
-    if (!lastSaveNotice().isEmpty())
-        MessageBox::current().inform(parent, lastSaveNotice());
+    if (const QString notice = lastSaveNotice(run); !notice.isEmpty())
+        MessageBox::current().inform(parent, notice);
     return true;
 }
 

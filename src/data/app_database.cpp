@@ -495,7 +495,7 @@ bool App::CreaNuovoDatabase()
 bool App::ScriviDatabase()
 {
     m_lastFileError.clear();
-    m_saveNotice.clear();
+    m_passwordRefusalToTell = false;
     if (!mayWriteResults())
         return false;
     if (!prepareDataFolder())
@@ -532,13 +532,37 @@ bool App::ScriviDatabase()
     return true;
 }
 
+bool App::storeHolds(const QString &password) const
+{
+    return m_storedPassword && m_storedPassword->server == ProxyServer &&
+           m_storedPassword->user == ProxyUserName && m_storedPassword->password == password;
+}
+
 void App::storePassword()
 {
     if (ProxyServer.isEmpty())
         return;
-    if (ProxyPassword.isEmpty() && m_unreadPassword == UnreadPassword{ProxyServer, ProxyUserName})
+    if (storeHolds(ProxyPassword)) {
+        // What the next start reads: nothing to call the store for.
+        PasswordOnlyForThisRun = false;
         return;
+    }
+    if (ProxyPassword.isEmpty()) {
+        // A password the start could not read is unknown, not cleared: it stays as stored.
+        if (m_unreadPassword == UnreadPassword{ProxyServer, ProxyUserName})
+            return;
+        // A cleared password leaves the store, so that the next start does not bring it back.
+        // Not kept, it is still nothing lost: the user is not told.
+        const bool removed = credentials().removePassword(ProxyServer, ProxyUserName);
+        PasswordOnlyForThisRun = !removed;
+        if (removed) {
+            m_storedPassword = StoredPassword{ProxyServer, ProxyUserName, QString()};
+            m_refusalTold = {};
+        }
+        return;
+    }
     if (credentials().setPassword(ProxyServer, ProxyUserName, ProxyPassword)) {
+        m_storedPassword = StoredPassword{ProxyServer, ProxyUserName, ProxyPassword};
         m_refusalTold = {};
         m_unreadPassword.reset();
         PasswordOnlyForThisRun = false;
@@ -548,19 +572,34 @@ void App::storePassword()
         return;
     }
     PasswordOnlyForThisRun = true;
-    // Said once for a password: the proxy window keeps saying it. No password is nothing lost,
-    // and one the file still keeps was told of at the start.
+    // Said once for a password: the proxy window keeps saying it. One the file still keeps
+    // was told of at the start.
     const RefusedPassword refused{ProxyServer, ProxyUserName, ProxyPassword};
-    if (ProxyPassword.isEmpty() || keepsLegacyPassword() || refused == m_refusalTold)
+    if (keepsLegacyPassword() || refused == m_refusalTold)
         return;
     m_refusalTold = refused;
-    m_saveNotice = inLanguage(
-        QStringLiteral("The desktop's password store did not take the proxy password: the "
-                       "password is kept for this run only. The results and the other settings "
-                       "are saved."),
-        QStringLiteral("L'archivio delle password del desktop non ha accettato la password del "
-                       "proxy: la password vale solo per questa sessione. I risultati e le altre "
-                       "impostazioni sono stati registrati."));
+    m_passwordRefusalToTell = true;
+}
+
+QString App::lastSaveNotice(RunAfterSave run) const
+{
+    if (!m_passwordRefusalToTell)
+        return {};
+    const QString kept = run == RunAfterSave::Ends
+                             ? inLanguage(QStringLiteral("the password is not kept, and must be "
+                                                         "typed again in the proxy settings at "
+                                                         "the next start"),
+                                          QStringLiteral("la password non viene conservata e "
+                                                         "andrà inserita di nuovo nelle "
+                                                         "impostazioni del proxy al prossimo "
+                                                         "avvio"))
+                             : passwordForThisRunText();
+    return inLanguage(QStringLiteral("The desktop's password store did not take the proxy "
+                                     "password: %1. The results and the other settings are saved."),
+                      QStringLiteral("L'archivio delle password del desktop non ha accettato la "
+                                     "password del proxy: %1. I risultati e le altre impostazioni "
+                                     "sono stati registrati."))
+        .arg(kept);
 }
 
 // The file's old password field stays only while it still is the password of the proxy in use
@@ -600,6 +639,7 @@ void App::LeggiRigaImpostazioni()
     PasswordOnlyForThisRun = false;
     m_legacyPassword = {};
     m_unreadPassword.reset();
+    m_storedPassword.reset();
 
     if (const QString field = lineField(Riga[3], 5); !field.isEmpty()) {
         // A password left in the file by an old version moves into the credential store at
@@ -608,6 +648,8 @@ void App::LeggiRigaImpostazioni()
         ProxyPassword = settings.legacyPassword;
         if (ProxyServer.isEmpty() ||
             credentials().setPassword(ProxyServer, ProxyUserName, ProxyPassword)) {
+            if (!ProxyServer.isEmpty())
+                m_storedPassword = StoredPassword{ProxyServer, ProxyUserName, ProxyPassword};
             AggiornaRigaImpostazioni();
             if (!ScriviDatabase()) {
                 // The file still holds the password: the data stay marked unsaved, so that
@@ -634,10 +676,12 @@ void App::LeggiRigaImpostazioni()
     }
     if (ProxyServer.isEmpty())
         return;
-    if (const auto stored = credentials().password(ProxyServer, ProxyUserName))
-        ProxyPassword = *stored;
-    else if (!credentials().reachable()) {
+    const auto stored = credentials().password(ProxyServer, ProxyUserName);
+    if (!stored && !credentials().reachable()) {
         PasswordOnlyForThisRun = true;
         m_unreadPassword = UnreadPassword{ProxyServer, ProxyUserName};
+        return;
     }
+    ProxyPassword = stored.value_or(QString());
+    m_storedPassword = StoredPassword{ProxyServer, ProxyUserName, ProxyPassword};
 }

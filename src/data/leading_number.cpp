@@ -4,15 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace {
-
-struct Leading
-{
-    double value = 0; // 0 as well when the number is out of a double's range
-    bool found = false;
-};
-
-Leading readLeading(const QString &text)
+double leadingNumber(const QString &text)
 {
     QByteArray bytes = text.trimmed().toLatin1();
     if (bytes.startsWith('+'))
@@ -21,19 +13,8 @@ Leading readLeading(const QString &text)
     const char *begin = bytes.constData();
     const auto result =
         std::from_chars(begin, begin + bytes.size(), value, std::chars_format::fixed);
-    return {result.ec == std::errc() && std::isfinite(value) ? value : 0.0, result.ptr != begin};
-}
-
-} // namespace
-
-double leadingNumber(const QString &text)
-{
-    return readLeading(text).value;
-}
-
-bool beginsWithNumber(const QString &text)
-{
-    return readLeading(text).found;
+    // 0 as well when the number is out of a double's range.
+    return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
 }
 
 double countableNumber(const QString &text)

@@ -6,9 +6,6 @@
 // without the locale: a point is the only separator, and no exponent is taken.
 double leadingNumber(const QString &text);
 
-// Whether the text begins with a number as leadingNumber reads one: its 0 may be a number 0.
-bool beginsWithNumber(const QString &text);
-
 // The value of the number a text begins with, when the program can count with it (a score,
 // a group); beyond kLargestCountable either way it reads as a text that is no number, 0.
 // Thirty-one such numbers add up within an int.

@@ -98,7 +98,7 @@ constexpr ControlDesign kControls[] = {
      .rect = {116, 70, 270, 14},
      .parent = "",
      .visible = false,
-     .text = "(password valida solo per questa sessione)",
+     .text = "(la password vale solo per questa sessione)",
      .textSize = 10,
      .events = {Ev::Open}},
 };
@@ -236,8 +236,7 @@ void FinestraAggiornaDB::NotaPassword_Open(StaticText &label)
     if (a.ProxyServer.isEmpty() || !a.PasswordOnlyForThisRun)
         return;
     label.setVisible(true);
-    if (app().inEnglish())
-        label.setText(QStringLiteral("(password kept for this session only)"));
+    label.setText(QLatin1Char('(') + a.passwordForThisRunText() + QLatin1Char(')'));
 }
 
 void FinestraAggiornaDB::Timer1_Action()

@@ -343,11 +343,18 @@ void FinestraProxy::updateNotice()
                            "capo o un altro carattere di controllo.")));
         notice->setVisible(true);
     } else if (a.PasswordOnlyForThisRun || !a.credentials().reachable()) {
-        notice->setText(a.inLanguage(
-            QStringLiteral("The desktop's password store cannot be reached: the password is "
-                           "kept for this run only."),
-            QStringLiteral("L'archivio delle password del desktop non risponde: la password "
-                           "vale solo per questa sessione.")));
+        // Why, as the save told it: a store that answered refused the password.
+        const QString why =
+            a.credentials().reachable()
+                ? a.inLanguage(QStringLiteral("The desktop's password store did not take the "
+                                              "proxy password: %1."),
+                               QStringLiteral("L'archivio delle password del desktop ha "
+                                              "rifiutato la password: %1."))
+                : a.inLanguage(
+                      QStringLiteral("The desktop's password store cannot be reached: %1."),
+                      QStringLiteral("L'archivio delle password del desktop non "
+                                     "risponde: %1."));
+        notice->setText(why.arg(a.passwordForThisRunText()));
         notice->setVisible(true);
     } else {
         notice->setVisible(false);

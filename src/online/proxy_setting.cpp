@@ -17,8 +17,6 @@ ProxyTarget parseProxySetting(const QString &setting)
     // A number too large for an int stays out of a port's range all the same.
     const double bounded = std::clamp(std::trunc(number), double(std::numeric_limits<int>::min()),
                                       double(std::numeric_limits<int>::max()));
-    if (bounded == 0 && beginsWithNumber(port))
-        return {setting.left(colon), ProxyTarget::kUnusablePort};
     return {setting.left(colon), int(bounded)};
 }
 

@@ -4,12 +4,10 @@
 
 // The proxy setting as the user typed it ("host", "host:8080"), split into what the HTTP
 // client takes: the host before the first ":" and the number that follows it up to the next
-// ":" (0, the default port, when there is none). A number that is 0 is no port a connection
-// can use, not the default: it is given as kUnusablePort. Nothing else of the text is checked
-// here: the client refuses a port outside 1 to 65535.
+// ":" (0, the default port, when there is none, when it is no number, and when it is 0).
+// Nothing else of the text is checked here: the client refuses a port outside 1 to 65535.
 struct ProxyTarget
 {
-    static constexpr int kUnusablePort = -1;
     QString address;
     int port = 0;
 };

@@ -43,6 +43,8 @@ void RequestWindow::resolveRequestControls()
             refs.bind((*buttons)[i], (*names)[i]);
     }
     refs.requireAll(metaObject()->className());
+    // Its texts (a failure above all) change while the focus is on a button.
+    m_status->announceChanges();
 }
 
 void RequestWindow::setDownloadIniziato(bool running)

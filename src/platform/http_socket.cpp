@@ -27,65 +27,60 @@ bool sameName(const QByteArray &a, const QByteArray &b)
 
 // libcurl, with the TLS and protocol libraries it brings, is loaded at the first request and
 // not at every start: most sessions send none, and loading them costs a start a sixth of its
-// instructions and some 6 MiB. Its functions are reached through this table only.
+// instructions and some 6 MiB. Its functions are reached through this table only, each by
+// libcurl's own name without the "curl_"; the table never changes once loaded.
 struct CurlLibrary
 {
     decltype(&::curl_global_init) global_init = nullptr;
     decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
     decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
     decltype(&::curl_easy_init) easy_init = nullptr;
-    decltype(&::curl_easy_option_by_id) easy_option_by_id = nullptr; // only to name an option
-    decltype(&::curl_easy_setopt) set_easy = nullptr;
+    decltype(&::curl_easy_option_by_id) easy_option_by_id = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
     decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
     decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
     decltype(&::curl_multi_info_read) multi_info_read = nullptr;
     decltype(&::curl_multi_init) multi_init = nullptr;
     decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&::curl_multi_setopt) set_multi = nullptr;
+    decltype(&::curl_multi_setopt) multi_setopt = nullptr;
     decltype(&::curl_multi_socket_action) multi_socket_action = nullptr;
     decltype(&::curl_slist_append) slist_append = nullptr;
     decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+};
 
-    // An option libcurl refuses (one an older libcurl does not know, a value out of its range)
-    // must not leave a request running without it: the first one refused since the last
-    // takeRefused() is kept, by name. Requests are set up on the window's thread, one at a
-    // time, each taking what its own set-up left.
-    template <typename Value> void easy_setopt(CURL *easy, CURLoption option, Value value) const
+// The options of one request's set-up. An option libcurl refuses (one an older libcurl does not
+// know, a value out of its range) must not leave the request running without it: the first
+// one refused is kept, by name, and the request is not sent.
+class RequestOptions
+{
+public:
+    RequestOptions(const CurlLibrary &curl, CURLM *multi, CURL *easy)
+        : m_curl(curl), m_multi(multi), m_easy(easy)
     {
-        if (set_easy(easy, option, value) != CURLE_OK && refused.isEmpty())
-            refused = easyOptionName(option);
     }
-    template <typename Value> void multi_setopt(CURLM *multi, CURLMoption option, Value value) const
-    {
-        if (set_multi(multi, option, value) != CURLM_OK && refused.isEmpty())
-            refused = multiOptionName(option);
-    }
-    QByteArray takeRefused() const { return std::exchange(refused, QByteArray()); }
 
-private:
-    QByteArray easyOptionName(CURLoption option) const
+    template <typename Value> void easy(CURLoption option, Value value)
     {
-        const curl_easyoption *known = easy_option_by_id ? easy_option_by_id(option) : nullptr;
-        return known ? QByteArray("CURLOPT_") + known->name
-                     : "CURLOPT number " + QByteArray::number(int(option));
-    }
-    static QByteArray multiOptionName(CURLMoption option)
-    {
-        switch (option) {
-        case CURLMOPT_SOCKETFUNCTION:
-            return "CURLMOPT_SOCKETFUNCTION";
-        case CURLMOPT_SOCKETDATA:
-            return "CURLMOPT_SOCKETDATA";
-        case CURLMOPT_TIMERFUNCTION:
-            return "CURLMOPT_TIMERFUNCTION";
-        case CURLMOPT_TIMERDATA:
-            return "CURLMOPT_TIMERDATA";
-        default:
-            return "CURLMOPT number " + QByteArray::number(int(option));
+        if (m_curl.easy_setopt(m_easy, option, value) != CURLE_OK && m_refused.isEmpty()) {
+            const curl_easyoption *known = m_curl.easy_option_by_id(option);
+            m_refused = known ? QByteArray("CURLOPT_") + known->name
+                              : "CURLOPT number " + QByteArray::number(int(option));
         }
     }
+    // Every libcurl that has the multi socket interface knows its four options: a number is
+    // name enough for a refusal.
+    template <typename Value> void multi(CURLMoption option, Value value)
+    {
+        if (m_curl.multi_setopt(m_multi, option, value) != CURLM_OK && m_refused.isEmpty())
+            m_refused = "CURLMOPT number " + QByteArray::number(int(option));
+    }
+    QByteArray firstRefused() const { return m_refused; }
 
-    mutable QByteArray refused;
+private:
+    const CurlLibrary &m_curl;
+    CURLM *m_multi;
+    CURL *m_easy;
+    QByteArray m_refused;
 };
 
 QString &libraryFault()
@@ -99,8 +94,10 @@ const CurlLibrary *curlLibrary()
 {
     static const CurlLibrary *const loaded = []() -> const CurlLibrary * {
         static CurlLibrary lib;
-        // Never unloaded: it stays until the program ends.
-        QLibrary library(QStringLiteral("curl"), 4);
+        // Never unloaded: it stays until the program ends. By its full name, so that what a
+        // failure tells is why that file did not load (an empty file: "file too short"), not
+        // why some other name tried after it does not exist.
+        QLibrary library(QStringLiteral("libcurl.so.4"));
         if (!library.load()) {
             libraryFault() = library.errorString();
             return nullptr;
@@ -114,13 +111,14 @@ const CurlLibrary *curlLibrary()
                            resolve(lib.easy_cleanup, "curl_easy_cleanup") &&
                            resolve(lib.easy_getinfo, "curl_easy_getinfo") &&
                            resolve(lib.easy_init, "curl_easy_init") &&
-                           resolve(lib.set_easy, "curl_easy_setopt") &&
+                           resolve(lib.easy_option_by_id, "curl_easy_option_by_id") &&
+                           resolve(lib.easy_setopt, "curl_easy_setopt") &&
                            resolve(lib.multi_add_handle, "curl_multi_add_handle") &&
                            resolve(lib.multi_cleanup, "curl_multi_cleanup") &&
                            resolve(lib.multi_info_read, "curl_multi_info_read") &&
                            resolve(lib.multi_init, "curl_multi_init") &&
                            resolve(lib.multi_remove_handle, "curl_multi_remove_handle") &&
-                           resolve(lib.set_multi, "curl_multi_setopt") &&
+                           resolve(lib.multi_setopt, "curl_multi_setopt") &&
                            resolve(lib.multi_socket_action, "curl_multi_socket_action") &&
                            resolve(lib.slist_append, "curl_slist_append") &&
                            resolve(lib.slist_free_all, "curl_slist_free_all");
@@ -132,7 +130,6 @@ const CurlLibrary *curlLibrary()
             libraryFault() = QStringLiteral("curl_global_init failed");
             return nullptr;
         }
-        resolve(lib.easy_option_by_id, "curl_easy_option_by_id");
         return &lib;
     }();
     return loaded;
@@ -438,7 +435,6 @@ void HTTPSocket::Get(const QString &url)
         failLater(kErrorLibrary);
         return;
     }
-    curl().takeRefused(); // what an earlier set-up left, if it ended early
     auto t = std::make_unique<Transfer>(this);
     t->multi = curl().multi_init();
     t->easy = curl().easy_init();
@@ -456,28 +452,29 @@ void HTTPSocket::Get(const QString &url)
     t->maxHeadBytes = m_maxHeadBytes;
 
     CURLM *multi = t->multi;
-    curl().multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, curlcallbacks::socketChanged);
-    curl().multi_setopt(multi, CURLMOPT_SOCKETDATA, t.get());
-    curl().multi_setopt(multi, CURLMOPT_TIMERFUNCTION, curlcallbacks::timerChanged);
-    curl().multi_setopt(multi, CURLMOPT_TIMERDATA, t.get());
-
     CURL *easy = t->easy;
-    curl().easy_setopt(easy, CURLOPT_URL, target.toEncoded().constData());
-    curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl().easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    RequestOptions options(curl(), multi, easy);
+    options.multi(CURLMOPT_SOCKETFUNCTION, curlcallbacks::socketChanged);
+    options.multi(CURLMOPT_SOCKETDATA, t.get());
+    options.multi(CURLMOPT_TIMERFUNCTION, curlcallbacks::timerChanged);
+    options.multi(CURLMOPT_TIMERDATA, t.get());
+
+    options.easy(CURLOPT_URL, target.toEncoded().constData());
+    options.easy(CURLOPT_PROTOCOLS_STR, "http,https");
+    options.easy(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    options.easy(CURLOPT_FOLLOWLOCATION, 0L);
+    options.easy(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    options.easy(CURLOPT_NOSIGNAL, 1L);
     // A request given up during a name lookup does not wait for the lookup's end.
-    curl().easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    options.easy(CURLOPT_QUICK_EXIT, 1L);
     // One connection a request, closed with it.
-    curl().easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-    curl().easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    options.easy(CURLOPT_FRESH_CONNECT, 1L);
+    options.easy(CURLOPT_FORBID_REUSE, 1L);
     // The body byte for byte as it came, against its announced length.
-    curl().easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-    curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
-    curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(m_maxMilliseconds));
-    curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_maxBytes));
+    options.easy(CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    options.easy(CURLOPT_ERRORBUFFER, t->errorText);
+    options.easy(CURLOPT_TIMEOUT_MS, long(m_maxMilliseconds));
+    options.easy(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_maxBytes));
 
     // The proxy set here or none: an empty one and an empty exception list keep libcurl from
     // reading either from the environment.
@@ -486,16 +483,16 @@ void HTTPSocket::Get(const QString &url)
         failLater(kErrorProxyNotFound);
         return;
     }
-    curl().easy_setopt(easy, CURLOPT_PROXY, proxy.constData());
-    curl().easy_setopt(easy, CURLOPT_NOPROXY, "");
+    options.easy(CURLOPT_PROXY, proxy.constData());
+    options.easy(CURLOPT_NOPROXY, "");
     if (viaProxy) {
-        curl().easy_setopt(easy, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
-        curl().easy_setopt(easy, CURLOPT_PROXYPORT, long(proxyPort));
+        options.easy(CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
+        options.easy(CURLOPT_PROXYPORT, long(proxyPort));
     }
 
     // Proxy-Authorization on the hop to the proxy only: on the CONNECT for https, beside the
     // request's own headers for a plain http request through it.
-    curl().easy_setopt(easy, CURLOPT_HEADEROPT, long(CURLHEADER_SEPARATE));
+    options.easy(CURLOPT_HEADEROPT, long(CURLHEADER_SEPARATE));
     for (const auto &[name, value] : std::as_const(m_headers)) {
         if (!safeHeaderText(name) || !safeHeaderText(value))
             continue;
@@ -509,36 +506,36 @@ void HTTPSocket::Get(const QString &url)
     }
     // As a browser's request, which some front ends want before they answer: libcurl sends the
     // User-Agent on the CONNECT too.
-    curl().easy_setopt(easy, CURLOPT_USERAGENT, "Mozilla/5.0");
-    curl().easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
-    curl().easy_setopt(easy, CURLOPT_PROXYHEADER, t->proxyHeaderList);
+    options.easy(CURLOPT_USERAGENT, "Mozilla/5.0");
+    options.easy(CURLOPT_HTTPHEADER, t->headerList);
+    options.easy(CURLOPT_PROXYHEADER, t->proxyHeaderList);
 
-    curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    options.easy(CURLOPT_SSL_VERIFYPEER, 1L);
+    options.easy(CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray trusted = TrustedCertificates::current().pem();
     if (!trusted.isEmpty()) {
         curl_blob blob{const_cast<char *>(trusted.constData()), size_t(trusted.size()),
                        CURL_BLOB_COPY};
-        curl().easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        options.easy(CURLOPT_CAINFO_BLOB, &blob);
     } else if (char *folder = nullptr;
                curl().easy_getinfo(easy, CURLINFO_CAPATH, &folder) == CURLE_OK && folder &&
                *folder) {
         // The system's certificate folder alone, hashed by subject: a handshake reads the few
         // certificates its chain names. The bundle file holds the same ones, and parsing it
         // whole cost every request some 250 M instructions on the window's thread.
-        curl().easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+        options.easy(CURLOPT_CAINFO, nullptr);
     }
 
-    curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, curlcallbacks::header);
-    curl().easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
-    curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, curlcallbacks::body);
-    curl().easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-    curl().easy_setopt(easy, CURLOPT_PREREQFUNCTION, curlcallbacks::beforeRequest);
-    curl().easy_setopt(easy, CURLOPT_PREREQDATA, t.get());
-    curl().easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, curlcallbacks::openSocket);
-    curl().easy_setopt(easy, CURLOPT_OPENSOCKETDATA, t.get());
+    options.easy(CURLOPT_HEADERFUNCTION, curlcallbacks::header);
+    options.easy(CURLOPT_HEADERDATA, t.get());
+    options.easy(CURLOPT_WRITEFUNCTION, curlcallbacks::body);
+    options.easy(CURLOPT_WRITEDATA, t.get());
+    options.easy(CURLOPT_PREREQFUNCTION, curlcallbacks::beforeRequest);
+    options.easy(CURLOPT_PREREQDATA, t.get());
+    options.easy(CURLOPT_OPENSOCKETFUNCTION, curlcallbacks::openSocket);
+    options.easy(CURLOPT_OPENSOCKETDATA, t.get());
 
-    m_refusedOption = curl().takeRefused();
+    m_refusedOption = options.firstRefused();
     if (!m_refusedOption.isEmpty()) {
         failLater(kErrorLibrary);
         return;

@@ -83,7 +83,6 @@ public:
     void Get(const QString &url);
     // Drops the running request and closes its connection: none of its signals comes any more.
     void abort();
-    bool isRunning() const { return m_transfer != nullptr || m_pendingError; }
 
     // Limits of a reply: its body's size, the whole request's duration, the time from the
     // request going out (for https: from the start, the TLS handshake and any CONNECT

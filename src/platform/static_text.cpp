@@ -1,7 +1,10 @@
 #include "static_text.h"
 
 #include "event_widget.h"
+#include "tab_panel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
@@ -10,6 +13,38 @@
 #include <deque>
 #include <utility>
 #include <vector>
+
+namespace {
+
+const char *const kAnnounced = "vantorAnnounced";
+
+// An announced status as a screen reader sees it: a notification, named by its text. Readers
+// speak a notification when it shows, wherever the focus is.
+class AnnouncedStatusView : public QAccessibleWidget
+{
+public:
+    explicit AnnouncedStatusView(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::Notification), m_label(label)
+    {
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && m_label->accessibleName().isEmpty())
+            return m_label->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    QLabel *m_label;
+};
+
+QAccessibleInterface *announcedStatusView(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<QLabel *>(object);
+    return label && label->property(kAnnounced).toBool() ? new AnnouncedStatusView(label) : nullptr;
+}
+
+} // namespace
 
 StaticText::StaticText(QString name, int index) : Control(std::move(name), index)
 {
@@ -44,6 +79,21 @@ void StaticText::setText(const QString &text)
     emit textChanged();
 }
 
+void StaticText::announceChanges()
+{
+    static const bool viewInstalled = [] {
+        QAccessible::installFactory(&announcedStatusView);
+        return true;
+    }();
+    Q_UNUSED(viewInstalled);
+    m_announced = true;
+    m_label->setProperty(kAnnounced, true);
+    // A plain label's view made before (its text set by the design) gives way to the new kind.
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(m_label);
+    if (view && view->role() != QAccessible::Notification)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(view));
+}
+
 void StaticText::releaseShownText()
 {
     m_shownTextHeld = false;
@@ -59,6 +109,11 @@ void StaticText::showText()
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_label->setText(shown);
     fontChanged();
+    // A text that changes on screen is shown anew: a hidden one is told when it shows.
+    if (m_announced && m_label->isVisible()) {
+        QAccessibleEvent shows(m_label, QAccessible::ObjectShow);
+        ScreenReader::current().tell(shows);
+    }
 }
 
 void StaticText::setWidth(int width)

@@ -35,6 +35,10 @@ public:
     // The control this label names, for a screen reader: on this desktop a pop-up or a field
     // is announced by its label and its value.
     void setLabelFor(Control &control);
+    // A status that changes while the user's focus is elsewhere: a screen reader sees it as a
+    // notification and is told of each new text as one that shows, which it then speaks.
+    // Before the window shows.
+    void announceChanges();
     // While held, a new text is the label's at once (text() gives it, textChanged is raised)
     // but is laid out and drawn only on release: a label given several texts in one turn shows
     // the last alone.
@@ -66,4 +70,5 @@ private:
     int m_bandHeight = 0;
     bool m_shownTextHeld = false;
     bool m_shownTextPending = false;
+    bool m_announced = false;
 };

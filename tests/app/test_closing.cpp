@@ -325,10 +325,28 @@ private slots:
     }
 
     // A password the store refused is told of before the program ends: the next start will
-    // not have it.
+    // not have it, and it must be typed again there.
+    void savingOnCloseTellsOfARefusedPassword_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("english")
+            << "EN"
+            << "The desktop's password store did not take the proxy password: the password is "
+               "not kept, and must be typed again in the proxy settings at the next start. The "
+               "results and the other settings are saved.";
+        QTest::newRow("italian")
+            << "IT"
+            << "L'archivio delle password del desktop non ha accettato la password del proxy: la "
+               "password non viene conservata e andrà inserita di nuovo nelle impostazioni del "
+               "proxy al prossimo avvio. I risultati e le altre impostazioni sono stati "
+               "registrati.";
+    }
     void savingOnCloseTellsOfARefusedPassword()
     {
-        ShellFixture f;
+        QFETCH(QString, language);
+        QFETCH(QString, message);
+        ShellFixture f(language);
         QVERIFY(f.start());
         QVERIFY(f.showActive());
         App &a = f.app();
@@ -338,9 +356,7 @@ private slots:
         typeScore(f.window(), 0, QStringLiteral("6"));
         whenThePromptShows([](FinestraRegistra &p) { answer(p, Answer::Save); });
         QVERIFY(f.window().close());
-        QCOMPARE(f.messages.shown.size(), 1);
-        QVERIFY(f.messages.shown.first().startsWith(
-            QLatin1String("The desktop's password store did not take the proxy password")));
+        QCOMPARE(f.messages.shown, QStringList{message});
         QCOMPARE(f.quits, QList<int>{0});
         QCOMPARE(f.fileLines().at(7), QStringLiteral("6"));
     }

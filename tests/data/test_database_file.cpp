@@ -252,7 +252,7 @@ private slots:
         QVERIFY(t.app.LeggiDatabase());
         t.app.ProxyPassword = QStringLiteral("unused");
         QVERIFY(t.app.ScriviDatabase());
-        QCOMPARE(t.store->writes, 0);
+        QCOMPARE(t.store->calls, 0);
     }
 
     void unreachableStoreStillSaves()

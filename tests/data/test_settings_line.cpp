@@ -316,12 +316,12 @@ private slots:
         QVERIFY(t.app.ComandoSalva());
         QCOMPARE(t.store->entries.value(proxy), QStringLiteral("secret"));
 
-        // Another user of the same proxy has no stored password to keep.
+        // Another user of the same proxy has no password: the store keeps none for him.
+        t.store->entries.insert({proxy.first, QStringLiteral("bruno")}, QStringLiteral("old"));
         t.app.ProxyUserName = QStringLiteral("bruno");
         QVERIFY(t.app.ComandoSalva());
-        QCOMPARE(
-            t.store->entries.value({proxy.first, QStringLiteral("bruno")}, QStringLiteral("none")),
-            QString());
+        QVERIFY(!t.store->entries.contains({proxy.first, QStringLiteral("bruno")}));
+        QCOMPARE(t.store->entries.value(proxy), QStringLiteral("secret"));
 
         t.app.ProxyUserName = proxy.second;
         t.app.ProxyPassword = QStringLiteral("new");
@@ -329,6 +329,77 @@ private slots:
         QCOMPARE(t.store->entries.value(proxy), QStringLiteral("new"));
         // Stored now: no window says it lasts this run only.
         QVERIFY(!t.app.PasswordOnlyForThisRun);
+    }
+
+    // A save asks the store only to change what it holds, as read at the start or last
+    // written: three saves in a row, counted from the start on.
+    void saveCallsTheStoreOnlyForAChange_data()
+    {
+        QTest::addColumn<QString>("stored"); // anna's at proxy.lan at the start; "-": none
+        QTest::addColumn<bool>("readAtStart");
+        QTest::addColumn<QString>("user"); // at the saves
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("refuses");
+        QTest::addColumn<int>("calls");
+        QTest::addColumn<QStringList>("entries"); // user=password, after the saves
+        const QString none = QStringLiteral("-");
+        const QString anna = QStringLiteral("anna");
+        const QString bruno = QStringLiteral("bruno");
+        QTest::newRow("no password, none stored")
+            << none << true << anna << "" << false << 0 << QStringList();
+        QTest::newRow("no password, an empty one stored")
+            << "" << true << anna << "" << false << 0 << QStringList{"anna="};
+        QTest::newRow("the stored password")
+            << "P" << true << anna << "P" << false << 0 << QStringList{"anna=P"};
+        QTest::newRow("a first password")
+            << none << true << anna << "Q" << false << 1 << QStringList{"anna=Q"};
+        QTest::newRow("another password")
+            << "P" << true << anna << "Q" << false << 1 << QStringList{"anna=Q"};
+        QTest::newRow("the password cleared")
+            << "P" << true << anna << "" << false << 1 << QStringList();
+        QTest::newRow("unread at the start, no password")
+            << "P" << false << anna << "" << false << 0 << QStringList{"anna=P"};
+        QTest::newRow("unread at the start, a password typed")
+            << "P" << false << anna << "Q" << false << 1 << QStringList{"anna=Q"};
+        // Still the old one in the store: each save tries again.
+        QTest::newRow("a password the store refuses")
+            << "P" << true << anna << "Q" << true << 3 << QStringList{"anna=P"};
+        QTest::newRow("another user, no password")
+            << "P" << true << bruno << "" << false << 1 << QStringList{"anna=P"};
+        QTest::newRow("another user, a password")
+            << "P" << true << bruno << "Q" << false << 1 << QStringList{"anna=P", "bruno=Q"};
+    }
+    void saveCallsTheStoreOnlyForAChange()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, readAtStart);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(bool, refuses);
+        QFETCH(int, calls);
+        QFETCH(QStringList, entries);
+        TempApp t;
+        QVERIFY(t.app.LeggiDatabase());
+        const QString server = QStringLiteral("proxy.lan");
+        if (stored != QLatin1String("-"))
+            t.store->entries.insert({server, QStringLiteral("anna")}, stored);
+        t.store->canReach = readAtStart;
+        t.app.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->");
+        t.app.LeggiRigaImpostazioni();
+        t.store->canReach = true;
+        t.store->refusesWrites = refuses;
+        t.store->calls = 0;
+        t.app.ProxyUserName = user;
+        t.app.ProxyPassword = password;
+        for (int save = 0; save < 3; ++save)
+            QVERIFY(t.app.ComandoSalva());
+        QCOMPARE(t.store->calls, calls);
+        QStringList held;
+        for (auto it = t.store->entries.cbegin(); it != t.store->entries.cend(); ++it) {
+            QCOMPARE(it.key().first, server);
+            held << it.key().second + QLatin1Char('=') + it.value();
+        }
+        QCOMPARE(held, entries);
     }
 };
 

@@ -23,11 +23,11 @@ private slots:
                                            << "proxy" << 0;
         QTest::newRow("letters for a port") << "proxy:abc"
                                             << "proxy" << 0;
-        // 0 is no port a connection can use; only a port not given stands for the default.
+        // A port typed as 0 is the default port, as one not given.
         QTest::newRow("port zero") << "proxy:0"
-                                   << "proxy" << ProxyTarget::kUnusablePort;
+                                   << "proxy" << 0;
         QTest::newRow("port zero, letters after") << "proxy:00x"
-                                                  << "proxy" << ProxyTarget::kUnusablePort;
+                                                  << "proxy" << 0;
         QTest::newRow("more after the port") << "proxy:8080:x"
                                              << "proxy" << 8080;
         QTest::newRow("port too large") << "proxy:70000"

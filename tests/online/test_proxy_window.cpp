@@ -326,18 +326,47 @@ private slots:
         QVERIFY(!(f.window().frame()->windowFlags() & Qt::WindowCloseButtonHint));
     }
 
-    // A store that cannot be reached keeps the password for this run only, and the window
-    // says so before the user types one.
+    // A password kept for this run only, as a store that cannot be reached or that refused it
+    // leaves it: the window says so, and why, before the user types one.
+    void saysWhenThePasswordLastsThisRunOnly_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("out of reach")
+            << "EN" << false
+            << "The desktop's password store cannot be reached: the password is kept for this "
+               "run only.";
+        QTest::newRow("refused")
+            << "EN" << true
+            << "The desktop's password store did not take the proxy password: the password is "
+               "kept for this run only.";
+        QTest::newRow("Italian, out of reach")
+            << "IT" << false
+            << "L'archivio delle password del desktop non risponde: la password vale solo per "
+               "questa sessione.";
+        QTest::newRow("Italian, refused")
+            << "IT" << true
+            << "L'archivio delle password del desktop ha rifiutato la password: la password "
+               "vale solo per questa sessione.";
+    }
     void saysWhenThePasswordLastsThisRunOnly()
     {
-        ProxyFixture f(QStringLiteral("proxy.example.org"), QStringLiteral("anna"), QString());
-        f.temp.store->canReach = false;
+        QFETCH(QString, language);
+        QFETCH(bool, reachable);
+        QFETCH(QString, notice);
+        ProxyFixture f(QStringLiteral("proxy.example.org"), QStringLiteral("anna"), QString(),
+                       language);
+        f.temp.store->canReach = reachable;
         f.app().PasswordOnlyForThisRun = true;
         QVERIFY(f.label("NoticeText").visible());
-        QCOMPARE(f.label("NoticeText").text(),
-                 QStringLiteral("The desktop's password store cannot be reached: the password is "
-                                "kept for this run only."));
+        QCOMPARE(f.label("NoticeText").text(), notice);
         QVERIFY(f.button("BottoneSi").enabled());
+        // Drawn whole in its place, not cut at the bottom.
+        QVERIFY(f.showActive());
+        const QWidget *shown = f.label("NoticeText").widget();
+        QVERIFY2(shown->heightForWidth(shown->width()) <= shown->height(),
+                 qPrintable(QString::number(shown->heightForWidth(shown->width()))));
     }
 
     // A password the store does not take lasts this run only: the save says so once, and the
@@ -405,6 +434,19 @@ private slots:
         okWith(QStringLiteral("other"));
         a._SaveDatabase_Action();
         QCOMPARE(messages.shown, (QStringList{message, message}));
+
+        // Once the store has taken a password, the last one told of, refused again, is told
+        // again.
+        f.temp.store->refusesWrites = false;
+        f.temp.store->canReach = true;
+        okWith(QStringLiteral("taken"));
+        a._SaveDatabase_Action();
+        QCOMPARE(f.temp.store->entries.value({"proxy.example.org:3128", "anna"}), "taken");
+        f.temp.store->refusesWrites = true;
+        f.temp.store->canReach = reachable;
+        okWith(QStringLiteral("other"));
+        a._SaveDatabase_Action();
+        QCOMPARE(messages.shown, (QStringList{message, message, message}));
     }
 
     // A save loses nothing when the store takes the password or there is none to keep.

@@ -1,10 +1,13 @@
 #include "online/time_zone_rows.h"
 #include "platform/progress_bar.h"
+#include "support/reader_events.h"
 #include "support/scripted_http.h"
 #include "support/test_registry.h"
 #include "time_zone_fixture.h"
 
+#include <QAccessible>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -18,7 +21,8 @@ struct LookupFixture : TimeZoneFixture
     ScriptedHttpServer server;
     bool listening = false;
 
-    explicit LookupFixture(double seconds = 3600) : TimeZoneFixture(seconds)
+    explicit LookupFixture(double seconds = 3600, const QString &language = QStringLiteral("EN"))
+        : TimeZoneFixture(seconds, language)
     {
         listening = server.start();
         server.reply = ScriptedHttpServer::page(converterPage("12:00:00"));
@@ -99,6 +103,34 @@ private slots:
         QCOMPARE(f.app().TimeZoneSecondsDiff, 3600.0);
     }
 
+    // A lookup's failure changes a status the focus is not on: a screen reader is told of it
+    // as of a notification that shows.
+    void failureIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("english") << "EN"
+                                 << "A connection error occurred. Retry ? (cod. 404)";
+        QTest::newRow("italian") << "IT"
+                                 << "Errore di connessione. Vuoi riprovare? (cod. 404)";
+    }
+    void failureIsAnnounced()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, failure);
+        LookupFixture f(3600, language);
+        QVERIFY(f.listening);
+        f.server.reply = ScriptedHttpServer::page("gone", 404);
+        f.window().show();
+        ReaderEvents reader;
+        QVERIFY(f.lookUp(QStringLiteral("America/New_York")));
+        QWidget *status = f.label("TestoProgressione").widget();
+        const auto told = reader.of(QAccessible::ObjectShow, status);
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.last().name, failure);
+        QCOMPARE(QAccessible::queryAccessibleInterface(status)->role(), QAccessible::Notification);
+    }
+
     void computeOnTheVenueZoneAsksNothing()
     {
         LookupFixture f(0);
@@ -107,10 +139,13 @@ private slots:
         f.field().setText(QStringLiteral("3"));
         f.button("BottoneCalcola").push();
         QCOMPARE(f.field().text(), QStringLiteral("0"));
-        // No tick to come and no request under way: nothing can go out later.
+        // No tick to come and no request under way: nothing goes out, even after a tick's time.
         QVERIFY(!f.window().timer1().isArmed());
-        QVERIFY(!f.window().httpSocket().isRunning());
-        QVERIFY(f.server.seen.isEmpty());
+        QSignalSpy connected(&f.window().httpSocket(), &HTTPSocket::Connected);
+        QSignalSpy failed(&f.window().httpSocket(), &HTTPSocket::Error);
+        QTest::qWait(400);
+        QCOMPARE(f.server.connections, 0);
+        QVERIFY(connected.isEmpty() && failed.isEmpty());
         QVERIFY(!f.window().DownloadIniziato);
     }
 
@@ -229,13 +264,11 @@ private slots:
         f.button("BottoneCalcola").push();
         QTRY_COMPARE_WITH_TIMEOUT(f.server.seen.size(), 1, 5000);
         FinestraImpostaFuso &closing = f.window();
-        QVERIFY(closing.httpSocket().isRunning());
         if (closeBox)
             closing.frame()->close();
         else
             f.button("BottoneAnnulla").push();
         QVERIFY(f.closed());
-        QVERIFY(!closing.httpSocket().isRunning());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FinestraImpostaFuso &next = f.window();
         // The server sees the connection ended before the rest of the page went out.

@@ -16,10 +16,12 @@
 #include "support/lacking_rights.h"
 #include "support/main_window_fixture.h"
 #include "support/private_mount.h"
+#include "support/reader_events.h"
 #include "support/results_2008.h"
 #include "support/scripted_http.h"
 #include "support/test_registry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -230,8 +232,11 @@ private slots:
         fixture.reset();
         fixture = std::make_unique<MainWindowFixture>(QStringLiteral("IT"));
         a().ProxyServer = QStringLiteral("proxy:3128");
+        a().PasswordOnlyForThisRun = true;
         FinestraAggiornaDB &w = openWindow();
         QCOMPARE(w.title(), QStringLiteral("Aggiornamento risultati ..."));
+        QCOMPARE(w.find<StaticText>(QStringLiteral("NotaPassword"))->text(),
+                 QStringLiteral("(la password vale solo per questa sessione)"));
         QCOMPARE(w.find<StaticText>(QStringLiteral("Messaggio"))->text(),
                  QStringLiteral("Vuoi aggiornare i risultati degli incontri via internet ?\r"
                                 "(\u00e8 richiesta una connesione attiva)"));
@@ -284,8 +289,11 @@ private slots:
         QCOMPARE(visible(w, "StaticText2"), shown);
         QCOMPARE(w.find<StaticText>(QStringLiteral("StaticText2"))->text(), line);
         QCOMPARE(visible(w, "NotaPassword"), note);
-        if (note)
+        if (note) {
+            QCOMPARE(w.find<StaticText>(QStringLiteral("NotaPassword"))->text(),
+                     QStringLiteral("(the password is kept for this run only)"));
             saveGrab(w, QStringLiteral("online-update-window-proxy.png"));
+        }
         // Later changes of the settings do not reach the open window's lines.
         a().ProxyServer = QStringLiteral("other:1");
         QCOMPARE(w.find<StaticText>(QStringLiteral("StaticText2"))->text(), line);
@@ -306,8 +314,8 @@ private slots:
         QVERIFY(visible(w, "BarraStato"));
         QVERIFY(bar(w).indeterminate());
         QVERIFY(w.timer1().isArmed());
-        QVERIFY(!w.httpSocket().isRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(w.httpSocket().isRunning(), 2000);
+        QCOMPARE(server->connections, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(server->connections, 1, 2000);
         QVERIFY(!w.timer1().isArmed());
         QTRY_COMPARE(server->seen.size(), 1);
         QTRY_COMPARE(statusText(w), QStringLiteral("Host contacted. Waiting for reply ..."));
@@ -373,13 +381,45 @@ private slots:
         QCOMPARE(a().Riga[8], QStringLiteral("0"));
     }
 
-    // A proxy port no connection can use shows the connection error: 0 as typed is one, not
-    // the default port.
+    // The status the focus is not on is told to a screen reader at each new text, a failure
+    // above all: as a notification, which readers speak when it shows.
+    void statusIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("english") << "EN"
+                                 << QStringList{"Contacting host ...",
+                                                "A connection error occurred. Retry ? (cod. 1)"};
+        QTest::newRow("italian") << "IT"
+                                 << QStringList{"Connessione al server in corso ...",
+                                                "Errore di connessione. Vuoi riprovare? (cod. 1)"};
+    }
+    void statusIsAnnounced()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, heard);
+        fixture.reset();
+        fixture = std::make_unique<MainWindowFixture>(language);
+        a().NomeDBOnLine = QStringLiteral("http://127.0.0.1:%1/db.txt").arg(unusedPort());
+        ReaderEvents reader;
+        FinestraAggiornaDB &w = openWindow();
+        QVERIFY(runUpdate(w));
+        QWidget *status = w.find<StaticText>(QStringLiteral("TestoProgressione"))->widget();
+        QStringList told;
+        for (const ReaderEvents::Heard &h : reader.of(QAccessible::ObjectShow, status))
+            told << h.name;
+        QCOMPARE(told, heard);
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(status);
+        QCOMPARE(view->role(), QAccessible::Notification);
+        QCOMPARE(view->text(QAccessible::Name), heard.last());
+    }
+
+    // A proxy port no connection can use shows the connection error.
     void proxyPortOutOfRange_data()
     {
         QTest::addColumn<QString>("server");
         QTest::newRow("70000") << "127.0.0.1:70000";
-        QTest::newRow("0") << "127.0.0.1:0";
+        QTest::newRow("negative") << "127.0.0.1:-8";
     }
     void proxyPortOutOfRange()
     {
@@ -389,6 +429,39 @@ private slots:
         QVERIFY(runUpdate(w));
         QCOMPARE(statusText(w), QStringLiteral("A connection error occurred. Retry ? (cod. 110)"));
         QVERIFY(enabled(w, "BottoneOK"));
+    }
+
+    // A port not given, typed as 0 or as no number is the default port, 80: the update goes
+    // through the proxy there. In a private network of its own, where port 80 is surely free.
+    void proxyDefaultPort()
+    {
+        if (!privatemount::inPrivateNetwork()) {
+            if (!privatemount::networkPermitted()) {
+                SKIP_FOR_WANT_OF_RIGHTS("A private network namespace is not permitted here (it "
+                                        "needs root or CAP_SYS_ADMIN, and ip).");
+            }
+            QByteArray output;
+            QVERIFY2(
+                privatemount::runInPrivateNetwork("TestUpdateWindow", "proxyDefaultPort", output),
+                output.constData());
+            return;
+        }
+        const QStringList settings{"127.0.0.1", "127.0.0.1:", "127.0.0.1:0", "127.0.0.1:abc",
+                                   "127.0.0.1:0:3128"};
+        for (const QString &setting : settings) {
+            ScriptedProxy proxy;
+            QVERIFY(proxy.start(80));
+            a().ProxyServer = setting;
+            a().Riga[8].clear();
+            FinestraAggiornaDB &w = openWindow();
+            QPointer<FinestraAggiornaDB> alive(&w);
+            QVERIFY2(runUpdate(w), qPrintable(setting));
+            if (alive && !alive->isClosed())
+                QFAIL(qPrintable(setting + QStringLiteral(": ") + statusText(*alive)));
+            QCOMPARE(a().Riga[8], QStringLiteral("0"));
+            QCOMPARE(proxy.seen.size(), 1);
+            destroyInstance<FinestraAggiornaDB>();
+        }
     }
 
     // An option libcurl refuses fails the request with a code of its own, and the standard
@@ -406,8 +479,8 @@ private slots:
     }
 
     // Without libcurl, which no package tool knows the program needs, a request fails with a
-    // code of its own and the standard error names libcurl. In a private mount namespace where
-    // libcurl is hidden.
+    // code of its own and the standard error names libcurl, with the reason its own file gave.
+    // In a private mount namespace where libcurl is an empty file.
     void libcurlMissing()
     {
         if (privatemount::hiddenFile().isEmpty()) {
@@ -426,7 +499,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^vantor2008: the online requests need libcurl "
                                                 "\\(libcurl\\.so\\.4\\), which cannot be "
-                                                "loaded: .+"));
+                                                "loaded: .*libcurl\\.so\\.4: file too short"));
         QVERIFY(runUpdate(w));
         QCOMPARE(statusText(w), QStringLiteral("A connection error occurred. Retry ? (cod. 98)"));
         QVERIFY(server->seen.isEmpty());
@@ -795,8 +868,13 @@ private slots:
         QFETCH(bool, tls);
         QFETCH(QString, password);
         QFETCH(bool, accepted);
-        if (!Tinyproxy::available())
+        if (!Tinyproxy::available()) {
+            // The install script installs it: where it must, CI fails without it.
+            if (lackingrights::mustRunHere())
+                QFAIL("tinyproxy is not installed: run scripts/install-deps.sh. CI must run this "
+                      "test.");
             QSKIP("tinyproxy is not installed: run scripts/install-deps.sh");
+        }
         const TestCertificate certificate = TestCertificate::load();
         TrustTestCertificate trust(certificate.certificate);
         if (tls) {

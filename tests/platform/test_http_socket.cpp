@@ -560,21 +560,37 @@ private slots:
     }
 
     // libcurl refusing an option (an older one that lacks it, a value out of its range: here a
-    // negative size) fails the request before it starts, naming the option, rather than
-    // running without it.
+    // negative size, an address longer than libcurl takes) fails the request before it starts,
+    // naming the first option refused, rather than running without it.
+    void optionRefused_data()
+    {
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<int>("pathLength");
+        QTest::addColumn<QByteArray>("option");
+        const int tooLong = 8'000'001; // libcurl's bound of a text option
+        QTest::newRow("negative size")
+            << qint64(-1) << 1 << QByteArray("CURLOPT_MAXFILESIZE_LARGE");
+        QTest::newRow("address too long")
+            << HTTPSocket::kDefaultMaxBytes << tooLong << QByteArray("CURLOPT_URL");
+        QTest::newRow("both: the first, the address")
+            << qint64(-1) << tooLong << QByteArray("CURLOPT_URL");
+    }
     void optionRefused()
     {
+        QFETCH(qint64, maxBytes);
+        QFETCH(int, pathLength);
+        QFETCH(QByteArray, option);
         ScriptedHttpServer server;
         QVERIFY(server.start());
         server.reply = ScriptedHttpServer::page("sent");
         HTTPSocket socket;
-        socket.setLimits(-1, HTTPSocket::kDefaultMaxMilliseconds);
+        socket.setLimits(maxBytes, HTTPSocket::kDefaultMaxMilliseconds);
         Recorder r(socket);
-        socket.Get(server.url());
+        socket.Get(server.url(QLatin1Char('/') + QString(pathLength - 1, QLatin1Char('a'))));
         QVERIFY(r.events.isEmpty());
         QVERIFY(r.wait());
         QCOMPARE(r.events, QStringList{QStringLiteral("error 98")});
-        QCOMPARE(socket.refusedOption(), QByteArray("CURLOPT_MAXFILESIZE_LARGE"));
+        QCOMPARE(socket.refusedOption(), option);
         QCOMPARE(server.connections, 0);
 
         // The next request, with limits libcurl takes, goes as any other.

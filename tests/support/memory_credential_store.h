@@ -15,9 +15,11 @@ public:
     bool canReach = true;
     bool refusesWrites = false;
     int writes = 0;
+    int calls = 0; // every request, answered or not
 
     std::optional<QString> password(const QString &server, const QString &account) override
     {
+        ++calls;
         if (!canReach)
             return std::nullopt;
         const auto it = entries.constFind({server, account});
@@ -26,6 +28,7 @@ public:
     bool setPassword(const QString &server, const QString &account,
                      const QString &password) override
     {
+        ++calls;
         if (!canReach || refusesWrites)
             return false;
         ++writes;
@@ -34,6 +37,7 @@ public:
     }
     bool removePassword(const QString &server, const QString &account) override
     {
+        ++calls;
         if (!canReach)
             return false;
         entries.remove({server, account});
