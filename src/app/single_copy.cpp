@@ -126,7 +126,12 @@ bool SingleCopy::claim(App &a)
     if (!folderUsable)
         return true;
     const LockFile::Outcome lockFile = m_lock->tryTake();
-    switch (decideStart(lockFile, takeFolder())) {
+    // The folder is left to a copy that holds the lock file: two starts at once then never
+    // hold one lock each and both end.
+    const StartDecision decision = lockFile == LockFile::Outcome::HeldElsewhere
+                                       ? StartDecision::EndAfterAskingTheCopy
+                                       : decideStart(lockFile, takeFolder());
+    switch (decision) {
     case StartDecision::Run:
         break;
     case StartDecision::RunUnlessACopyAnswers:
