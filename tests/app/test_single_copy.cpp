@@ -46,8 +46,8 @@
 
 namespace {
 
-// How long a second start made in this process waits for an answer: the copy it asks is this
-// process, busy in the test, which cannot answer anyway.
+// How long a second start made in this process waits for an answer that the test knows cannot
+// come: the copy it asks is this very process, busy in the test, or no copy at all.
 constexpr std::chrono::milliseconds kShortWait{300};
 // A wait that a start which spent it is seen to have spent.
 constexpr std::chrono::milliseconds kLongWait{20000};
