@@ -2,9 +2,11 @@
 
 #include "app.h"
 #include "dialog1.h"
+#include "platform/folder_lock.h"
 #include "platform/local_listener.h"
 #include "platform/lock_file.h"
 #include "platform/message_box.h"
+#include "start_decision.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -62,12 +64,22 @@ QString obstacleText(const App &a, const LockFile &lock)
     case LockFile::Obstacle::None:
         break;
     }
-    return lock.systemReason();
+    // The system's words within the sentence: "Permission denied" as "permission denied", an
+    // initial such as "RPC" as it stands.
+    QString reason = lock.systemReason();
+    if (reason.size() > 1 && reason.at(0).isUpper() && reason.at(1).isLower())
+        reason[0] = reason.at(0).toLower();
+    return a
+        .inLanguage(QStringLiteral("it cannot be used (%1)"),
+                    QStringLiteral("non si può usare (%1)"))
+        .arg(reason);
 }
 
 } // namespace
 
-SingleCopy::SingleCopy() = default;
+SingleCopy::SingleCopy(std::chrono::milliseconds answerWait) : m_answerWait(answerWait)
+{
+}
 
 SingleCopy::~SingleCopy()
 {
@@ -113,19 +125,30 @@ bool SingleCopy::claim(App &a)
     m_lock = std::make_unique<LockFile>(lockPath(a));
     if (!folderUsable)
         return true;
-    if (m_folderLock->tryTake() == FolderLock::Outcome::HeldElsewhere) {
-        if (askRunningCopy())
-            return false;
-        // Only a lock this user's own processes may hold keeps this copy out: another user who
-        // may read the folder could hold one for ever.
-        if (m_folderLock->mayBeHeldByThisUser())
-            return tellAlreadyRunning(a);
-    }
-    switch (m_lock->tryTake()) {
-    case LockFile::Outcome::Taken:
-    case LockFile::Outcome::CannotBeMade:
+    const LockFile::Outcome lockFile = m_lock->tryTake();
+    // The folder is left to a copy that holds the lock file: two starts at once then never
+    // hold one lock each and both end.
+    const StartDecision decision = lockFile == LockFile::Outcome::HeldElsewhere
+                                       ? StartDecision::EndAfterAskingTheCopy
+                                       : decideStart(lockFile, takeFolder());
+    switch (decision) {
+    case StartDecision::Run:
         break;
-    case LockFile::Outcome::InTheWay: {
+    case StartDecision::RunUnlessACopyAnswers:
+        if (askRunningCopy(Asking::WhileSomethingListens)) {
+            letGo();
+            return false;
+        }
+        break;
+    case StartDecision::EndAfterAskingTheCopy:
+        // A copy that holds the folder alone may be about to take the lock file and save.
+        letGo();
+        if (!askRunningCopy(Asking::UntilTheWaitIsUp))
+            tellAlreadyRunning(a);
+        return false;
+    }
+    m_lock->noteHolder();
+    if (lockFile == LockFile::Outcome::InTheWay) {
         const QString started =
             m_folderLock->isTaken()
                 ? a.inLanguage(QStringLiteral("with a lock on its data folder instead, which "
@@ -146,20 +169,41 @@ bool SingleCopy::claim(App &a)
                                                 "riavvia il programma."))
                                 .arg(QDir::toNativeSeparators(m_lock->path()),
                                      obstacleText(a, *m_lock), started);
-        break;
-    }
-    case LockFile::Outcome::HeldElsewhere:
-        if (askRunningCopy())
-            return false;
-        return tellAlreadyRunning(a);
     }
     if (m_lock->isTaken() || m_folderLock->isTaken())
         listen();
     return true;
 }
 
-// Another copy holds the data folder and did not answer: the user is told. Always false.
-bool SingleCopy::tellAlreadyRunning(App &a)
+void SingleCopy::letGo()
+{
+    m_lock->release();
+    m_folderLock->release();
+}
+
+FolderLockState SingleCopy::takeFolder()
+{
+    switch (m_folderLock->tryTake()) {
+    case FolderLock::Outcome::Taken:
+        return FolderLockState::Taken;
+    case FolderLock::Outcome::Unavailable:
+        return FolderLockState::Unavailable;
+    case FolderLock::Outcome::HeldElsewhere:
+        break;
+    }
+    switch (m_folderLock->holder()) {
+    case FolderLock::Holder::ThisUser:
+        return FolderLockState::HeldByThisUser;
+    case FolderLock::Holder::AnotherUser:
+        return FolderLockState::HeldByAnotherUser;
+    case FolderLock::Holder::Unknown:
+        break;
+    }
+    return FolderLockState::HeldByUnknown;
+}
+
+// Another copy holds the data folder and did not answer: the user is told.
+void SingleCopy::tellAlreadyRunning(App &a)
 {
     MessageBox::current().inform(
         nullptr,
@@ -171,7 +215,6 @@ bool SingleCopy::tellAlreadyRunning(App &a)
                                     "salvi sopra i risultati dell’altra: usa la finestra già "
                                     "aperta."))
             .arg(QDir::toNativeSeparators(a.DataFolder)));
-    return false;
 }
 
 bool SingleCopy::allowsSave()
@@ -180,6 +223,7 @@ bool SingleCopy::allowsSave()
         return true;
     if (m_lock->tryTake() == LockFile::Outcome::HeldElsewhere)
         return false;
+    m_lock->noteHolder();
     // A folder that could not be written at the start may take the socket now.
     if ((m_lock->isTaken() || m_folderLock->isTaken()) &&
         !(m_listener && m_listener->isListening()))
@@ -187,12 +231,12 @@ bool SingleCopy::allowsSave()
     return true;
 }
 
-// The copy that holds the lock may be starting still, or busy with a flood of connections
-// that it closes unanswered: it is asked again until the time is up.
-bool SingleCopy::askRunningCopy() const
+// A copy busy with a flood of connections closes some unanswered: it is asked again until the
+// time is up.
+bool SingleCopy::askRunningCopy(Asking asking) const
 {
     const QString path = socketPath(*m_app);
-    const QDeadlineTimer deadline(kAnswerWait);
+    const QDeadlineTimer deadline(m_answerWait);
     while (!deadline.hasExpired()) {
         QLocalSocket socket;
         socket.connectToServer(path);
@@ -209,6 +253,10 @@ bool SingleCopy::askRunningCopy() const
             }
             if (!answer.isEmpty() || deadline.hasExpired())
                 return answer == kAnswer;
+        } else if (asking == Asking::WhileSomethingListens &&
+                   (socket.error() == QLocalSocket::ServerNotFoundError ||
+                    socket.error() == QLocalSocket::ConnectionRefusedError)) {
+            return false;
         }
         QThread::msleep(quint64(qMax<qint64>(0, qMin<qint64>(100, deadline.remainingTime()))));
     }

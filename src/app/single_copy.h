@@ -2,12 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <memory>
 
 class App;
 class FolderLock;
 class LocalListener;
 class LockFile;
+enum class FolderLockState;
 
 // One copy of the program a data folder: two copies on the same results would each save over
 // the other's scores unseen. The kernel's lock on vantor2008.lock in the data folder tells
@@ -18,7 +20,8 @@ class LockFile;
 class SingleCopy
 {
 public:
-    SingleCopy();
+    // answerWait: how long a second start waits for the running copy's answer.
+    explicit SingleCopy(std::chrono::milliseconds answerWait = kAnswerWait);
     // Closes the socket first and only then lets the lock go, so that a copy starting in
     // between never loses its socket to this one. Goes before the application object.
     ~SingleCopy();
@@ -30,7 +33,7 @@ public:
     // user has been told in the build's language; nothing of the results was read or written.
     // True otherwise: a lock file that is in the way is told about once the main window shows;
     // one that cannot be made yet (read-only folder) is tried again before each save, for a
-    // copy that knows only that file.
+    // copy that knows only that file. Only a lock that a copy may hold costs a wait.
     bool claim(App &a);
 
     // Before each save: false only while another copy holds the lock file. Takes it when it
@@ -45,15 +48,23 @@ public:
     // in front.
     static const QByteArray kRequest;
     static const QByteArray kAnswer;
-    // How long a second start waits for that answer.
-    static constexpr int kAnswerWait = 2000;
+    // How long a second start of the program waits for that answer: a busy copy may be slow.
+    static constexpr std::chrono::milliseconds kAnswerWait{2000};
 
 private:
-    bool askRunningCopy() const;
-    bool tellAlreadyRunning(App &a);
+    enum class Asking {
+        UntilTheWaitIsUp,      // the copy may be starting still
+        WhileSomethingListens, // a copy would be listening already
+    };
+    bool askRunningCopy(Asking asking) const;
+    FolderLockState takeFolder();
+    // A start that ends holds nothing.
+    void letGo();
+    void tellAlreadyRunning(App &a);
     void listen();
     void bringToFront() const;
 
+    std::chrono::milliseconds m_answerWait;
     App *m_app = nullptr;
     std::unique_ptr<FolderLock> m_folderLock;
     std::unique_ptr<LockFile> m_lock;

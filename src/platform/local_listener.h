@@ -13,10 +13,10 @@ class QSocketNotifier;
 
 // A local socket at a path where this user's own processes send one short request and get
 // one answer. The socket is made under its own name with its final mode (its user alone may
-// connect), so no other name ever appears beside it. However many connections come, a few at
-// a time are served and the rest closed at once, and one that has not sent its whole request
-// in kRequestWait is dropped: a flood costs this process a handful of descriptors. When the
-// socket itself fails, it is made again.
+// connect), so no other name ever appears beside it. However many connections come, four at a
+// time are served and the rest closed at once, and one that has not sent its whole request
+// within half a second is dropped, one that hangs up at once: a flood costs this process a
+// handful of descriptors. When the socket itself fails, it is made again.
 class LocalListener
 {
 public:
@@ -32,14 +32,14 @@ public:
     bool listen(const QString &path);
     bool isListening() const { return m_fd >= 0; }
 
-    static constexpr int kMostAtOnce = 4;
-    static constexpr int kRequestWait = 500;
-
     // Whether the process at the other end of a local socket is this user's.
     static bool peerIsThisUser(int descriptor);
 
 private:
     struct Connection;
+
+    static constexpr int kMostAtOnce = 4;
+    static constexpr int kRequestWait = 500;
 
     // 0, or the error that kept the socket from being made.
     int bindAt(const QString &path);

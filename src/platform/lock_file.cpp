@@ -1,7 +1,6 @@
 #include "lock_file.h"
 
 #include <QFile>
-#include <QList>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -9,7 +8,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
 
@@ -48,8 +46,14 @@ LockFile::LockFile(QString path) : m_path(std::move(path))
 
 LockFile::~LockFile()
 {
+    release();
+}
+
+void LockFile::release()
+{
     if (m_fd >= 0)
         ::close(m_fd);
+    m_fd = -1;
 }
 
 LockFile::Outcome LockFile::refuse(Obstacle obstacle, int error)
@@ -125,74 +129,20 @@ LockFile::Outcome LockFile::tryTake()
     }
     m_fd = fd;
     // A file the user made read-only stays as it is, even for root.
-    if (!writable || !(info.st_mode & S_IWUSR))
-        return Outcome::Taken;
+    m_writable = writable && (info.st_mode & S_IWUSR);
+    return Outcome::Taken;
+}
 
-    // For a person who looks: the holder. Nothing ever reads it back, so a full disk that
-    // leaves it short changes nothing.
+// For a person who looks. Nothing ever reads it back, so a full disk that leaves it short
+// changes nothing.
+void LockFile::noteHolder()
+{
+    if (m_fd < 0 || !m_writable)
+        return;
     const QByteArray holder =
         QByteArray::number(qint64(::getpid())) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
-    if (::ftruncate(fd, 0) == 0) {
-        [[maybe_unused]] const ssize_t written = ::pwrite(fd, holder.constData(), holder.size(), 0);
+    if (::ftruncate(m_fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t written =
+            ::pwrite(m_fd, holder.constData(), size_t(holder.size()), 0);
     }
-    return Outcome::Taken;
-}
-
-FolderLock::FolderLock(QString path) : m_path(std::move(path))
-{
-}
-
-FolderLock::~FolderLock()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
-FolderLock::Outcome FolderLock::tryTake()
-{
-    if (m_fd >= 0)
-        return Outcome::Taken;
-    const int fd =
-        ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return Outcome::Unavailable;
-    if (const int failed = lockNow(fd)) {
-        ::close(fd);
-        return failed == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::Unavailable;
-    }
-    m_fd = fd;
-    return Outcome::Taken;
-}
-
-bool FolderLock::mayBeHeldByThisUser() const
-{
-    struct stat folder = {};
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (::stat(QFile::encodeName(m_path).constData(), &folder) != 0 ||
-        !locks.open(QIODevice::ReadOnly))
-        return true;
-    // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; a waiter's line has "->" before
-    // FLOCK, and holds nothing.
-    const QByteArray id = QByteArray::number(major(folder.st_dev), 16).rightJustified(2, '0') +
-                          ':' +
-                          QByteArray::number(minor(folder.st_dev), 16).rightJustified(2, '0') +
-                          ':' + QByteArray::number(quint64(folder.st_ino));
-    bool holderSeen = false;
-    for (const QByteArray &line : locks.readAll().split('\n')) {
-        const QList<QByteArray> words = line.simplified().split(' ');
-        const qsizetype kind = words.indexOf("FLOCK");
-        if (kind < 1 || words.at(kind - 1) == "->" || kind + 4 >= words.size() ||
-            words.at(kind + 4) != id)
-            continue;
-        holderSeen = true;
-        const QByteArray pid = words.at(kind + 3);
-        struct stat process = {};
-        // A holder in another process namespace has no number here; this user's own processes
-        // are always seen in /proc.
-        if (pid.toLongLong() <= 0 ||
-            (::stat(QByteArray("/proc/" + pid).constData(), &process) == 0 &&
-             process.st_uid == ::geteuid()))
-            return true;
-    }
-    return !holderSeen;
 }

@@ -35,11 +35,15 @@ public:
     // Opens the file without following a link and without waiting on it (made when missing),
     // refuses anything but a regular file of this user's with one name, and takes the lock
     // without waiting. A file the user may not write is opened for reading alone: the lock
-    // needs no writing. When taken, a file the user may write is rewritten with this process's
-    // id and host, for a person to read. Once taken it stays taken until the object goes.
+    // needs no writing. Once taken it stays taken until the object goes.
     Outcome tryTake();
 
+    // Once taken: a file the user may write is rewritten with this process's id and host, for a
+    // person to read.
+    void noteHolder();
+
     bool isTaken() const { return m_fd >= 0; }
+    void release();
     const QString &path() const { return m_path; }
     Obstacle obstacle() const { return m_obstacle; }
     // With Obstacle::System: the system's words for the failure.
@@ -50,35 +54,7 @@ private:
 
     QString m_path;
     int m_fd = -1;
+    bool m_writable = false;
     Obstacle m_obstacle = Obstacle::None;
     QString m_systemReason;
-};
-
-// The same kernel lock on a folder itself, opened for reading as a folder: nothing can be put
-// in its way, and nothing in it is made or written for it.
-class FolderLock
-{
-public:
-    enum class Outcome {
-        Taken,         // this process holds it
-        HeldElsewhere, // another open of the folder holds it
-        Unavailable,   // the folder cannot be opened, or its filesystem locks no folder
-    };
-
-    explicit FolderLock(QString path);
-    ~FolderLock();
-    FolderLock(const FolderLock &) = delete;
-    FolderLock &operator=(const FolderLock &) = delete;
-
-    Outcome tryTake();
-    bool isTaken() const { return m_fd >= 0; }
-
-    // Held elsewhere: whether a process of this user may be the holder. Another user who may
-    // read the folder can lock it too; false only when the kernel names every holder and each
-    // is another user's.
-    bool mayBeHeldByThisUser() const;
-
-private:
-    QString m_path;
-    int m_fd = -1;
 };

@@ -24,11 +24,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <memory>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -37,9 +40,17 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+// How long a second start made in this process waits for an answer that the test knows cannot
+// come: the copy it asks is this very process, busy in the test, or no copy at all.
+constexpr std::chrono::milliseconds kShortWait{300};
+// A wait that a start which spent it is seen to have spent.
+constexpr std::chrono::milliseconds kLongWait{20000};
 
 QByteArray defaultFile(App &a)
 {
@@ -323,7 +334,9 @@ QStringList namesMade(int watcher)
 
 // Another process of this user that connects count times to the local socket at path, as fast
 // as the listener's queue lets it, and holds every connection until it is killed: a flood. Its
-// limit of open files is raised to the highest, whatever this process's.
+// limit of open files is raised to the highest, whatever this process's. It reports each
+// connection made, and each time it finds the listener's queue full, so that the test follows
+// what the listener does however slow the machine.
 class Flood
 {
 public:
@@ -360,37 +373,40 @@ public:
         std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
         m_pid = ::fork();
         if (m_pid == 0) {
-            // Only calls that are safe after a fork from threads: the connections, then the
-            // report of how many are held, then nothing until the kill. It gives up after half
-            // a second without a connection made.
+            // Only calls that are safe after a fork from threads: the connections and their
+            // reports, then nothing until the kill. A full queue is a report of the connections
+            // made so far, negated, once for each count.
             ::dup2(m_write, STDOUT_FILENO);
             ::close_range(3, ~0U, 0);
             struct rlimit limit = {};
             ::getrlimit(RLIMIT_NOFILE, &limit);
             limit.rlim_cur = limit.rlim_max;
             ::setrlimit(RLIMIT_NOFILE, &limit);
-            const auto now = [] {
-                struct timespec time = {};
-                ::clock_gettime(CLOCK_MONOTONIC, &time);
-                return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+            const auto report = [](int value) {
+                [[maybe_unused]] const ssize_t written =
+                    ::write(STDOUT_FILENO, &value, sizeof value);
             };
             int made = 0;
-            qint64 lastMade = now();
-            while (made < count && now() - lastMade < 500) {
+            int fullAt = -1;
+            while (made < count) {
                 const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
                 if (fd < 0)
                     break;
                 if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) ==
                     0) {
-                    ++made;
-                    lastMade = now();
+                    report(++made);
                     continue;
                 }
+                const int error = errno;
                 ::close(fd);
+                if (error != EAGAIN)
+                    break;
+                if (fullAt != made)
+                    report(-made);
+                fullAt = made;
                 const struct timespec pause = {0, 1000000};
                 ::nanosleep(&pause, nullptr);
             }
-            [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, &made, sizeof made);
             for (;;)
                 ::pause();
         }
@@ -399,20 +415,108 @@ public:
         return m_pid > 0;
     }
 
-    // Waits, with the event loop running, until the flood stands: how many connections it
-    // holds; -1 when it did not report in time.
-    int held()
+    // Waits, with the event loop running, until the flood holds count connections; false when
+    // it stopped short of them.
+    bool holds(int count)
     {
-        int made = -1;
-        const bool reported = QTest::qWaitFor(
-            [&] { return ::read(m_report, &made, sizeof made) == sizeof made; }, 20000);
-        return reported ? made : -1;
+        return QTest::qWaitFor(
+            [&] {
+                readReports();
+                return m_made >= count;
+            },
+            60000);
+    }
+    // Waits, with the event loop running, until the flood finds the listener's queue full: the
+    // connections it holds then; -1 when it never did.
+    int heldWhenTheQueueIsFull()
+    {
+        const bool full = QTest::qWaitFor(
+            [&] {
+                readReports();
+                return m_fullAt >= 0;
+            },
+            60000);
+        return full ? m_fullAt : -1;
     }
 
 private:
+    void readReports()
+    {
+        int value = 0;
+        while (::read(m_report, &value, sizeof value) == sizeof value) {
+            if (value > 0)
+                m_made = value;
+            else
+                m_fullAt = -value;
+        }
+    }
+
     pid_t m_pid = -1;
     int m_report = -1;
     int m_write = -1;
+    int m_made = 0;
+    int m_fullAt = -1;
+};
+
+// A listening socket at path that is no copy's: another thread takes every connection, sends
+// answer (nothing when empty) and holds it open, however the test's own thread is busy.
+class OtherListener
+{
+public:
+    OtherListener(const QString &path, QByteArray answer) : m_answer(std::move(answer))
+    {
+        const QByteArray name = encoded(path);
+        struct sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_fd < 0 || ::pipe2(m_stop, O_CLOEXEC) != 0 ||
+            ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+            ::listen(m_fd, 8) != 0)
+            return;
+        m_thread = std::thread([this] {
+            for (;;) {
+                struct pollfd waiting[2] = {{m_fd, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+                if (::poll(waiting, 2, -1) < 0 && errno != EINTR)
+                    return;
+                if (waiting[1].revents)
+                    return;
+                const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+                if (fd < 0)
+                    continue;
+                if (!m_answer.isEmpty()) {
+                    [[maybe_unused]] const ssize_t sent =
+                        ::send(fd, m_answer.constData(), size_t(m_answer.size()), MSG_NOSIGNAL);
+                }
+                m_taken.push_back(fd);
+                ++m_heard;
+            }
+        });
+    }
+    ~OtherListener()
+    {
+        if (m_thread.joinable()) {
+            [[maybe_unused]] const ssize_t written = ::write(m_stop[1], "x", 1);
+            m_thread.join();
+        }
+        for (int fd : m_taken)
+            ::close(fd);
+        for (int fd : {m_fd, m_stop[0], m_stop[1]})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    OtherListener(const OtherListener &) = delete;
+    OtherListener &operator=(const OtherListener &) = delete;
+
+    int heard() const { return m_heard; }
+
+private:
+    QByteArray m_answer;
+    int m_fd = -1;
+    int m_stop[2] = {-1, -1};
+    std::thread m_thread;
+    std::vector<int> m_taken;
+    std::atomic<int> m_heard = 0;
 };
 
 // While it lives, this process may open only spare more descriptors.
@@ -472,6 +576,75 @@ bool runMinimisedBehind(ShellFixture &f, SingleCopy &copy, QWidget &other)
     return QTest::qWaitForWindowActive(&other);
 }
 
+// The running row of the running test function again, in a process of its own started by the
+// command (another user, a namespace, a mount), with the variable naming the data folder and
+// home as its home: whether it passed there. output receives what it printed.
+bool passesAgainUnder(const QStringList &command, const char *variable, const QString &folder,
+                      const QString &home, QByteArray &output)
+{
+    QProcess inside;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(variable), folder);
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    inside.setProcessEnvironment(environment);
+    inside.setProcessChannelMode(QProcess::MergedChannels);
+    const QString row =
+        QStringLiteral("%1(%2)").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                     QString::fromUtf8(QTest::currentDataTag()));
+    inside.start(command.first(), command.mid(1)
+                                      << QCoreApplication::applicationFilePath()
+                                      << QStringLiteral("-only") << QStringLiteral("TestSingleCopy")
+                                      << QStringLiteral("%1:%2").arg(
+                                             QString::fromLatin1(QTest::currentTestFunction()),
+                                             QString::fromUtf8(QTest::currentDataTag())));
+    if (!inside.waitForFinished(60000)) {
+        inside.kill();
+        inside.waitForFinished();
+    }
+    output = inside.readAll();
+    return inside.exitStatus() == QProcess::NormalExit && inside.exitCode() == 0 &&
+           output.contains("PASS   : TestSingleCopy::" + row.toUtf8());
+}
+
+// What a start on a data folder in use tells, whole, in the build's language.
+QString alreadyRunningMessage(const QString &language, const QString &dataFolder);
+
+// A start on folder, whose own lock another process holds, which no copy answers for: whether
+// it started (at once), what it told, and which locks it holds then.
+void startBesideTheHolder(const QString &folder, bool lockFileInTheWay, bool started)
+{
+    const QString language = QStringLiteral(VANTOR_LANGUAGE);
+    TempApp t(language);
+    t.app.DataFolder = folder;
+    const QString lockPath = SingleCopy::lockPath(t.app);
+    FakeMessageBox messages;
+    // A start that waits for an answer would be seen to wait this long.
+    SingleCopy copy(started ? kLongWait : kShortWait);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCOMPARE(copy.claim(t.app), started);
+    if (started)
+        QVERIFY(elapsed.elapsed() < kLongWait.count() / 2);
+    QCOMPARE(messages.shown,
+             started ? QStringList() : QStringList{alreadyRunningMessage(language, folder)});
+    QCOMPARE(lockedByAnother(lockPath), started && !lockFileInTheWay);
+    // Then it holds no lock at all, and says so.
+    const QString unlocked =
+        language == QLatin1String("IT")
+            ? QStringLiteral("Il file di blocco “%1” è d’intralcio: è una cartella. Vantor 2008 è "
+                             "partito senza, perciò una seconda copia potrebbe avviarsi sugli "
+                             "stessi risultati. Elimina o rinomina “%1”, poi riavvia il "
+                             "programma.")
+            : QStringLiteral("The lock file “%1” is in the way: it is a folder. Vantor 2008 "
+                             "started without it, so a second copy could start on the same "
+                             "results. Remove or rename “%1”, then start the program again.");
+    QCOMPARE(t.app.startUpNotices,
+             started && lockFileInTheWay
+                 ? QStringList{unlocked.arg(QDir::toNativeSeparators(lockPath))}
+                 : QStringList());
+}
+
 // What a start on a data folder in use tells, whole, in the build's language.
 QString alreadyRunningMessage(const QString &language, const QString &dataFolder)
 {
@@ -514,12 +687,14 @@ private slots:
         QVERIFY(first.claim(t.app));
 
         FakeMessageBox messages;
-        SingleCopy second;
+        SingleCopy second(kShortWait);
         QElapsedTimer elapsed;
         elapsed.start();
-        // The first copy is this process, busy here: it cannot answer.
+        // The first copy is this process, busy here: it cannot answer. The second start asks it
+        // for the whole wait, for a copy slow to answer, and no longer.
         QVERIFY(!second.claim(t.app));
-        QVERIFY(elapsed.elapsed() < 5000);
+        QVERIFY(elapsed.elapsed() >= kShortWait.count());
+        QVERIFY(elapsed.elapsed() < kShortWait.count() + 5000);
         QCOMPARE(messages.shown, QStringList{alreadyRunningMessage(language, t.app.DataFolder)});
         QVERIFY(t.app.Riga[1].isEmpty());
     }
@@ -583,7 +758,10 @@ private slots:
                                              << "it belongs to another user";
         QTest::newRow("an unreadable file") << "unreadable"
                                             << "EN"
-                                            << "Permission denied";
+                                            << "it cannot be used (permission denied)";
+        QTest::newRow("an unreadable file, in Italian") << "unreadable"
+                                                        << "IT"
+                                                        << "non si può usare (permission denied)";
     }
     void whatLiesAtTheLockPath()
     {
@@ -635,6 +813,11 @@ private slots:
         QVERIFY(f.start());
         QCOMPARE(f.messages.shown,
                  told.isEmpty() ? QStringList() : QStringList{inTheWay(lockPath, told, language)});
+        // A second start right away, before any save, finds this copy all the same.
+        if (!told.isEmpty()) {
+            Copy early(home.path());
+            endsAnswered(early);
+        }
 
         // Whatever lies there, the results are saved, and a second start finds this copy.
         f.messages.shown.clear();
@@ -660,29 +843,38 @@ private slots:
         QTest::addColumn<int>("folderMode");
         QTest::addColumn<int>("mode"); // the lock file's; 0: none
         QTest::addColumn<bool>("itsOwn");
-        QTest::addColumn<QString>("told"); // empty: the lock is taken
-        QTest::newRow("unreadable") << 0755 << 0600 << false << "Permission denied";
+        QTest::addColumn<QString>("toldInEnglish"); // empty: the lock is taken
+        QTest::addColumn<QString>("toldInItalian");
+        QTest::newRow("unreadable")
+            << 0755 << 0600 << false << "it cannot be used (permission denied)"
+            << "non si può usare (permission denied)";
         QTest::newRow("readable, another user's")
-            << 0755 << 0666 << false << "it belongs to another user";
-        QTest::newRow("read-only, its own") << 0755 << 0444 << true << "";
+            << 0755 << 0666 << false << "it belongs to another user"
+            << "appartiene a un altro utente";
+        QTest::newRow("read-only, its own") << 0755 << 0444 << true << ""
+                                            << "";
         QTest::newRow("a data folder that can be listed but not entered")
-            << 0644 << 0 << true << "Permission denied";
+            << 0644 << 0 << true << "it cannot be used (permission denied)"
+            << "non si può usare (permission denied)";
     }
     void unreadableForAnotherUser()
     {
         QFETCH(int, folderMode);
         QFETCH(int, mode);
         QFETCH(bool, itsOwn);
-        QFETCH(QString, told);
+        QFETCH(QString, toldInEnglish);
+        QFETCH(QString, toldInItalian);
+        const QString language = QStringLiteral(VANTOR_LANGUAGE);
+        const QString told = language == QLatin1String("IT") ? toldInItalian : toldInEnglish;
         const char *const insideVariable = "VANTOR_TEST_AS_ANOTHER_USER";
         if (const QString folder = qEnvironmentVariable(insideVariable); !folder.isEmpty()) {
             // Run again as that user, where no results can be read: the lock's part alone.
-            TempApp t;
+            TempApp t(language);
             t.app.DataFolder = folder;
             SingleCopy copy;
             QVERIFY(copy.claim(t.app));
             QCOMPARE(t.app.startUpNotices,
-                     QStringList{inTheWay(SingleCopy::lockPath(t.app), told)});
+                     QStringList{inTheWay(SingleCopy::lockPath(t.app), told, language)});
             return;
         }
         if (::geteuid() != 0)
@@ -718,23 +910,8 @@ private slots:
         QCOMPARE(::chmod(encoded(folder).constData(), mode_t(folderMode)), 0);
 
         if (!(folderMode & S_IXUSR)) {
-            QProcess inside;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QString::fromLatin1(insideVariable), folder);
-            environment.insert(QStringLiteral("HOME"), home.path());
-            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-            inside.setProcessEnvironment(environment);
-            inside.setProcessChannelMode(QProcess::MergedChannels);
-            inside.start(asThatUser.first(),
-                         asThatUser.mid(1)
-                             << QCoreApplication::applicationFilePath() << QStringLiteral("-only")
-                             << QStringLiteral("TestSingleCopy")
-                             << QStringLiteral("unreadableForAnotherUser:%1")
-                                    .arg(QString::fromUtf8(QTest::currentDataTag())));
-            QVERIFY(inside.waitForFinished(60000));
-            const QByteArray output = inside.readAll();
-            QVERIFY2(inside.exitCode() == 0 && output.contains("PASS   : TestSingleCopy::"
-                                                               "unreadableForAnotherUser("),
+            QByteArray output;
+            QVERIFY2(passesAgainUnder(asThatUser, insideVariable, folder, home.path(), output),
                      output.constData());
             QCOMPARE(::chmod(encoded(folder).constData(), 0755), 0);
             QCOMPARE(describe(lockPath), before);
@@ -767,34 +944,59 @@ private slots:
                  qPrintable(output));
         QCOMPARE(copy.process.state(), QProcess::Running);
         QVERIFY(QFileInfo::exists(names.path()));
-        if (names.app.inEnglish())
-            QVERIFY2(output.contains(inTheWay(lockPath, told)), qPrintable(output));
+        QVERIFY2(output.contains(inTheWay(lockPath, told, language)), qPrintable(output));
         QCOMPARE(QFileInfo(lockPath).ownerId(), 0u);
     }
 
-    // The data folder's own lock held by a process that is no copy of the program: one of this
-    // user's keeps the start out, as a copy that does not answer would; another user's, who
-    // may read the folder, does not, and the start takes the lock file.
+    // The data folder's own lock held by a process that is no copy of the program. One of this
+    // user's keeps the start out, as a copy that does not answer would. Another user's, who may
+    // read the folder, keeps none out and costs no wait: the start takes the lock file, or, with
+    // a lock file in the way, starts without a lock and says so. A holder that the kernel does
+    // not name to this start (a start in its own pid namespace, as sandboxes run programs;
+    // /proc/locks unreadable; no line of it naming the folder, as where the filesystem's device
+    // numbers differ from stat's) is no copy when this start holds the lock file and no copy
+    // answers; without the lock file the start stays out.
     void folderLockedByAnotherProcess_data()
     {
         QTest::addColumn<bool>("otherUser");
+        QTest::addColumn<QString>("unnamedBy"); // empty: the holder is named
         QTest::addColumn<bool>("lockFileInTheWay");
-        QTest::newRow("a process of this user") << false << false;
-        QTest::newRow("another user's process") << true << false;
+        QTest::addColumn<bool>("started");
+        QTest::newRow("a process of this user") << false << "" << false << false;
+        QTest::newRow("a process of this user, and a folder at the lock file's path")
+            << false << "" << true << false;
+        QTest::newRow("another user's process") << true << "" << false << true;
         QTest::newRow("another user's process, and a folder at the lock file's path")
-            << true << true;
+            << true << "" << true << true;
+        QTest::newRow("unnamed: this start in its own pid namespace")
+            << true << "pid namespace" << false << true;
+        QTest::newRow("unnamed: /proc/locks unreadable") << true << "unreadable" << false << true;
+        QTest::newRow("unnamed: no line of /proc/locks names the folder")
+            << true << "no line" << false << true;
+        QTest::newRow("unnamed, of this user") << false << "pid namespace" << false << true;
+        QTest::newRow("unnamed, and a folder at the lock file's path")
+            << true << "pid namespace" << true << false;
     }
     void folderLockedByAnotherProcess()
     {
         QFETCH(bool, otherUser);
+        QFETCH(QString, unnamedBy);
         QFETCH(bool, lockFileInTheWay);
-        if (otherUser && ::geteuid() != 0)
-            SKIP_FOR_WANT_OF_RIGHTS("Only root can lock the folder as another user.");
+        QFETCH(bool, started);
+        const QString language = QStringLiteral(VANTOR_LANGUAGE);
+        const char *const insideVariable = "VANTOR_TEST_FOLDER_HELD";
+        if (const QString folder = qEnvironmentVariable(insideVariable); !folder.isEmpty()) {
+            startBesideTheHolder(folder, lockFileInTheWay, started);
+            return;
+        }
+        if ((otherUser || !unnamedBy.isEmpty()) && ::geteuid() != 0)
+            SKIP_FOR_WANT_OF_RIGHTS("Only root can lock the folder as another user, or start "
+                                    "the program in namespaces of its own.");
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
         const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
-        if (flock.isEmpty() || (otherUser && setpriv.isEmpty()))
-            SKIP_FOR_WANT_OF_RIGHTS("flock or setpriv (util-linux) is missing.");
-        const QString language = QStringLiteral(VANTOR_LANGUAGE);
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (flock.isEmpty() || setpriv.isEmpty() || unshare.isEmpty())
+            SKIP_FOR_WANT_OF_RIGHTS("flock, setpriv or unshare (util-linux) is missing.");
         TempApp t(language);
         t.writeFile(defaultFile(t.app));
         QCOMPARE(::chmod(encoded(t.app.DataFolder).constData(), 0755), 0);
@@ -812,26 +1014,46 @@ private slots:
         holder.start(command.first(), command.mid(1));
         QVERIFY(QTest::qWaitFor([&] { return folderLockedByAnother(t.app.DataFolder); }, 10000));
 
-        FakeMessageBox messages;
-        SingleCopy copy;
-        const bool started = copy.claim(t.app);
+        QTemporaryDir unreadable;
+        const QString locksInstead = unreadable.filePath(QStringLiteral("locks"));
+        QStringList under;
+        if (unnamedBy == QLatin1String("pid namespace")) {
+            under = QStringList{unshare, QStringLiteral("--pid"), QStringLiteral("--fork"),
+                                QStringLiteral("--mount-proc")};
+        } else if (unnamedBy == QLatin1String("no line")) {
+            under = QStringList{unshare,
+                                QStringLiteral("--mount"),
+                                QStringLiteral("sh"),
+                                QStringLiteral("-c"),
+                                QStringLiteral("mount --bind /dev/null /proc/locks && exec \"$@\""),
+                                QStringLiteral("sh")};
+        } else if (unnamedBy == QLatin1String("unreadable")) {
+            // Root reads every file: here, root without the rights to read others' files.
+            QFile file(locksInstead);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QVERIFY(file.setPermissions({}));
+            const QString withoutRights = QStringLiteral("-dac_override,-dac_read_search");
+            under = QStringList{unshare,
+                                QStringLiteral("--mount"),
+                                QStringLiteral("sh"),
+                                QStringLiteral("-c"),
+                                QStringLiteral("mount --bind \"$0\" /proc/locks && exec "
+                                               "setpriv --inh-caps=%1 --bounding-set=%1 \"$@\"")
+                                    .arg(withoutRights),
+                                locksInstead};
+        }
+        if (under.isEmpty()) {
+            startBesideTheHolder(t.app.DataFolder, lockFileInTheWay, started);
+        } else {
+            QByteArray output;
+            QVERIFY2(
+                passesAgainUnder(under, insideVariable, t.app.DataFolder, QDir::homePath(), output),
+                output.constData());
+        }
         holder.closeWriteChannel();
         holder.kill();
         holder.waitForFinished();
-        QCOMPARE(started, otherUser);
-        QCOMPARE(messages.shown,
-                 otherUser ? QStringList()
-                           : QStringList{alreadyRunningMessage(language, t.app.DataFolder)});
-        QCOMPARE(lockedByAnother(lockPath), otherUser && !lockFileInTheWay);
-        // Then it holds no lock at all, and says so.
-        const QString unlocked =
-            QStringLiteral("The lock file “%1” is in the way: it is a folder. Vantor 2008 started "
-                           "without it, so a second copy could start on the same results. Remove "
-                           "or rename “%1”, then start the program again.")
-                .arg(QDir::toNativeSeparators(lockPath));
-        if (t.app.inEnglish())
-            QCOMPARE(t.app.startUpNotices,
-                     lockFileInTheWay ? QStringList{unlocked} : QStringList());
     }
 
     // Only a socket at the socket's path is taken for one that a copy which ended left there:
@@ -872,7 +1094,7 @@ private slots:
             QVERIFY(first.claim(t.app));
             QCOMPARE(describe(socketPath), before);
             FakeMessageBox messages;
-            SingleCopy second;
+            SingleCopy second(kShortWait);
             QVERIFY(!second.claim(t.app));
             QCOMPARE(messages.shown,
                      QStringList{alreadyRunningMessage(language, t.app.DataFolder)});
@@ -926,22 +1148,22 @@ private slots:
             FewDescriptors few(spare);
             QVERIFY(few.lowered);
             QVERIFY(flood.start(socketPath, 300));
-            const int held = flood.held();
             if (spare > 0) {
-                QCOMPARE(held, 300);
+                QVERIFY(flood.holds(300));
                 savesAndAnswers(1);
                 if (QTest::currentTestFailed())
                     return;
             } else {
                 // The listener's queue fills, and waits.
-                QVERIFY(held > 0);
+                QVERIFY(flood.heldWhenTheQueueIsFull() > 0);
                 QTest::qWait(3 * 100);
             }
         }
-        // The flood still stands.
+        // The flood still stands; once it can, the listener takes what waits.
         if (spare == 0)
             QVERIFY(f.start());
         savesAndAnswers(2);
+        QVERIFY(flood.holds(300));
         QCOMPARE(inodeOf(socketPath), socketBefore);
     }
 
@@ -959,7 +1181,7 @@ private slots:
         QVERIFY(first.process.waitForStarted());
         QVERIFY(QTest::qWaitFor([&] { return inodeOf(socketPath) != 0; }, 20000));
         QVERIFY(flood.start(socketPath, 300));
-        QCOMPARE(flood.held(), 300);
+        QVERIFY(flood.holds(300));
         // The results file is written when the splash ends, just before the main window opens.
         QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(t.path()); }, 20000));
         Copy second(home.path());
@@ -1044,44 +1266,52 @@ private slots:
     }
 
     // A second start whose running copy gives no answer (it holds the lock but has no socket,
-    // its socket never answers, or answers something else) tells the user, after a bounded
-    // wait, and ends.
+    // its socket never answers, or answers something else) asks it for the whole answer wait,
+    // no longer, then tells the user and ends; the program itself ends with status 0.
     void nothingAnswers_data()
     {
         QTest::addColumn<QByteArray>("answer"); // "-": no socket at all
-        QTest::newRow("no socket") << QByteArray("-");
-        QTest::newRow("a socket that never answers") << QByteArray();
-        QTest::newRow("a socket that answers something else") << QByteArray("hello\n");
+        QTest::addColumn<bool>("program");
+        QTest::newRow("no socket") << QByteArray("-") << false;
+        QTest::newRow("a socket that never answers") << QByteArray() << false;
+        QTest::newRow("a socket that answers something else") << QByteArray("hello\n") << false;
+        QTest::newRow("no socket, the program itself") << QByteArray("-") << true;
     }
     void nothingAnswers()
     {
         QFETCH(QByteArray, answer);
+        QFETCH(bool, program);
         ProgramHome h;
         QVERIFY(h.ready);
         const int held = holdLock(SingleCopy::lockPath(h.t.app));
         QVERIFY(held >= 0);
-        QLocalServer server;
-        QList<QLocalSocket *> heard;
-        if (answer != "-") {
-            QVERIFY(server.listen(SingleCopy::socketPath(h.t.app)));
-            connect(&server, &QLocalServer::newConnection, this, [&] {
-                QLocalSocket *socket = server.nextPendingConnection();
-                heard << socket;
-                if (!answer.isEmpty())
-                    socket->write(answer);
-            });
-        }
+        std::unique_ptr<OtherListener> listener;
+        if (answer != "-")
+            listener = std::make_unique<OtherListener>(SingleCopy::socketPath(h.t.app), answer);
 
+        const QString told =
+            alreadyRunningMessage(QStringLiteral(VANTOR_LANGUAGE), h.t.app.DataFolder);
         QElapsedTimer elapsed;
         elapsed.start();
-        Copy second(h.home.path());
-        QVERIFY(second.ends());
-        QVERIFY(elapsed.elapsed() < 12000);
-        QCOMPARE(second.process.exitCode(), 0);
-        QCOMPARE(second.told(),
-                 alreadyRunningMessage(QStringLiteral(VANTOR_LANGUAGE), h.t.app.DataFolder) +
-                     u'\n');
-        QCOMPARE(heard.isEmpty(), answer == "-");
+        if (program) {
+            Copy second(h.home.path());
+            QVERIFY(second.ends());
+            QVERIFY(elapsed.elapsed() < SingleCopy::kAnswerWait.count() + 10000);
+            QCOMPARE(second.process.exitCode(), 0);
+            QCOMPARE(second.told(), told + u'\n');
+        } else {
+            FakeMessageBox messages;
+            TempApp t(QStringLiteral(VANTOR_LANGUAGE));
+            t.app.DataFolder = h.t.app.DataFolder;
+            SingleCopy second(kShortWait);
+            QVERIFY(!second.claim(t.app));
+            QVERIFY(elapsed.elapsed() >= kShortWait.count());
+            QVERIFY(elapsed.elapsed() < kShortWait.count() + 5000);
+            QCOMPARE(messages.shown, QStringList{told});
+            QVERIFY(t.app.Riga[1].isEmpty());
+        }
+        if (listener)
+            QVERIFY(listener->heard() > 0);
         ::close(held);
     }
 
@@ -1311,6 +1541,52 @@ private slots:
         QVERIFY(QFileInfo(SingleCopy::socketPath(f.app())).exists());
         if (inside.isEmpty())
             writable(true);
+    }
+
+    // A lock file already there when the data folder's filesystem is mounted read-only: the
+    // start takes its lock all the same, leaves the file as it is and tells nothing; a second
+    // start finds it held.
+    void lockFileOnAReadOnlyFilesystem()
+    {
+        const QString inside = privatemount::mountPoint();
+        if (inside.isEmpty()) {
+            if (!privatemount::permitted())
+                SKIP_FOR_WANT_OF_RIGHTS("Mounting a filesystem in a private mount namespace is "
+                                        "not permitted here.");
+            QByteArray output;
+            QVERIFY2(privatemount::runInside(QStringLiteral("size=1m"), "TestSingleCopy",
+                                             "lockFileOnAReadOnlyFilesystem", output),
+                     output.constData());
+            return;
+        }
+        const QString language = QStringLiteral(VANTOR_LANGUAGE);
+        TempApp t(language);
+        t.app.DataFolder = inside;
+        t.writeFile(defaultFile(t.app));
+        const QString lockPath = SingleCopy::lockPath(t.app);
+        {
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            QCOMPARE(lock.write("4242\n"), 5);
+        }
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                                   {QStringLiteral("-o"), QStringLiteral("remount,ro"), inside}),
+                 0);
+
+        SingleCopy copy;
+        QVERIFY(copy.claim(t.app));
+        QCOMPARE(t.app.startUpNotices, QStringList());
+        QVERIFY(lockedByAnother(lockPath));
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.readAll(), QByteArrayLiteral("4242\n"));
+
+        FakeMessageBox messages;
+        TempApp later(language);
+        later.app.DataFolder = inside;
+        SingleCopy second(kShortWait);
+        QVERIFY(!second.claim(later.app));
+        QCOMPARE(messages.shown, QStringList{alreadyRunningMessage(language, inside)});
     }
 
     // The program runs with Qt's own texts (its dialogs' buttons and labels) in the build's

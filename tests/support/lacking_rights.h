@@ -18,6 +18,6 @@ inline bool mustRunHere()
 #define SKIP_FOR_WANT_OF_RIGHTS(why)                                                               \
     do {                                                                                           \
         if (lackingrights::mustRunHere())                                                          \
-            QFAIL(QByteArray(QByteArray(why) + " CI must run this test.").constData());            \
+            QFAIL((QByteArray(why) + " CI must run this test.").constData());                      \
         QSKIP(why);                                                                                \
     } while (false)

@@ -1,0 +1,24 @@
+#include "start_decision.h"
+
+StartDecision decideStart(LockFile::Outcome lockFile, FolderLockState folder)
+{
+    // Every copy holds the lock file when it can: one held elsewhere is a copy's.
+    if (lockFile == LockFile::Outcome::HeldElsewhere)
+        return StartDecision::EndAfterAskingTheCopy;
+    switch (folder) {
+    case FolderLockState::Taken:
+    case FolderLockState::Unavailable:
+    case FolderLockState::HeldByAnotherUser:
+        return StartDecision::Run;
+    case FolderLockState::HeldByThisUser:
+        // Maybe a copy that started while the lock file was in the way or could not be made.
+        return StartDecision::EndAfterAskingTheCopy;
+    case FolderLockState::HeldByUnknown:
+        break;
+    }
+    // Holding the lock file, this start keeps any copy from saving over it, and a copy that
+    // holds the folder without the lock file listens: a holder that no copy answers for is
+    // none. Without the lock file, a copy that could not make its socket would go unseen.
+    return lockFile == LockFile::Outcome::Taken ? StartDecision::RunUnlessACopyAnswers
+                                                : StartDecision::EndAfterAskingTheCopy;
+}

@@ -1,0 +1,66 @@
+#include "app/start_decision.h"
+#include "support/test_registry.h"
+
+#include <QTest>
+
+using Lock = LockFile::Outcome;
+using Folder = FolderLockState;
+using Decision = StartDecision;
+
+class TestStartDecision : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every lock file outcome with every state of the data folder's lock. Another user's lock
+    // never costs a wait nor keeps a start out; a lock that may be a copy's of this user's
+    // always ends the start, unless this start holds the lock file and nothing answers for an
+    // unknown holder.
+    void decision_data()
+    {
+        QTest::addColumn<Lock>("lockFile");
+        QTest::addColumn<Folder>("folder");
+        QTest::addColumn<Decision>("decision");
+        const struct
+        {
+            const char *name;
+            Lock lockFile;
+        } locks[] = {{"lock file taken", Lock::Taken},
+                     {"lock file held elsewhere", Lock::HeldElsewhere},
+                     {"lock file in the way", Lock::InTheWay},
+                     {"lock file unmakeable", Lock::CannotBeMade}};
+        const struct
+        {
+            const char *name;
+            Folder folder;
+        } folders[] = {{"folder taken", Folder::Taken},
+                       {"folder unlockable", Folder::Unavailable},
+                       {"folder held by this user", Folder::HeldByThisUser},
+                       {"folder held by another user", Folder::HeldByAnotherUser},
+                       {"folder held by an unknown", Folder::HeldByUnknown}};
+        // Rows: the lock file's outcomes; columns: the folder's states, in the order above.
+        const Decision run = Decision::Run;
+        const Decision unlessAnswered = Decision::RunUnlessACopyAnswers;
+        const Decision end = Decision::EndAfterAskingTheCopy;
+        const Decision table[4][5] = {
+            {run, run, end, run, unlessAnswered},
+            {end, end, end, end, end},
+            {run, run, end, run, end},
+            {run, run, end, run, end},
+        };
+        for (int l = 0; l < 4; ++l)
+            for (int f = 0; f < 5; ++f)
+                QTest::addRow("%s, %s", locks[l].name, folders[f].name)
+                    << locks[l].lockFile << folders[f].folder << table[l][f];
+    }
+    void decision()
+    {
+        QFETCH(Lock, lockFile);
+        QFETCH(Folder, folder);
+        QFETCH(Decision, decision);
+        QCOMPARE(decideStart(lockFile, folder), decision);
+    }
+};
+
+VANTOR_TEST(TestStartDecision)
+#include "test_start_decision.moc"
