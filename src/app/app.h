@@ -197,7 +197,7 @@ public:
 
 private:
     void removeSaveLeftovers();
-    bool setAsideTooLargeFile(QString &reason);
+    QString setAsideTooLargeFile();
     void noteDamage(const QByteArray &bytes, const ResultsReading &reading);
     bool keepDamagedFile();
     void storePassword();

@@ -402,20 +402,19 @@ bool App::keepDamagedFile()
 
 // A file larger than any results file (a stray paste) cannot be read, nor should it stop every
 // start: it takes the damaged copy's name, the first free one from now, by a rename that copies
-// nothing, and the user is told where it is. False, with the reason, when it cannot be moved.
-bool App::setAsideTooLargeFile(QString &reason)
+// nothing, and the user is told where it is. Returns why it could not be moved; empty when moved.
+QString App::setAsideTooLargeFile()
 {
     const auto move = [this](const QString &path, QString &failure) {
         return renameToNewName(databasePath(), path, failure);
     };
     const CopyPlacement copy = atFirstFreeCopyName(*this, Clock::current().now(), move);
     if (!copy.failure.isEmpty()) {
-        reason = inLanguage(QStringLiteral("it is larger than 1 MiB, and it could not be moved "
-                                           "aside as “%1”: %2"),
-                            QStringLiteral("è più grande di 1 MiB, e non ha potuto essere "
-                                           "spostato come “%1”: %2"))
-                     .arg(QDir::toNativeSeparators(copy.path), copy.failure);
-        return false;
+        return inLanguage(QStringLiteral("it is larger than 1 MiB, and it could not be moved "
+                                         "aside as “%1”: %2"),
+                          QStringLiteral("è più grande di 1 MiB, e non ha potuto essere "
+                                         "spostato come “%1”: %2"))
+            .arg(QDir::toNativeSeparators(copy.path), copy.failure);
     }
     startUpNotices << inLanguage(QStringLiteral("The results file “%1” is larger than 1 MiB, "
                                                 "more than a results file ever holds, so it was "
@@ -436,7 +435,7 @@ bool App::setAsideTooLargeFile(QString &reason)
                                                 "chiuso, rimettilo al posto di “%1”."))
                           .arg(QDir::toNativeSeparators(databasePath()),
                                QDir::toNativeSeparators(copy.path));
-    return true;
+    return {};
 }
 
 bool App::LeggiDatabase()
@@ -452,10 +451,13 @@ bool App::LeggiDatabase()
 
     WholeFileRead read = readWholeFile(path, kLargestFile);
     // A file too large to read is moved aside whole, and the start goes on as a first start.
-    if (read.outcome == WholeFileRead::TooLarge && setAsideTooLargeFile(read.reason)) {
-        if (!CreaNuovoDatabase())
-            return false;
-        read = readWholeFile(path, kLargestFile);
+    if (read.outcome == WholeFileRead::TooLarge) {
+        read.reason = setAsideTooLargeFile();
+        if (read.reason.isEmpty()) {
+            if (!CreaNuovoDatabase())
+                return false;
+            read = readWholeFile(path, kLargestFile);
+        }
     }
     if (read.outcome != WholeFileRead::Read) {
         m_lastFileError = fileErrorText(*this, path, read.reason, false);

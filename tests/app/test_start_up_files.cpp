@@ -189,6 +189,64 @@ private slots:
         QCOMPARE(scoreShown(f.window(), 0), QString());
     }
 
+    // Where the large file cannot be moved aside (a read-only data folder), the start ends,
+    // saying why and naming the name it tried, and the file stays as it was.
+    void aFileTooLargeInAReadOnlyFolderEndsTheStart()
+    {
+        const QString inside = privatemount::mountPoint();
+        const auto check = [](ShellFixture &f, const std::function<void()> &makeReadOnly) {
+            FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
+            f.writeDatabase({{8, QStringLiteral("3")}});
+            QByteArray large = f.temp.fileBytes();
+            large += QByteArray(App::kLargestFile + 1 - large.size(), '\n');
+            f.temp.writeFile(large);
+            makeReadOnly();
+            QVERIFY(!f.start());
+            QCOMPARE(f.quits, QList<int>{1});
+            QCOMPARE(f.messages.shown.size(), 1);
+            const QString message = f.messages.shown.first();
+            const QString copy = f.temp.path() + QStringLiteral(".damaged-20080629-204507");
+            // Which right is missing is the system's to say; the file and the name tried are ours.
+            QVERIFY2(message.startsWith(
+                         QStringLiteral("The results file “%1” could not be read: it is larger "
+                                        "than 1 MiB, and it could not be moved aside as “%2”: ")
+                             .arg(QDir::toNativeSeparators(f.temp.path()),
+                                  QDir::toNativeSeparators(copy))),
+                     qPrintable(message));
+            QCOMPARE(f.temp.fileBytes(), large);
+            QVERIFY(!QFileInfo::exists(copy));
+        };
+        if (!inside.isEmpty()) {
+            ShellFixture f;
+            f.app().DataFolder = inside;
+            check(f, [&] {
+                QCOMPARE(
+                    QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-o"), QStringLiteral("remount,ro"), inside}),
+                    0);
+            });
+            return;
+        }
+        if (::geteuid() != 0) {
+            ShellFixture f;
+            check(f, [&] {
+                QVERIFY(
+                    QFile::setPermissions(f.app().DataFolder, QFile::ReadOwner | QFile::ExeOwner));
+            });
+            QFile::setPermissions(f.app().DataFolder,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            return;
+        }
+        if (!privatemount::permitted())
+            SKIP_FOR_WANT_OF_RIGHTS("As root every folder can be written, and mounting a "
+                                    "read-only filesystem in a private mount namespace is not "
+                                    "permitted here.");
+        QByteArray output;
+        QVERIFY2(privatemount::runInside(QStringLiteral("size=4m"), "TestStartUpFiles",
+                                         "aFileTooLargeInAReadOnlyFolderEndsTheStart", output),
+                 output.constData());
+    }
+
     // A file of the kernel's measures 0 bytes and holds more, as a file that grows after it
     // was measured does: all of it is read, up to the limit and no further.
     void aFileLargerThanMeasuredIsReadWhole_data()
