@@ -55,6 +55,42 @@ void startInReadOnlyFolder(ShellFixture &f, const std::function<void()> &makeRea
     QCOMPARE(f.temp.fileBytes(), before);
 }
 
+// Runs check on a data folder that it fills and then makes read-only with makeReadOnly: as a
+// user, a folder without the right to write; as root, who may write anywhere, a filesystem
+// mounted read-only, in a private mount namespace where the test function named runs again.
+void inReadOnlyFolder(
+    const char *function, const QString &mountOptions,
+    const std::function<void(ShellFixture &, const std::function<void()> &)> &check)
+{
+    const QString inside = privatemount::mountPoint();
+    if (!inside.isEmpty()) {
+        ShellFixture f;
+        f.app().DataFolder = inside;
+        check(f, [&] {
+            QCOMPARE(
+                QProcess::execute(QStringLiteral("mount"),
+                                  {QStringLiteral("-o"), QStringLiteral("remount,ro"), inside}),
+                0);
+        });
+        return;
+    }
+    if (::geteuid() != 0) {
+        ShellFixture f;
+        check(f, [&] {
+            QVERIFY(QFile::setPermissions(f.app().DataFolder, QFile::ReadOwner | QFile::ExeOwner));
+        });
+        QFile::setPermissions(f.app().DataFolder,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return;
+    }
+    if (!privatemount::permitted())
+        SKIP_FOR_WANT_OF_RIGHTS("As root every folder can be written, and mounting a read-only "
+                                "filesystem in a private mount namespace is not permitted here.");
+    QByteArray output;
+    QVERIFY2(privatemount::runInside(mountOptions, "TestStartUpFiles", function, output),
+             output.constData());
+}
+
 } // namespace
 
 class TestStartUpFiles : public QObject
@@ -193,58 +229,31 @@ private slots:
     // saying why and naming the name it tried, and the file stays as it was.
     void aFileTooLargeInAReadOnlyFolderEndsTheStart()
     {
-        const QString inside = privatemount::mountPoint();
-        const auto check = [](ShellFixture &f, const std::function<void()> &makeReadOnly) {
-            FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
-            f.writeDatabase({{8, QStringLiteral("3")}});
-            QByteArray large = f.temp.fileBytes();
-            large += QByteArray(App::kLargestFile + 1 - large.size(), '\n');
-            f.temp.writeFile(large);
-            makeReadOnly();
-            QVERIFY(!f.start());
-            QCOMPARE(f.quits, QList<int>{1});
-            QCOMPARE(f.messages.shown.size(), 1);
-            const QString message = f.messages.shown.first();
-            const QString copy = f.temp.path() + QStringLiteral(".damaged-20080629-204507");
-            // Which right is missing is the system's to say; the file and the name tried are ours.
-            QVERIFY2(message.startsWith(
-                         QStringLiteral("The results file “%1” could not be read: it is larger "
-                                        "than 1 MiB, and it could not be moved aside as “%2”: ")
-                             .arg(QDir::toNativeSeparators(f.temp.path()),
-                                  QDir::toNativeSeparators(copy))),
-                     qPrintable(message));
-            QCOMPARE(f.temp.fileBytes(), large);
-            QVERIFY(!QFileInfo::exists(copy));
-        };
-        if (!inside.isEmpty()) {
-            ShellFixture f;
-            f.app().DataFolder = inside;
-            check(f, [&] {
-                QCOMPARE(
-                    QProcess::execute(QStringLiteral("mount"),
-                                      {QStringLiteral("-o"), QStringLiteral("remount,ro"), inside}),
-                    0);
+        inReadOnlyFolder(
+            "aFileTooLargeInAReadOnlyFolderEndsTheStart", QStringLiteral("size=4m"),
+            [](ShellFixture &f, const std::function<void()> &makeReadOnly) {
+                FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
+                f.writeDatabase({{8, QStringLiteral("3")}});
+                QByteArray large = f.temp.fileBytes();
+                large += QByteArray(App::kLargestFile + 1 - large.size(), '\n');
+                f.temp.writeFile(large);
+                makeReadOnly();
+                QVERIFY(!f.start());
+                QCOMPARE(f.quits, QList<int>{1});
+                QCOMPARE(f.messages.shown.size(), 1);
+                const QString message = f.messages.shown.first();
+                const QString copy = f.temp.path() + QStringLiteral(".damaged-20080629-204507");
+                // Which right is missing is the system's to say; the file and the name tried are
+                // ours.
+                QVERIFY2(message.startsWith(
+                             QStringLiteral("The results file “%1” could not be read: it is larger "
+                                            "than 1 MiB, and it could not be moved aside as “%2”: ")
+                                 .arg(QDir::toNativeSeparators(f.temp.path()),
+                                      QDir::toNativeSeparators(copy))),
+                         qPrintable(message));
+                QCOMPARE(f.temp.fileBytes(), large);
+                QVERIFY(!QFileInfo::exists(copy));
             });
-            return;
-        }
-        if (::geteuid() != 0) {
-            ShellFixture f;
-            check(f, [&] {
-                QVERIFY(
-                    QFile::setPermissions(f.app().DataFolder, QFile::ReadOwner | QFile::ExeOwner));
-            });
-            QFile::setPermissions(f.app().DataFolder,
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            return;
-        }
-        if (!privatemount::permitted())
-            SKIP_FOR_WANT_OF_RIGHTS("As root every folder can be written, and mounting a "
-                                    "read-only filesystem in a private mount namespace is not "
-                                    "permitted here.");
-        QByteArray output;
-        QVERIFY2(privatemount::runInside(QStringLiteral("size=4m"), "TestStartUpFiles",
-                                         "aFileTooLargeInAReadOnlyFolderEndsTheStart", output),
-                 output.constData());
     }
 
     // A file of the kernel's measures 0 bytes and holds more, as a file that grows after it
@@ -374,36 +383,7 @@ private slots:
     // to write; as root, who may write anywhere, a filesystem mounted read-only.
     void readOnlyDataFolder()
     {
-        const QString inside = privatemount::mountPoint();
-        if (!inside.isEmpty()) {
-            ShellFixture f;
-            f.app().DataFolder = inside;
-            startInReadOnlyFolder(f, [&] {
-                QCOMPARE(
-                    QProcess::execute(QStringLiteral("mount"),
-                                      {QStringLiteral("-o"), QStringLiteral("remount,ro"), inside}),
-                    0);
-            });
-            return;
-        }
-        if (::geteuid() != 0) {
-            ShellFixture f;
-            startInReadOnlyFolder(f, [&] {
-                QVERIFY(
-                    QFile::setPermissions(f.app().DataFolder, QFile::ReadOwner | QFile::ExeOwner));
-            });
-            QFile::setPermissions(f.app().DataFolder,
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            return;
-        }
-        if (!privatemount::permitted())
-            SKIP_FOR_WANT_OF_RIGHTS("As root every folder can be written, and mounting a "
-                                    "read-only filesystem in a private mount namespace is not "
-                                    "permitted here.");
-        QByteArray output;
-        QVERIFY2(privatemount::runInside(QStringLiteral("size=1m"), "TestStartUpFiles",
-                                         "readOnlyDataFolder", output),
-                 output.constData());
+        inReadOnlyFolder("readOnlyDataFolder", QStringLiteral("size=1m"), startInReadOnlyFolder);
     }
 
     // A results file its owner made read-only keeps that protection: the save is refused,
