@@ -198,7 +198,9 @@ public:
 private:
     void removeSaveLeftovers();
     QString setAsideTooLargeFile();
-    void noteDamage(const QByteArray &bytes, const ResultsReading &reading);
+    // defaults: the new file's lines, whose labels the message names.
+    void noteDamage(const QByteArray &bytes, const ResultsReading &reading,
+                    const QStringList &defaults);
     bool keepDamagedFile();
     void storePassword();
     bool keepsLegacyPassword() const;

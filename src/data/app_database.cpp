@@ -329,22 +329,19 @@ ResultsFileRules App::resultsFileRules() const
 // out of their places, holds NUL bytes or is not UTF-8 is told about once the main window
 // shows, and kept as it is beside the new one at the first save, so a file damaged outside the
 // program is not lost to it unseen.
-void App::noteDamage(const QByteArray &bytes, const ResultsReading &reading)
+void App::noteDamage(const QByteArray &bytes, const ResultsReading &reading,
+                     const QStringList &defaults)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
     [[maybe_unused]] const QString decoded = utf8(bytes);
 
     QStringList damage;
-    if (reading.lineCount == 1)
-        damage << inLanguage(QStringLiteral("it has 1 line instead of %1"),
-                             QStringLiteral("ha 1 riga invece di %1"))
-                      .arg(App::kFileLines);
-    else if (reading.lineCount != kFileLines)
-        damage << inLanguage(QStringLiteral("it has %1 lines instead of %2"),
-                             QStringLiteral("ha %1 righe invece di %2"))
-                      .arg(reading.lineCount)
-                      .arg(App::kFileLines);
-    damage << placesTold(*this, reading, defaultDatabaseLines(*this));
+    if (reading.lineCount != kFileLines)
+        damage << inLanguage(QStringLiteral("it has %1 instead of %2"),
+                             QStringLiteral("ha %1 invece di %2"))
+                      .arg(linesText(*this, reading.lineCount))
+                      .arg(kFileLines);
+    damage << placesTold(*this, reading, defaults);
     if (bytes.contains('\0'))
         damage << inLanguage(QStringLiteral("it holds NUL bytes"),
                              QStringLiteral("contiene byte NUL"));
@@ -380,7 +377,6 @@ bool App::keepDamagedFile()
 {
     if (!m_damaged.stamp.isValid())
         return true;
-    QString copyPath;
     const auto write = [this](const QString &path, QString &why) {
         return writeNewFile(path, m_damaged.bytes, why);
     };
@@ -474,8 +470,9 @@ bool App::LeggiDatabase()
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     // Each line where the layout puts it, read by the labels when they stand elsewhere; what
     // cannot be read is the schedule's, no scores.
-    const ResultsReading reading = readResultsLines(text.split(lineEnd), resultsFileRules());
-    noteDamage(read.content, reading);
+    const ResultsFileRules rules = resultsFileRules();
+    const ResultsReading reading = readResultsLines(text.split(lineEnd), rules);
+    noteDamage(read.content, reading, rules.defaults);
     for (int i = 1; i <= kFileLines; ++i)
         Riga[i] = reading.lines.at(i - 1);
     return true;

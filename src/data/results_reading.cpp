@@ -13,14 +13,22 @@ namespace {
 
 enum class Form { Heading, Label, Settings, KickOff, Team, Score, Place };
 
+// The section whose label stands at line, or -1.
+int sectionOfLabel(int line)
+{
+    for (int s = 1; s < kSections; ++s) {
+        if (line == sectionLine(s))
+            return s;
+    }
+    return -1;
+}
+
 Form formOf(int line)
 {
     if (line == 1)
         return Form::Heading;
-    for (int s = 1; s < kSections; ++s) {
-        if (line == sectionLine(s))
-            return Form::Label;
-    }
+    if (sectionOfLabel(line) > 0)
+        return Form::Label;
     if (line == kSettingsLine)
         return Form::Settings;
     for (int g = 1; g <= kGroups; ++g) {
@@ -41,18 +49,8 @@ Form formOf(int line)
     return Form::Score;
 }
 
-// The section whose label stands at line, or -1.
-int sectionOfLabel(int line)
-{
-    for (int s = 1; s < kSections; ++s) {
-        if (line == sectionLine(s))
-            return s;
-    }
-    return -1;
-}
-
 // Every fixed line in its place, or none to be found: the lines are taken where they stand,
-// and a short file lacks only its last ones.
+// and a short file lacks only its last ones, which keep the schedule's.
 void takeWhereTheyStand(const QStringList &file, ResultsReading &reading)
 {
     for (int i = 0; i < std::min<qsizetype>(file.size(), kFileLines); ++i)
@@ -64,13 +62,11 @@ void takeWhereTheyStand(const QStringList &file, ResultsReading &reading)
 class Reader
 {
 public:
+    // reading.lines: the schedule's, for the lines that cannot be read.
     Reader(const QStringList &file, const ResultsFileRules &rules, ResultsReading &reading)
-        : m_file(file), m_rules(rules), m_out(reading.lines), m_reading(reading)
+        : m_file(file), m_rules(rules), m_defaults(reading.lines), m_out(reading.lines),
+          m_reading(reading)
     {
-        m_defaults = rules.defaults;
-        while (m_defaults.size() < kFileLines)
-            m_defaults << QString();
-        m_out = m_defaults.mid(0, kFileLines);
     }
 
     void read();
@@ -90,7 +86,7 @@ private:
 
     const QStringList &m_file;
     const ResultsFileRules &m_rules;
-    QStringList m_defaults;
+    const QStringList m_defaults;
     QStringList &m_out;
     ResultsReading &m_reading;
     // Where each section's label stands in the file (0-based), -1 where it was not found; the
@@ -146,9 +142,8 @@ void Reader::findLabels()
     }
     std::vector<int> lineLabel(m_file.size(), -1);
     for (qsizetype i = 0; i < m_file.size(); ++i) {
-        const QString line = m_file.at(i).trimmed();
         for (qsizetype l = 0; l < labels.size(); ++l) {
-            if (sameText(line, labels.at(l))) {
+            if (sameLabel(m_file.at(i), labels.at(l))) {
                 lineLabel[i] = int(l);
                 break;
             }
@@ -438,11 +433,14 @@ ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules
     while (reading.lineCount > kFileLines && file.at(reading.lineCount - 1).isEmpty())
         --reading.lineCount;
 
-    Reader reader(file, rules, reading);
+    // What cannot be read is the schedule's.
+    reading.lines = rules.defaults.mid(0, kFileLines);
+    while (reading.lines.size() < kFileLines)
+        reading.lines << QString();
     if (misplacedFixedLines(file.mid(0, reading.lineCount), rules.defaults, rules.docType)
             .isEmpty())
         takeWhereTheyStand(file, reading);
     else
-        reader.read();
+        Reader(file, rules, reading).read();
     return reading;
 }

@@ -1,12 +1,12 @@
 #include "folder_lock.h"
 
+#include "flock_now.h"
 #include "lock_holders.h"
 
 #include <QFile>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -35,12 +35,7 @@ FolderLock::Outcome FolderLock::tryTake()
         ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return Outcome::Unavailable;
-    int locked;
-    do
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        const int failed = errno;
+    if (const int failed = flockNow(fd)) {
         ::close(fd);
         return failed == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::Unavailable;
     }

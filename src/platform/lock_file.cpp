@@ -1,12 +1,13 @@
 #include "lock_file.h"
 
+#include "flock_now.h"
+
 #include <QFile>
 #include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -26,16 +27,6 @@ LockFile::Obstacle obstacleOf(mode_t mode)
     if (S_ISSOCK(mode))
         return LockFile::Obstacle::Socket;
     return LockFile::Obstacle::None;
-}
-
-// The kernel's lock, without waiting: 0, or the error.
-int lockNow(int fd)
-{
-    int locked;
-    do
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    return locked == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -121,7 +112,7 @@ LockFile::Outcome LockFile::tryTake()
         return refuse(kind, error);
     }
 
-    if (const int failed = lockNow(fd)) {
+    if (const int failed = flockNow(fd)) {
         ::close(fd);
         if (failed == EWOULDBLOCK)
             return Outcome::HeldElsewhere;
