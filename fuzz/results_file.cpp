@@ -150,28 +150,20 @@ void startOn(Fixture &fixture, const QByteArray &bytes, bool storeReachable)
     }
 
     // What a save writes, the next start reads back unchanged, and quietly: the read put every
-    // other line where it belongs, and the save that keeps a damaged file aside puts the fixed
-    // lines (line 1 and the labels) in their places and changes nothing else.
+    // line where it belongs, the heading and the labels too, and the save changes none.
     std::array<QString, App::kFileLines + 1> saved;
     a.AggiornaRigaImpostazioni();
     for (int i = 1; i <= App::kFileLines; ++i)
         saved[i] = a.Riga[i];
     const Settings before = settingsOf(a);
     FUZZ_CHECK(a.ScriviDatabase(), a.lastFileError());
-    for (int i = 1; i <= App::kFileLines; ++i) {
-        if (a.Riga[i] == saved[i])
-            continue;
-        const bool fixedLine =
-            i == 1 || std::find(results::kHeadingLines.cbegin(), results::kHeadingLines.cend(),
-                                i) != results::kHeadingLines.cend();
-        FUZZ_CHECK(fixedLine, QStringLiteral("the save changed line %1 from \"%2\" to \"%3\"")
-                                  .arg(i)
-                                  .arg(saved[i], a.Riga[i]));
-        saved[i] = a.Riga[i];
-    }
-    FUZZ_CHECK(misplacedFixedLine(QStringList(saved.cbegin() + 1, saved.cend()), a) == 0,
-               QStringLiteral("the save left line %1 out of its place")
-                   .arg(misplacedFixedLine(QStringList(saved.cbegin() + 1, saved.cend()), a)));
+    for (int i = 1; i <= App::kFileLines; ++i)
+        FUZZ_CHECK(a.Riga[i] == saved[i],
+                   QStringLiteral("the save changed line %1 from \"%2\" to \"%3\"")
+                       .arg(i)
+                       .arg(saved[i], a.Riga[i]));
+    FUZZ_CHECK(fixedLinesInPlace(QStringList(saved.cbegin() + 1, saved.cend()), a),
+               QStringLiteral("the save left the heading or a label out of its place"));
     a.startUpNotices.clear();
     FUZZ_CHECK(readChecked(a), a.lastFileError());
     FUZZ_CHECK(a.startUpNotices.isEmpty(), a.startUpNotices.join(QLatin1Char('\n')));

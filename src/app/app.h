@@ -129,6 +129,8 @@ public:
     // Lookups.
     int NumeroMese(const QString &month) const;
     QImage AssegnaBandiera(const QString &team) const;
+    // Our own: a team the flag lookup knows by name, in the build's language.
+    bool knownTeam(const QString &team) const;
 
     // Our own: a text of ours in the build's language.
     QString inLanguage(const QString &english, const QString &italian) const;
@@ -141,6 +143,8 @@ public:
     QString DataFolder;
     QString databasePath() const;
     QString lastFileError() const { return m_lastFileError; }
+    // The file read at the start looked damaged, and no save has yet written what was read.
+    bool damagedReadingUnsaved() const;
     // Our own: what the last save that wrote the file still has to tell (the credential store
     // refused a password the user had not yet been told of), for a run that goes on after it
     // or ends with it; empty otherwise.

@@ -115,7 +115,9 @@ bool Dialog1::Inizializzazione()
     if (!a.LeggiDatabase())
         return false;
 
-    a.DatiModificati = false;
+    // A damaged file's reading differs from the file: it can be saved at once, and closing
+    // asks.
+    a.DatiModificati = a.damagedReadingUnsaved();
     a.DatiGruppoModificati = false;
     a.DisabilitaSensibilitaMenuQualifiche = false;
     a.DatiTabelloneModificati = true;

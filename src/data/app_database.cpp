@@ -170,7 +170,62 @@ CopyPlacement atFirstFreeCopyName(const App &a, QDateTime stamp,
     return placement;
 }
 
-// How a section is called in a message, with the section numbering of the results layout.
+// "1 line", "2 lines".
+QString linesText(const App &a, qsizetype count)
+{
+    return count == 1
+               ? a.inLanguage(QStringLiteral("1 line"), QStringLiteral("1 riga"))
+               : a.inLanguage(QStringLiteral("%1 lines"), QStringLiteral("%1 righe")).arg(count);
+}
+
+// "a, b and c".
+QString listText(const App &a, QStringList items)
+{
+    if (items.size() < 2)
+        return items.value(0);
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) +
+           a.inLanguage(QStringLiteral(" and "), QStringLiteral(" e ")) + last;
+}
+
+// Line numbers in order, runs of neighbours as ranges: "3, 36 to 38 and 150".
+QString lineNumbersText(const App &a, const QList<int> &lines)
+{
+    constexpr qsizetype kRangesNamed = 8;
+    QStringList ranges;
+    qsizetype more = 0;
+    for (qsizetype k = 0; k < lines.size();) {
+        qsizetype end = k;
+        while (end + 1 < lines.size() && lines.at(end + 1) == lines.at(end) + 1)
+            ++end;
+        // Two neighbours are two numbers, not a range.
+        if (end == k + 1 && ranges.size() + 1 < kRangesNamed)
+            end = k;
+        if (ranges.size() == kRangesNamed)
+            more += end - k + 1;
+        else if (end == k)
+            ranges << QString::number(lines.at(k));
+        else
+            ranges << a.inLanguage(QStringLiteral("%1 to %2"), QStringLiteral("da %1 a %2"))
+                          .arg(lines.at(k))
+                          .arg(lines.at(end));
+        k = end + 1;
+    }
+    if (more > 0)
+        ranges << a.inLanguage(QStringLiteral("%1 more"), QStringLiteral("altre %1")).arg(more);
+    return listText(a, ranges);
+}
+
+// Where the schedule's lines come from, as every message that takes them says it.
+QString ownSchedule(const App &a)
+{
+    return a.inLanguage(QStringLiteral("the program's own schedule (team names, kick-off times "
+                                       "and venues, without scores)"),
+                        QStringLiteral("calendario del programma (squadre, orari e sedi delle "
+                                       "partite, senza risultati)"));
+}
+
+// What a section's label stands above.
 QString sectionName(const App &a, int section)
 {
     using namespace results;
@@ -202,119 +257,243 @@ QString sectionName(const App &a, int section)
     }
 }
 
-// "1 line", "2 lines".
-QString linesText(const App &a, qsizetype count)
+int sectionOfLabelLine(int line)
 {
-    return count == 1
-               ? a.inLanguage(QStringLiteral("1 line"), QStringLiteral("1 riga"))
-               : a.inLanguage(QStringLiteral("%1 lines"), QStringLiteral("%1 righe")).arg(count);
+    for (int s = 1; s < results::kSections; ++s) {
+        if (results::sectionLine(s) == line)
+            return s;
+    }
+    return 0;
 }
 
-// What did not stand where the layout has it, as the message's list says it.
+// What a data line of the layout must be, for the lines of the file that are not.
+QString formName(const App &a, int line, bool several)
+{
+    using namespace results;
+    if (line == kSettingsLine)
+        return a.inLanguage(QStringLiteral("the settings line"),
+                            QStringLiteral("la riga delle impostazioni"));
+    if (line >= placeLine(1, 0))
+        return line <= placeLine(kGroups, 3)
+                   ? (several ? a.inLanguage(QStringLiteral("group places"),
+                                             QStringLiteral("posizioni in classifica"))
+                              : a.inLanguage(QStringLiteral("a group place"),
+                                             QStringLiteral("una posizione in classifica")))
+                   : (several ? a.inLanguage(QStringLiteral("scores"), QStringLiteral("risultati"))
+                              : a.inLanguage(QStringLiteral("a score"),
+                                             QStringLiteral("un risultato")));
+    int g = kGroups;
+    while (g > 1 && line < matchLine(g, 0))
+        --g;
+    switch ((line - matchLine(g, 0)) % 5) {
+    case KickOff:
+        return several
+                   ? a.inLanguage(QStringLiteral("kick-offs"), QStringLiteral("orari di partite"))
+                   : a.inLanguage(QStringLiteral("a kick-off"),
+                                  QStringLiteral("un orario di partita"));
+    case Home:
+    case Away:
+        return several ? a.inLanguage(QStringLiteral("team names"), QStringLiteral("squadre"))
+                       : a.inLanguage(QStringLiteral("a team name"), QStringLiteral("una squadra"));
+    default:
+        return several ? a.inLanguage(QStringLiteral("scores"), QStringLiteral("risultati"))
+                       : a.inLanguage(QStringLiteral("a score"), QStringLiteral("un risultato"));
+    }
+}
+
+// What the reading found out of place, as the message's list says it.
 QStringList placesTold(const App &a, const ResultsReading &reading, const QStringList &defaults)
 {
     QStringList told;
-    if (reading.headingMissing)
-        told << a.inLanguage(QStringLiteral("its heading, line 1, is missing"),
-                             QStringLiteral("manca la sua intestazione, la riga 1"));
-    if (reading.lineOneNotHeading)
-        told << a.inLanguage(QStringLiteral("its line 1 is not the heading of a results file"),
-                             QStringLiteral("la sua riga 1 non è l’intestazione di un file dei "
-                                            "risultati"));
-    if (reading.linesAtTop > 0)
-        told << a.inLanguage(QStringLiteral("it has %1 too many at its top"),
-                             QStringLiteral("ha %1 in più in cima"))
-                    .arg(linesText(a, reading.linesAtTop));
-    for (const SectionFinding &finding : reading.sections) {
-        const QString label = defaults.value(results::sectionLine(finding.section) - 1);
-        const QString name = sectionName(a, finding.section);
-        switch (finding.kind) {
-        case SectionFinding::LabelMissing:
+    // The heading and the labels.
+    QList<int> claimed;
+    for (const LabelLost &lost : reading.labelsLost) {
+        if (lost.layoutLine == 1) {
+            told << a.inLanguage(QStringLiteral("its heading, line 1, is missing"),
+                                 QStringLiteral("manca la sua intestazione, la riga 1"));
+            continue;
+        }
+        const QString label = defaults.value(lost.layoutLine - 1);
+        const QString name = sectionName(a, sectionOfLabelLine(lost.layoutLine));
+        if (lost.standsAt > 0) {
+            claimed << lost.standsAt;
+            told << a.inLanguage(QStringLiteral("its line “%1” above %2 stands out of its place, "
+                                                "at line %3"),
+                                 QStringLiteral("la sua riga “%1” sopra %2 è fuori posto, alla "
+                                                "riga %3"))
+                        .arg(label, name)
+                        .arg(lost.standsAt);
+        } else {
             told << a.inLanguage(QStringLiteral("its line “%1” above %2 is missing"),
                                  QStringLiteral("manca la sua riga “%1” sopra %2"))
                         .arg(label, name);
-            break;
-        case SectionFinding::LabelMissingUnplaced:
-            told << a.inLanguage(QStringLiteral("its line “%1” above %2 is missing, and %2 "
-                                                "could not be found without it"),
-                                 QStringLiteral("manca la sua riga “%1” sopra %2, e senza di "
-                                                "essa non è stato possibile ritrovare %2"))
-                        .arg(label, name);
-            break;
-        case SectionFinding::LabelMisread:
-            told << a.inLanguage(QStringLiteral("its line %1 should read “%2”"),
-                                 QStringLiteral("la sua riga %1 dovrebbe essere “%2”"))
-                        .arg(finding.fileLine)
-                        .arg(label);
-            break;
-        case SectionFinding::LineCount: {
-            const qsizetype size = results::sectionSize(finding.section);
-            const QString many =
-                finding.lines > size
-                    ? a.inLanguage(QStringLiteral("%1 too many"), QStringLiteral("%1 in più"))
-                    : a.inLanguage(QStringLiteral("%1 too few"), QStringLiteral("%1 in meno"));
-            told << a.inLanguage(QStringLiteral("its section below line %1 (“%2”, %3) has %4: "
-                                                "%5 instead of %6"),
-                                 QStringLiteral("la sua sezione sotto la riga %1 (“%2”, %3) ha "
-                                                "%4: %5 invece di %6"))
-                        .arg(QString::number(finding.fileLine), label, name,
-                             many.arg(linesText(a, std::abs(finding.lines - size))),
-                             QString::number(finding.lines), QString::number(size));
-            break;
-        }
-        case SectionFinding::ReadInPart:
-            told << a.inLanguage(QStringLiteral("its section below line %1 (“%2”, %3) could be "
-                                                "read only in part"),
-                                 QStringLiteral("la sua sezione sotto la riga %1 (“%2”, %3) ha "
-                                                "potuto essere letta solo in parte"))
-                        .arg(QString::number(finding.fileLine), label, name);
-            break;
         }
     }
-    if (reading.noLabels)
-        told << a.inLanguage(QStringLiteral("it holds none of the labels of a results file's "
-                                            "sections"),
-                             QStringLiteral("non contiene nessuna delle etichette delle sezioni "
-                                            "di un file dei risultati"));
-    if (reading.shifted)
-        told << a.inLanguage(QStringLiteral("its sections stand out of their places, so each was "
-                                            "read from below its own label"),
-                             QStringLiteral("le sue sezioni sono fuori posto, quindi ognuna è "
-                                            "stata letta sotto la propria etichetta"));
+    QList<int> leftOut;
+    for (const int line : reading.leftOut) {
+        if (!claimed.contains(line))
+            leftOut << line;
+    }
+    if (leftOut.size() == 1)
+        told << a.inLanguage(QStringLiteral("its line %1 has no place in a results file and was "
+                                            "left out"),
+                             QStringLiteral("la sua riga %1 non ha posto in un file dei "
+                                            "risultati ed è stata tralasciata"))
+                    .arg(leftOut.first());
+    else if (leftOut.size() > 1)
+        told << a.inLanguage(QStringLiteral("its lines %1 have no place in a results file and "
+                                            "were left out"),
+                             QStringLiteral("le sue righe %1 non hanno posto in un file dei "
+                                            "risultati e sono state tralasciate"))
+                    .arg(lineNumbersText(a, leftOut));
+    // Lines of the file that stand in the place of lines of other forms, the data lines by
+    // the form their places need.
+    QMap<QString, QList<int>> notOfForm;
+    QMap<QString, QString> severalNames;
+    for (const LineOutOfForm &line : reading.outOfForm) {
+        if (line.layoutLine == 1) {
+            told << a.inLanguage(QStringLiteral("its line %1 is not the heading of a results file"),
+                                 QStringLiteral("la sua riga %1 non è l’intestazione di un file "
+                                                "dei risultati"))
+                        .arg(line.fileLine);
+        } else if (sectionOfLabelLine(line.layoutLine) > 0) {
+            told << a.inLanguage(QStringLiteral("its line %1 should read “%2”"),
+                                 QStringLiteral("la sua riga %1 dovrebbe essere “%2”"))
+                        .arg(line.fileLine)
+                        .arg(defaults.value(line.layoutLine - 1));
+        } else {
+            const QString one = formName(a, line.layoutLine, false);
+            notOfForm[one] << line.fileLine;
+            severalNames[one] = formName(a, line.layoutLine, true);
+        }
+    }
+    for (auto it = notOfForm.cbegin(); it != notOfForm.cend(); ++it) {
+        if (it.value().size() == 1)
+            told << a.inLanguage(QStringLiteral("its line %1 is not %2, as its place needs"),
+                                 QStringLiteral("la sua riga %1 non è %2, come richiede il suo "
+                                                "posto"))
+                        .arg(QString::number(it.value().first()), it.key());
+        else
+            told << a.inLanguage(QStringLiteral("its lines %1 are not %2, as their places need"),
+                                 QStringLiteral("le sue righe %1 non sono %2, come richiedono i "
+                                                "loro posti"))
+                        .arg(lineNumbersText(a, it.value()), severalNames.value(it.key()));
+    }
+    if (reading.dataLinesLost == 1)
+        told << a.inLanguage(QStringLiteral("a line is missing from it"),
+                             QStringLiteral("ne manca una riga"));
+    else if (reading.dataLinesLost > 1)
+        told << a.inLanguage(QStringLiteral("%1 lines are missing from it"),
+                             QStringLiteral("ne mancano %1 righe"))
+                    .arg(reading.dataLinesLost);
     return told;
+}
+
+// The values that came from the schedule, as the user knows them: a match, a group's places,
+// a knock-out match, the settings.
+QStringList scheduleValues(const App &a, const ResultsReading &reading)
+{
+    using namespace results;
+    QStringList values;
+    const auto fromSchedule = [&reading](int line) {
+        return reading.fromSchedule.contains(line) &&
+               (reading.missingFrom == 0 || line < reading.missingFrom);
+    };
+    if (fromSchedule(kSettingsLine))
+        values << a.inLanguage(QStringLiteral("the settings line (so the active group is A again, "
+                                              "with no time-zone difference, no proxy and no "
+                                              "proxy user)"),
+                               QStringLiteral("la riga delle impostazioni (quindi il gruppo attivo "
+                                              "torna ad essere l’A, senza differenza di fuso "
+                                              "orario, né proxy, né utente del proxy)"));
+    for (int g = 1; g <= kGroups; ++g) {
+        for (int k = 0; k < kMatchesPerGroup; ++k) {
+            const bool score = fromSchedule(matchLine(g, k, HomeGoals)) ||
+                               fromSchedule(matchLine(g, k, AwayGoals));
+            const bool match = fromSchedule(matchLine(g, k, KickOff)) ||
+                               fromSchedule(matchLine(g, k, Home)) ||
+                               fromSchedule(matchLine(g, k, Away));
+            if (!score && !match)
+                continue;
+            const QString name = a.inLanguage(QStringLiteral("group %1's match %2 (%3 – %4)"),
+                                              QStringLiteral("partita %2 del gruppo %1 (%3 – %4)"))
+                                     .arg(QLatin1Char('A' + g - 1))
+                                     .arg(k + 1)
+                                     .arg(reading.lines.at(matchLine(g, k, Home) - 1),
+                                          reading.lines.at(matchLine(g, k, Away) - 1));
+            if (score && match)
+                values << a.inLanguage(QStringLiteral("all of %1"), QStringLiteral("tutta la %1"))
+                              .arg(name);
+            else if (score)
+                values << a.inLanguage(QStringLiteral("the score of %1"),
+                                       QStringLiteral("il risultato della %1"))
+                              .arg(name);
+            else
+                values << a.inLanguage(QStringLiteral("the kick-off and teams of %1"),
+                                       QStringLiteral("orario e squadre della %1"))
+                              .arg(name);
+        }
+    }
+    for (int g = 1; g <= kGroups; ++g) {
+        bool places = false;
+        for (int p = 0; p < 4; ++p)
+            places = places || fromSchedule(placeLine(g, p));
+        if (places)
+            values << a.inLanguage(QStringLiteral("group %1's places"),
+                                   QStringLiteral("la classifica del gruppo %1"))
+                          .arg(QLatin1Char('A' + g - 1));
+    }
+    for (const KnockOutStage &stage : kKnockOutStages) {
+        QList<int> matches;
+        for (int q = 0; q < stage.matches; ++q) {
+            if (fromSchedule(stage.firstScoreLine + 2 * q) ||
+                fromSchedule(stage.firstScoreLine + 2 * q + 1))
+                matches << q;
+        }
+        if (matches.size() > 1 && matches.size() == stage.matches) {
+            values << sectionName(a, &stage == &kQuarterFinals ? QuarterFinalsSection
+                                                               : SemiFinalsSection);
+            continue;
+        }
+        for (const int q : matches) {
+            QString match = a.inLanguage(QString::fromUtf8(stage.englishMatch),
+                                         QString::fromUtf8(stage.italianMatch));
+            if (stage.matches > 1)
+                match = match.arg(q + 1);
+            values << a.inLanguage(&stage == &kFinal ? QStringLiteral("the score of the %1")
+                                                     : QStringLiteral("the score of %1"),
+                                   &stage == &kQuarterFinals
+                                       ? QStringLiteral("il risultato del %1")
+                                       : QStringLiteral("il risultato della %1"))
+                          .arg(match);
+        }
+    }
+    return values;
 }
 
 // What of the schedule stands in for lines that could not be read, as a sentence of its own.
 QString scheduleTold(const App &a, const ResultsReading &reading)
 {
-    if (reading.fromSchedule)
-        return a.inLanguage(QStringLiteral(" The lines that could not be read in their places "
-                                           "are taken from the program's own schedule: team "
-                                           "names, kick-off times and venues, without scores."),
-                            QStringLiteral(" Le righe che non si sono potute leggere al loro "
-                                           "posto sono prese dal calendario del programma: "
-                                           "squadre, orari e sedi delle partite, senza "
-                                           "risultati."));
+    QString told;
+    if (const QStringList values = scheduleValues(a, reading); !values.isEmpty())
+        told += a.inLanguage(QStringLiteral(" These could not be read for certain and are taken "
+                                            "from %1: %2."),
+                             QStringLiteral(" Questi dati non si sono potuti leggere con "
+                                            "certezza e sono presi dal %1: %2."))
+                    .arg(ownSchedule(a), listText(a, values));
     if (reading.missingFrom == App::kFileLines)
-        return a
-            .inLanguage(QStringLiteral(" Its missing line %1 is taken from the program's "
-                                       "own schedule: team names, kick-off times and "
-                                       "venues, without scores."),
-                        QStringLiteral(" La riga mancante, la %1, è presa dal calendario del "
-                                       "programma: squadre, orari e sedi delle partite, "
-                                       "senza risultati."))
-            .arg(App::kFileLines);
-    if (reading.missingFrom > 0)
-        return a
-            .inLanguage(QStringLiteral(" Its missing lines %1 to %2 are taken from the "
-                                       "program's own schedule: team names, kick-off times "
-                                       "and venues, without scores."),
-                        QStringLiteral(" Le righe mancanti, dalla %1 alla %2, sono prese dal "
-                                       "calendario del programma: squadre, orari e sedi "
-                                       "delle partite, senza risultati."))
-            .arg(reading.missingFrom)
-            .arg(App::kFileLines);
-    return {};
+        told += a.inLanguage(QStringLiteral(" Its missing line %1 is taken from %2."),
+                             QStringLiteral(" La riga mancante, la %1, è presa dal %2."))
+                    .arg(QString::number(App::kFileLines), ownSchedule(a));
+    else if (reading.missingFrom > 0) {
+        QList<int> missing;
+        for (int line = reading.missingFrom; line <= App::kFileLines; ++line)
+            missing << line;
+        told += a.inLanguage(QStringLiteral(" Its missing lines %1 are taken from %2."),
+                             QStringLiteral(" Le righe mancanti, %1, sono prese dal %2."))
+                    .arg(lineNumbersText(a, missing), ownSchedule(a));
+    }
+    return told;
 }
 
 } // namespace
@@ -322,10 +501,11 @@ QString scheduleTold(const App &a, const ResultsReading &reading)
 ResultsFileRules App::resultsFileRules() const
 {
     return {defaultDatabaseLines(*this), DocType, DaStabilireTxt,
-            [this](const QString &month) { return NumeroMese(month); }};
+            [this](const QString &month) { return NumeroMese(month); },
+            [this](const QString &team) { return knownTeam(team); }};
 }
 
-// The file is read as it stands; one that is short of lines or has more, whose sections stand
+// The file is read as it stands; one that is short of lines or has more, whose lines stand
 // out of their places, holds NUL bytes or is not UTF-8 is told about once the main window
 // shows, and kept as it is beside the new one at the first save, so a file damaged outside the
 // program is not lost to it unseen.
@@ -348,7 +528,7 @@ void App::noteDamage(const QByteArray &bytes, const ResultsReading &reading,
     if (utf8.hasError())
         damage << inLanguage(QStringLiteral("it is not valid UTF-8 text"),
                              QStringLiteral("non è testo UTF-8 valido"));
-    if (damage.isEmpty())
+    if (damage.isEmpty() && !reading.misplaced() && reading.missingFrom == 0)
         return;
 
     // The copy's name is taken at the save, the first free one from this moment on; this is
@@ -356,19 +536,29 @@ void App::noteDamage(const QByteArray &bytes, const ResultsReading &reading,
     const QDateTime stamp = Clock::current().now();
     m_damaged = {bytes, stamp};
     startUpNotices << inLanguage(QStringLiteral("The results file “%1” looks damaged: %2. What "
-                                                "could be read of it is shown.%3 Before anything "
-                                                "is saved over it, the file as it is now will be "
-                                                "kept as “%4”, or under the next free name of "
-                                                "that kind should that one be taken."),
+                                                "could be read of it is shown.%3 Saving "
+                                                "(File > Save Results Database) writes it in "
+                                                "the layout of a results file; before that save "
+                                                "replaces it, the file as it is now is kept as "
+                                                "“%4”, or under the next free name of that kind "
+                                                "should that one be taken."),
                                  QStringLiteral("Il file dei risultati “%1” sembra danneggiato: "
                                                 "%2. Viene mostrato ciò che se ne è potuto "
-                                                "leggere.%3 Prima di salvarvi sopra, il file "
-                                                "com’è ora sarà conservato come “%4”, o col primo "
-                                                "nome libero di quel tipo se quello fosse preso."))
+                                                "leggere.%3 Il salvataggio (File > Registra "
+                                                "Database Risultati) lo riscrive nel formato di "
+                                                "un file dei risultati; prima che lo sostituisca, "
+                                                "il file com’è ora viene conservato come “%4”, o "
+                                                "col primo nome libero di quel tipo se quello "
+                                                "fosse preso."))
                           .arg(QDir::toNativeSeparators(databasePath()),
                                damage.join(QStringLiteral("; ")), scheduleTold(*this, reading),
                                QDir::toNativeSeparators(
                                    damagedCopyPath(*this, firstFreeCopyStamp(*this, stamp))));
+}
+
+bool App::damagedReadingUnsaved() const
+{
+    return m_damaged.stamp.isValid();
 }
 
 // The damaged file's bytes go beside it, under the first free name, before anything replaces
@@ -412,25 +602,22 @@ QString App::setAsideTooLargeFile()
                                          "spostato come “%1”: %2"))
             .arg(QDir::toNativeSeparators(copy.path), copy.failure);
     }
-    startUpNotices << inLanguage(QStringLiteral("The results file “%1” is larger than 1 MiB, "
-                                                "more than a results file ever holds, so it was "
-                                                "not read: it has been kept as it was, as “%2”. "
-                                                "The program started from its own schedule: team "
-                                                "names, kick-off times and venues, without "
-                                                "scores. To have the results back, trim the kept "
-                                                "file to its 165 lines and, with the program "
-                                                "closed, put it back in place of “%1”."),
+    startUpNotices << inLanguage(QStringLiteral(
+                                     "The results file “%1” is larger than 1 MiB, "
+                                     "more than a results file ever holds, so it was "
+                                     "not read: it has been kept as it was, as “%2”. "
+                                     "What is shown is %3. To have the results back, trim the kept "
+                                     "file to its 165 lines and, with the program "
+                                     "closed, put it back in place of “%1”."),
                                  QStringLiteral("Il file dei risultati “%1” è più grande di 1 "
                                                 "MiB, più di quanto un file dei risultati "
                                                 "contenga mai, quindi non è stato letto: è stato "
-                                                "conservato com’era, come “%2”. Il programma è "
-                                                "ripartito dal proprio calendario: squadre, "
-                                                "orari e sedi delle partite, senza risultati. "
-                                                "Per riavere i risultati, riduci il file "
+                                                "conservato com’era, come “%2”. Viene mostrato "
+                                                "il %3. Per riavere i risultati, riduci il file "
                                                 "conservato alle sue 165 righe e, a programma "
                                                 "chiuso, rimettilo al posto di “%1”."))
                           .arg(QDir::toNativeSeparators(databasePath()),
-                               QDir::toNativeSeparators(copy.path));
+                               QDir::toNativeSeparators(copy.path), ownSchedule(*this));
     return {};
 }
 
@@ -468,8 +655,8 @@ bool App::LeggiDatabase()
     while (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    // Each line where the layout puts it, read by the labels when they stand elsewhere; what
-    // cannot be read is the schedule's, no scores.
+    // Each line where the layout puts it, the lines aligned with the layout when they stand
+    // elsewhere; what cannot be read for certain is the schedule's, no scores.
     const ResultsFileRules rules = resultsFileRules();
     const ResultsReading reading = readResultsLines(text.split(lineEnd), rules);
     noteDamage(read.content, reading, rules.defaults);
@@ -508,17 +695,11 @@ bool App::ScriviDatabase()
             true);
         return false;
     }
-    // The damage is kept aside once: the lines were read where they belong, and from this save
-    // on the heading and the labels stand in their places too, so the next start finds no
-    // damage and makes no second copy. The copy holds the file as it was.
-    const bool keepingDamage = m_damaged.stamp.isValid();
+    // The damage is kept aside once: the lines were read where they belong, the heading and
+    // the labels in their places, so the next start finds no damage and makes no second copy.
+    // The copy holds the file as it was.
     if (!keepDamagedFile())
         return false;
-    if (keepingDamage) {
-        QStringList fixed(Riga.begin() + 1, Riga.begin() + kFileLines + 1);
-        placeFixedLines(fixed, *this);
-        std::copy(fixed.cbegin(), fixed.cend(), Riga.begin() + 1);
-    }
     QStringList lines;
     for (int i = 1; i <= kFileLines; ++i)
         lines << Riga[i];

@@ -137,12 +137,7 @@ QStringList defaultDatabaseLines(const App &app)
     return lines;
 }
 
-int misplacedFixedLine(const QStringList &lines, const App &app)
+bool fixedLinesInPlace(const QStringList &lines, const App &app)
 {
-    return misplacedFixedLines(lines, defaultDatabaseLines(app), app.DocType).value(0);
-}
-
-void placeFixedLines(QStringList &lines, const App &app)
-{
-    placeFixedLines(lines, defaultDatabaseLines(app), app.DocType);
+    return fixedLinesInPlace(lines, defaultDatabaseLines(app), app.DocType);
 }

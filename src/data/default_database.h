@@ -9,13 +9,7 @@ class App;
 // Empty when the language is neither "EN" nor "IT".
 QStringList defaultDatabaseLines(const App &app);
 
-// The first line, of those whose place the layout fixes, that does not hold what it must: line
-// 1 when the header's third field is not the kind tag, else the first heading line that is not
-// the default file's text. 0 when every one is in its place. Lines past the end of lines are
-// not looked at.
-int misplacedFixedLine(const QStringList &lines, const App &app);
-
-// Puts in lines (the results file's, from line 1) the heading and each label where
-// misplacedFixedLine finds another line: line 1 as a new file's heading, a label as the default
-// file has it. Every other line stays as it is.
-void placeFixedLines(QStringList &lines, const App &app);
+// Whether the heading's kind tag and every label of lines (the results file's, from line 1)
+// stand where the layout puts them, as app's language writes them. Lines past the end of lines
+// are not looked at.
+bool fixedLinesInPlace(const QStringList &lines, const App &app);

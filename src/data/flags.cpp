@@ -64,7 +64,26 @@ constexpr FlagName kFlagNames[] = {
     {"Romania", "Romania", PictureId::Romania},
 };
 
+// The flags by case-folded team name, in one language's column.
+const QHash<QString, PictureId> &flagsByName(bool italian)
+{
+    static const auto byName = [](const char *FlagName::*column) {
+        QHash<QString, PictureId> names;
+        for (const FlagName &row : kFlagNames)
+            names.insert(QString::fromLatin1(row.*column).toCaseFolded(), row.picture);
+        return names;
+    };
+    static const QHash<QString, PictureId> italianNames = byName(&FlagName::italian);
+    static const QHash<QString, PictureId> englishNames = byName(&FlagName::english);
+    return italian ? italianNames : englishNames;
+}
+
 } // namespace
+
+bool App::knownTeam(const QString &team) const
+{
+    return (inItalian() || inEnglish()) && flagsByName(inItalian()).contains(team.toCaseFolded());
+}
 
 // The flag shown beside a team name: the team's flag, the warning flag for the draw marker, or
 // no picture. Only the build language's column is searched, with whole-text equality.
@@ -72,14 +91,8 @@ QImage App::AssegnaBandiera(const QString &team) const
 {
     // Flags are looked up for every cell the schedule paints: by the case-folded name, once
     // folded, rather than by comparing with each of the names.
-    static const auto byName = [](const char *FlagName::*column) {
-        QHash<QString, PictureId> names;
-        for (const FlagName &row : kFlagNames)
-            names.insert(QString::fromLatin1(row.*column).toCaseFolded(), row.picture);
-        return names;
-    };
-    static const QHash<QString, PictureId> italian = byName(&FlagName::italian);
-    static const QHash<QString, PictureId> english = byName(&FlagName::english);
+    const QHash<QString, PictureId> &italian = flagsByName(true);
+    const QHash<QString, PictureId> &english = flagsByName(false);
     const QString folded = team.toCaseFolded();
 
     if (inItalian()) {

@@ -4,14 +4,34 @@
 #include "results_layout.h"
 #include "settings_line.h"
 
-#include <array>
+#include <QLoggingCategory>
+
+#include <algorithm>
 #include <vector>
 
 using namespace results;
 
+Q_LOGGING_CATEGORY(lcReading, "vantor.reading", QtWarningMsg)
+
 namespace {
 
 enum class Form { Heading, Label, Settings, KickOff, Team, Score, Place };
+
+// The costs of an alignment: the edits it makes come first, and the likelihood of each only
+// decides between alignments with as many.
+constexpr int kEdit = 1 << 15;
+constexpr int kLikelyAdded = kEdit;       // a blank line, or a repeat of its neighbour
+constexpr int kAdded = kEdit + 2;         // any other line with no place
+constexpr int kLost = kEdit + 1;          // a line the layout has and the file lacks
+constexpr int kFileEndsEarly = kEdit + 1; // every line from some line on, as one edit
+constexpr int kOutOfForm = kEdit + 5;     // a line where one of another form belongs
+constexpr int kNotTheSchedules = 1;       // a kick-off, team or place the schedule has not there
+constexpr int kNoScoreWritten = 1;        // a blank, or a score as no save writes it
+constexpr int kNotFitting = -1;
+constexpr int kUnreachable = 1 << 30;
+
+// A far longer file is aligned in one stretch of this many lines.
+constexpr qsizetype kAlignedLines = 2000;
 
 // The section whose label stands at line, or -1.
 int sectionOfLabel(int line)
@@ -49,377 +69,400 @@ Form formOf(int line)
     return Form::Score;
 }
 
-// Every fixed line in its place, or none to be found: the lines are taken where they stand,
-// and a short file lacks only its last ones, which keep the schedule's.
-void takeWhereTheyStand(const QStringList &file, ResultsReading &reading)
+// A hand-edited score begins with a number, as the statistics count it ("3 goals", " 2").
+bool beginsWithNumber(const QString &text)
 {
-    for (int i = 0; i < std::min<qsizetype>(file.size(), kFileLines); ++i)
-        reading.lines[i] = file.at(i);
-    if (reading.lineCount < kFileLines)
-        reading.missingFrom = int(reading.lineCount + 1);
+    QStringView rest = QStringView(text).trimmed();
+    if (rest.startsWith(QLatin1Char('-')) || rest.startsWith(QLatin1Char('+')))
+        rest = rest.mid(1);
+    return !rest.isEmpty() && rest.front().isDigit();
 }
 
-class Reader
+// What a line of the file could be.
+struct FileLine
 {
-public:
-    // reading.lines: the schedule's, for the lines that cannot be read.
-    Reader(const QStringList &file, const ResultsFileRules &rules, ResultsReading &reading)
-        : m_file(file), m_rules(rules), m_defaults(reading.lines), m_out(reading.lines),
-          m_reading(reading)
-    {
-    }
-
-    void read();
-
-private:
-    QString defaultLine(int line) const { return m_defaults.at(line - 1); }
-    bool fits(int line, const QString &text) const;
-    void findLabels();
-    void readRun(int a, int c, qsizetype from, qsizetype n);
-    bool dataFit(int a, int c, qsizetype from, bool withLabels) const;
-    void placeByLayout(int a, int c, qsizetype from);
-    void placeWithoutLabels(int a, int c, qsizetype from);
-    void placeCertainLines(int s, qsizetype from, qsizetype n);
-    qsizetype placeWhileFitting(int s, qsizetype from, qsizetype n);
-    void readLeadingLines(int b);
-    void takeHeading(qsizetype at);
-
-    const QStringList &m_file;
-    const ResultsFileRules &m_rules;
-    const QStringList m_defaults;
-    QStringList &m_out;
-    ResultsReading &m_reading;
-    // Where each section's label stands in the file (0-based), -1 where it was not found; the
-    // section after the last stands at the file's end.
-    std::array<qsizetype, kSections + 1> m_at{};
+    QString text;
+    bool blank = false;
+    bool heading = false;
+    bool settings = false;
+    bool kickOff = false;
+    bool score = false;    // as a save writes one, or empty
+    bool oddScore = false; // begins with a number: a hand-edited score
+    bool team = false;
+    bool undetermined = false;
+    int label = -1; // which of the distinct label texts it is
+    bool likelyAdded = false;
+    bool trailingBlank = false; // past the layout's last line, and blank to the file's end
 };
 
-bool Reader::fits(int line, const QString &text) const
+// What belongs at a line of the layout.
+struct LayoutLine
 {
-    switch (formOf(line)) {
-    case Form::Heading:
-        return sameLabel(lineField(text, 3), m_rules.docType);
-    case Form::Label:
-        return sameLabel(text, defaultLine(line));
-    case Form::Settings:
-        return text.contains(QLatin1String("<->"));
-    case Form::KickOff:
-        return kickOffLineReads(text, m_rules.monthOf);
-    case Form::Team:
-        return !text.trimmed().isEmpty() && !isScoreText(text) &&
-               !kickOffLineReads(text, m_rules.monthOf);
-    case Form::Score:
-        return isScoreText(text);
-    case Form::Place: {
-        if (sameText(text, m_rules.undetermined))
-            return true;
-        const int g = (line - placeLine(1, 0)) / 5 + 1;
-        for (const int team : groupTeamLines(g)) {
-            if (sameText(text, m_out.at(team - 1)))
-                return true;
-        }
-        return false;
-    }
-    }
-    return false;
-}
+    Form form;
+    int label = -1;
+    QString schedule;
+    QStringList groupTeams; // for a place: its group's teams as the schedule has them
+};
 
-// Each label is sought below the one before it; the search for one stops at the label of a
-// later section, so a label that is missing takes no later section's place.
-void Reader::findLabels()
+class Aligner
 {
-    // Each line's label once, as an index of the distinct label texts; -1 for none.
-    QStringList labels;
-    std::array<int, kSections> labelOf{};
+public:
+    Aligner(const QStringList &file, qsizetype first, const ResultsFileRules &rules);
+    // Whether every line of the file has the form of its place in the layout.
+    bool standsInPlace() const;
+    void read(ResultsReading &reading);
+
+private:
+    int matchCost(qsizetype i, int j) const;
+    int addedCost(qsizetype i) const;
+    int at(const std::vector<int> &table, qsizetype i, int j) const { return table[i * m_w + j]; }
+    int &at(std::vector<int> &table, qsizetype i, int j) { return table[i * m_w + j]; }
+    void align();
+
+    const ResultsFileRules &m_rules;
+    qsizetype m_first; // the file's line of the first aligned one, 0-based
+    std::vector<FileLine> m_file;
+    std::vector<LayoutLine> m_layout;
+    QStringList m_labels;
+    qsizetype m_n = 0;
+    int m_m = kFileLines;
+    qsizetype m_w = kFileLines + 1;
+    std::vector<int> m_forward;  // least cost of file lines [0, i) against layout lines [0, j)
+    std::vector<int> m_backward; // least cost of file lines [i, n) against layout lines [j, m)
+    int m_least = 0;
+};
+
+// The distinct label texts, as a list; each label's index in it.
+QStringList labelTexts(const QStringList &defaults, std::vector<int> *labelOf = nullptr)
+{
+    QStringList texts;
     for (int s = 1; s < kSections; ++s) {
-        const QString text = defaultLine(sectionLine(s));
+        const QString text = defaults.value(sectionLine(s) - 1);
         qsizetype known = 0;
-        while (known < labels.size() && !sameLabel(labels.at(known), text))
+        while (known < texts.size() && !sameLabel(texts.at(known), text))
             ++known;
-        if (known == labels.size())
-            labels << text;
-        labelOf[s] = int(known);
+        if (known == texts.size())
+            texts << text;
+        if (labelOf)
+            labelOf->push_back(int(known));
     }
-    std::vector<int> lineLabel(m_file.size(), -1);
-    for (qsizetype i = 0; i < m_file.size(); ++i) {
-        for (qsizetype l = 0; l < labels.size(); ++l) {
-            if (sameLabel(m_file.at(i), labels.at(l))) {
-                lineLabel[i] = int(l);
-                break;
-            }
-        }
-    }
-
-    m_at.fill(-1);
-    m_at[kSections] = m_file.size();
-    qsizetype cursor = 0;
-    for (int s = 1; s < kSections; ++s) {
-        for (qsizetype i = cursor; i < m_file.size(); ++i) {
-            const int label = lineLabel[i];
-            if (label < 0)
-                continue;
-            if (label == labelOf[s]) {
-                m_at[s] = i;
-                cursor = i + 1;
-                break;
-            }
-            bool later = false;
-            for (int m = s + 1; m < kSections && !later; ++m)
-                later = labelOf[m] == label;
-            if (later)
-                break;
-        }
-    }
+    return texts;
 }
 
-// Whether the lines from from, taken as sections a to c's below a's label (with lines where
-// the labels between belong, or without), each have the form of its kind.
-bool Reader::dataFit(int a, int c, qsizetype from, bool withLabels) const
+int labelIndex(const QStringList &labels, const QString &text)
 {
-    qsizetype at = from;
-    for (int line = sectionLine(a) + 1; line < sectionLine(c); ++line) {
-        if (sectionOfLabel(line) > 0) {
-            at += withLabels ? 1 : 0;
-            continue;
+    for (qsizetype l = 0; l < labels.size(); ++l) {
+        if (sameLabel(text, labels.at(l)))
+            return int(l);
+    }
+    return -1;
+}
+
+Aligner::Aligner(const QStringList &file, qsizetype first, const ResultsFileRules &rules)
+    : m_rules(rules), m_first(first)
+{
+    std::vector<int> labelOf;
+    m_labels = labelTexts(rules.defaults, &labelOf);
+    for (int line = 1; line <= kFileLines; ++line) {
+        LayoutLine layout{formOf(line), -1, {}, {}};
+        layout.schedule = rules.defaults.value(line - 1);
+        if (layout.form == Form::Label)
+            layout.label = labelOf[sectionOfLabel(line) - 1];
+        if (layout.form == Form::Place) {
+            const int g = (line - placeLine(1, 0)) / 5 + 1;
+            for (const int team : groupTeamLines(g))
+                layout.groupTeams << rules.defaults.value(team - 1);
         }
-        if (!fits(line, m_file.at(at++)))
+        m_layout.push_back(layout);
+    }
+    for (const QString &text : file) {
+        FileLine line;
+        line.text = text;
+        // A mark before a heading that stood lower down would be the saved file's byte-order
+        // mark, which the next read drops.
+        while (line.text.startsWith(QChar(0xFEFF)))
+            line.text.remove(0, 1);
+        const bool joined = text.contains(QLatin1String("<->"));
+        line.blank = text.trimmed().isEmpty();
+        line.heading = sameLabel(lineField(line.text, 3), rules.docType);
+        line.settings = joined && !line.heading;
+        line.kickOff = kickOffLineReads(text, rules.monthOf);
+        line.score = isScoreText(text);
+        line.oddScore = !line.score && !joined && beginsWithNumber(text);
+        line.label = labelIndex(m_labels, text);
+        line.undetermined = sameText(text, rules.undetermined);
+        line.team = rules.isTeam && rules.isTeam(text);
+        m_file.push_back(line);
+    }
+    m_n = qsizetype(m_file.size());
+    for (qsizetype i = 0; i < m_n; ++i) {
+        const bool repeat = (i > 0 && m_file[i].text == m_file[i - 1].text) ||
+                            (i + 1 < m_n && m_file[i].text == m_file[i + 1].text);
+        m_file[i].likelyAdded = m_file[i].blank || repeat;
+    }
+    // Only past the layout's last line: a blank within it may be a score not played.
+    for (qsizetype i = m_n - 1; i >= 0 && m_file[i].blank && m_first + i >= kFileLines; --i)
+        m_file[i].trailingBlank = true;
+}
+
+// What it costs that file line i stands at layout line j (0-based): kNotFitting when it is
+// not of that line's form.
+// What it costs that file line i has no place: blank lines after the last are nothing.
+int Aligner::addedCost(qsizetype i) const
+{
+    if (m_file[i].trailingBlank)
+        return 0;
+    return m_file[i].likelyAdded ? kLikelyAdded : kAdded;
+}
+
+int Aligner::matchCost(qsizetype i, int j) const
+{
+    const FileLine &f = m_file[i];
+    const LayoutLine &l = m_layout[j];
+    switch (l.form) {
+    case Form::Heading:
+        return f.heading ? 0 : kNotFitting;
+    case Form::Label:
+        return f.label == l.label ? 0 : kNotFitting;
+    case Form::Settings:
+        return f.settings ? 0 : kNotFitting;
+    case Form::KickOff:
+        if (!f.kickOff)
+            return kNotFitting;
+        return f.text == l.schedule ? 0 : kNotTheSchedules;
+    case Form::Team:
+        if (!f.team)
+            return kNotFitting;
+        return f.text == l.schedule ? 0 : kNotTheSchedules;
+    case Form::Score:
+        if (f.score)
+            return f.text.isEmpty() ? kNoScoreWritten : 0;
+        return f.oddScore ? kNoScoreWritten : kNotFitting;
+    case Form::Place:
+        if (f.undetermined)
+            return 0;
+        if (!f.team)
+            return kNotFitting;
+        return std::any_of(l.groupTeams.cbegin(), l.groupTeams.cend(),
+                           [&f](const QString &team) { return sameText(f.text, team); })
+                   ? 0
+                   : kNotTheSchedules;
+    }
+    return kNotFitting;
+}
+
+bool Aligner::standsInPlace() const
+{
+    qsizetype lines = m_n;
+    while (lines > m_m && m_file[lines - 1].trailingBlank)
+        --lines;
+    if (lines != m_m)
+        return false;
+    for (int j = 0; j < m_m; ++j) {
+        if (matchCost(j, j) == kNotFitting)
             return false;
     }
     return true;
 }
 
-// The lines between the labels of sections a and c (the sections between having none) are
-// exactly theirs, the labels' places included: another line stands where each label belongs,
-// and stays there until a save puts the label in its place.
-void Reader::placeByLayout(int a, int c, qsizetype from)
+// Both passes: every cell of the forward one with every cell of the backward one gives the
+// least alignments through it, so each layout line learns every text those give it.
+void Aligner::align()
 {
-    for (int line = sectionLine(a) + 1; line < sectionLine(c); ++line) {
-        const qsizetype at = from + (line - sectionLine(a) - 1);
-        if (const int s = sectionOfLabel(line); s > 0)
-            m_reading.sections << SectionFinding{SectionFinding::LabelMisread, s, int(at + 1)};
-        m_out[line - 1] = m_file.at(at);
-    }
-}
-
-// The lines between the labels of sections a and c are theirs without the labels between.
-void Reader::placeWithoutLabels(int a, int c, qsizetype from)
-{
-    qsizetype at = from;
-    for (int line = sectionLine(a) + 1; line < sectionLine(c); ++line) {
-        if (const int s = sectionOfLabel(line); s > 0)
-            m_reading.sections << SectionFinding{SectionFinding::LabelMissing, s};
-        else
-            m_out[line - 1] = m_file.at(at++);
-    }
-}
-
-// Section s holds n lines from from, not its size: lines were added or lost in it, in one
-// place. Every place where that may have happened that leaves each line in the form of its
-// kind is a reading; a line is taken only when every such reading gives it the same text, and
-// a line that none can give is the schedule's.
-void Reader::placeCertainLines(int s, qsizetype from, qsizetype n)
-{
-    const int first = sectionLine(s) + 1;
-    const int size = sectionSize(s);
-    const qsizetype extra = n - size;
-    // The file's line for the section's line i when the change stands before line q; -1 for a
-    // line lost there.
-    const auto source = [&](int i, int q) -> qsizetype {
-        if (i < q)
-            return from + i;
-        if (extra < 0 && i < q - extra)
-            return -1;
-        return from + i + extra;
+    const auto stands = [this](qsizetype i, int j) {
+        const int cost = matchCost(i, j);
+        return cost == kNotFitting ? kOutOfForm : cost;
     };
-    const int lastPlace = extra > 0 ? size : int(size + extra);
-    std::vector<int> places;
-    for (int q = 0; q <= lastPlace; ++q) {
-        bool reads = true;
-        for (int i = 0; i < size && reads; ++i) {
-            const qsizetype at = source(i, q);
-            reads = at < 0 || fits(first + i, m_file.at(at));
-        }
-        if (reads)
-            places.push_back(q);
-    }
-    for (int i = 0; i < size; ++i) {
-        bool certain = !places.empty();
-        for (std::size_t k = 0; k < places.size() && certain; ++k) {
-            const qsizetype at = source(i, places[k]);
-            certain = at >= 0 && m_file.at(at) == m_file.at(source(i, places.front()));
-        }
-        if (certain)
-            m_out[first + i - 1] = m_file.at(source(i, places.front()));
-        else
-            m_reading.fromSchedule = true;
-    }
-}
-
-// Section s's lines from below its label, as long as each is in the form of its kind; the
-// count taken.
-qsizetype Reader::placeWhileFitting(int s, qsizetype from, qsizetype n)
-{
-    const int first = sectionLine(s) + 1;
-    qsizetype taken = 0;
-    while (taken < n && taken < sectionSize(s) && fits(first + taken, m_file.at(from + taken))) {
-        m_out[first + taken - 1] = m_file.at(from + taken);
-        ++taken;
-    }
-    return taken;
-}
-
-// The n lines from from, up to the label of section c (or the file's end), belong to section
-// a, found at its label, and to the sections between, whose labels were not found.
-void Reader::readRun(int a, int c, qsizetype from, qsizetype n)
-{
-    const qsizetype withLabels = sectionLine(c) - sectionLine(a) - 1;
-    const qsizetype withoutLabels = withLabels - (c - a - 1);
-    const bool atEnd = c == kSections;
-    // Blank lines after the last one the layout has are no lines of it.
-    while (atEnd && n > withLabels && m_file.at(from + n - 1).isEmpty())
-        --n;
-    // Where labels are missing, the counts alone could meet by chance (a label lost and a line
-    // added): the lines must also read as what they would be.
-    if (n == withLabels && (c == a + 1 || dataFit(a, c, from, true))) {
-        placeByLayout(a, c, from);
-    } else if (n == withoutLabels && c > a + 1 && dataFit(a, c, from, false)) {
-        placeWithoutLabels(a, c, from);
-    } else if (atEnd && n < withLabels) {
-        // The file ends early: what there is of section a stands in its place.
-        const qsizetype taken = std::min<qsizetype>(n, sectionSize(a));
-        for (qsizetype i = 0; i < taken; ++i)
-            m_out[sectionLine(a) + i] = m_file.at(from + i);
-        m_reading.missingFrom = int(sectionLine(a) + 1 + taken);
-        // Lines past the section that no label places are not a short file's.
-        if (n > taken)
-            m_reading.fromSchedule = true;
-    } else if (c == a + 1) {
-        m_reading.sections << SectionFinding{SectionFinding::LineCount, a, int(m_at[a] + 1), n};
-        if (atEnd) {
-            // More lines at the file's end: the last section's stand below its label.
-            for (int i = 0; i < sectionSize(a); ++i)
-                m_out[sectionLine(a) + i] = m_file.at(from + i);
-        } else {
-            placeCertainLines(a, from, n);
-        }
-    } else {
-        // Neither count: section a as far as its lines read below its label, and the sections
-        // whose labels are missing from the schedule.
-        if (a > 0 && placeWhileFitting(a, from, n) < sectionSize(a)) {
-            m_reading.sections << SectionFinding{SectionFinding::ReadInPart, a, int(m_at[a] + 1)};
-            m_reading.fromSchedule = true;
-        }
-        for (int s = a + 1; s < c; ++s) {
-            m_reading.sections << SectionFinding{SectionFinding::LabelMissingUnplaced, s};
-            if (sectionSize(s) > 0)
-                m_reading.fromSchedule = true;
+    m_forward.assign((m_n + 1) * m_w, 0);
+    m_backward.assign((m_n + 1) * m_w, 0);
+    for (qsizetype i = 0; i <= m_n; ++i) {
+        for (int j = 0; j <= m_m; ++j) {
+            if (i == 0 && j == 0)
+                continue;
+            int best = kUnreachable;
+            if (i > 0 && j > 0)
+                best = std::min(best, at(m_forward, i - 1, j - 1) + stands(i - 1, j - 1));
+            if (i > 0)
+                best = std::min(best, at(m_forward, i - 1, j) + addedCost(i - 1));
+            // At the file's end the lines it lacks are one edit, counted below.
+            if (j > 0 && i < m_n)
+                best = std::min(best, at(m_forward, i, j - 1) + kLost);
+            at(m_forward, i, j) = best;
         }
     }
+    for (qsizetype i = m_n; i >= 0; --i) {
+        for (int j = m_m; j >= 0; --j) {
+            if (i == m_n) {
+                at(m_backward, i, j) = j < m_m ? kFileEndsEarly : 0;
+                continue;
+            }
+            int best = at(m_backward, i + 1, j) + addedCost(i);
+            if (j < m_m) {
+                best = std::min(best, at(m_backward, i + 1, j + 1) + stands(i, j));
+                best = std::min(best, at(m_backward, i, j + 1) + kLost);
+            }
+            at(m_backward, i, j) = best;
+        }
+    }
+    m_least = at(m_backward, 0, 0);
 }
 
-void Reader::takeHeading(qsizetype at)
+void Aligner::read(ResultsReading &reading)
 {
-    QString heading = m_file.at(at);
-    // A mark before a heading that stood lower down would be the saved file's byte-order mark,
-    // which the next read drops.
-    while (heading.startsWith(QChar(0xFEFF)))
-        heading.remove(0, 1);
-    m_out[0] = heading;
-}
+    align();
+    // Each layout line's one text over every least alignment; the schedule's where one of them
+    // gives it none or two give it different ones.
+    // A line lost or out of form gives the schedule's text, which a file's line may equal.
+    enum class Taken { Nothing, Text, Doubt };
+    std::vector<Taken> taken(m_m, Taken::Nothing);
+    std::vector<QString> text(m_m);
+    std::vector<bool> fromFile(m_m, false);
+    const auto give = [&](int j, qsizetype i) {
+        const QString &given = i < 0 ? m_layout[j].schedule : m_file[i].text;
+        if (taken[j] == Taken::Nothing) {
+            taken[j] = Taken::Text;
+            text[j] = given;
+        } else if (taken[j] == Taken::Text && text[j] != given) {
+            taken[j] = Taken::Doubt;
+        }
+        fromFile[j] = fromFile[j] || i >= 0;
+    };
+    bool inTail = false;
+    for (int j = 0; j < m_m; ++j) {
+        // The file may end before this line, lacking it and every one after.
+        inTail = inTail || at(m_forward, m_n, j) + kFileEndsEarly == m_least;
+        if (inTail)
+            give(j, -1);
+        for (qsizetype i = 0; i < m_n; ++i) {
+            const int before = at(m_forward, i, j);
+            if (before > m_least)
+                continue;
+            const int cost = matchCost(i, j);
+            if (before + (cost == kNotFitting ? kOutOfForm : cost) + at(m_backward, i + 1, j + 1) ==
+                m_least)
+                give(j, cost == kNotFitting ? -1 : i);
+            if (before + kLost + at(m_backward, i, j + 1) == m_least)
+                give(j, -1);
+        }
+    }
 
-// The lines above the first label found, b: the heading, and the sections before b.
-void Reader::readLeadingLines(int b)
-{
-    const qsizetype end = m_at[b];
-    qsizetype heading = 0;
-    while (heading < end && !fits(1, m_file.at(heading)))
-        ++heading;
-    if (heading < end) {
-        takeHeading(heading);
-        m_reading.linesAtTop = heading;
-        if (b == 1)
-            m_reading.linesAtTop += end - heading - 1;
-        else
-            readRun(0, b, heading + 1, end - heading - 1);
-        return;
-    }
-    const qsizetype withLabels = sectionLine(b) - sectionLine(1);
-    const qsizetype withoutLabels = withLabels - (b - 1);
-    // Line 1 stands where the heading belongs, until a save puts a heading there.
-    if (end > 0)
-        m_out[0] = m_file.at(0);
-    if (b == 1 || end == 0) {
-        m_reading.headingMissing = end == 0;
-        m_reading.lineOneNotHeading = end > 0;
-        m_reading.linesAtTop = std::max<qsizetype>(end - 1, 0);
-        if (b > 1)
-            readRun(0, b, 0, 0);
-        return;
-    }
-    // Line 1 may be a heading changed beyond knowing, or the first of the lines below it.
-    const bool replaced = end - 1 == withLabels || end - 1 == withoutLabels;
-    const bool lost = !replaced && (end == withLabels || end == withoutLabels);
-    m_reading.headingMissing = lost;
-    m_reading.lineOneNotHeading = !lost;
-    if (lost)
-        m_out[0] = m_defaults.first();
-    if (replaced)
-        readRun(0, b, 1, end - 1);
-    else
-        readRun(0, b, 0, end);
-}
-
-void Reader::read()
-{
-    findLabels();
-    int b = 1;
-    while (b < kSections && m_at[b] < 0)
-        ++b;
-    // Without a label there is nothing to read by: the lines are taken where they stand.
-    if (b == kSections) {
-        m_reading.noLabels = true;
-        m_reading.lineOneNotHeading = !fits(1, m_file.first());
-        takeWhereTheyStand(m_file, m_reading);
-        return;
-    }
-    readLeadingLines(b);
-    for (int a = b; a < kSections; ++a) {
-        if (m_at[a] < 0)
+    // One least alignment, walked from the start, for what the message says of each line.
+    QList<int> labelsLost;
+    qsizetype i = 0;
+    int j = 0;
+    while (i < m_n || j < m_m) {
+        const int here = at(m_backward, i, j);
+        if (i == m_n) {
+            reading.missingFrom = j + 1;
+            break;
+        }
+        if (j < m_m) {
+            const int cost = matchCost(i, j);
+            if (cost != kNotFitting && cost + at(m_backward, i + 1, j + 1) == here) {
+                ++i;
+                ++j;
+                continue;
+            }
+            if (cost == kNotFitting && kOutOfForm + at(m_backward, i + 1, j + 1) == here) {
+                reading.outOfForm << LineOutOfForm{int(m_first + i + 1), j + 1};
+                ++i;
+                ++j;
+                continue;
+            }
+        }
+        // Where a line may be lost here or the file's line left out, it is told lost: a label
+        // moved is then told where it stands.
+        if (j == m_m || kLost + at(m_backward, i, j + 1) != here) {
+            if (!m_file[i].trailingBlank)
+                reading.leftOut << int(m_first + i + 1);
+            ++i;
             continue;
-        if (m_at[a] != sectionLine(a) - 1)
-            m_reading.shifted = true;
-        int c = a + 1;
-        while (c < kSections && m_at[c] < 0)
-            ++c;
-        readRun(a, c, m_at[a] + 1, m_at[c] - m_at[a] - 1);
-        m_out[sectionLine(a) - 1] = m_file.at(m_at[a]);
+        }
+        const Form form = m_layout[j].form;
+        if (form == Form::Heading || form == Form::Label)
+            labelsLost << j + 1;
+        else
+            ++reading.dataLinesLost;
+        ++j;
     }
+
+    // A lost label whose text stands among the lines left out stands out of its place.
+    QList<int> unclaimed = reading.leftOut;
+    for (const int line : labelsLost) {
+        LabelLost lost{line};
+        const LayoutLine &layout = m_layout[line - 1];
+        for (qsizetype k = 0; k < unclaimed.size() && layout.form == Form::Label; ++k) {
+            if (m_file[unclaimed[k] - 1 - m_first].label == layout.label) {
+                lost.standsAt = unclaimed.takeAt(k);
+                break;
+            }
+        }
+        reading.labelsLost << lost;
+    }
+
+    for (int line = 1; line <= m_m; ++line) {
+        const int j = line - 1;
+        const Form form = m_layout[j].form;
+        if (taken[j] == Taken::Text && fromFile[j]) {
+            reading.lines[j] = text[j];
+        } else if (form == Form::Heading || form == Form::Label) {
+            reading.lines[j] = m_layout[j].schedule;
+        } else {
+            reading.lines[j] = m_layout[j].schedule;
+            reading.fromSchedule << line;
+        }
+    }
+    qCDebug(lcReading) << "aligned file lines" << m_first + 1 << "to" << m_first + m_n
+                       << "with the layout: least cost" << m_least << "(" << m_least / kEdit
+                       << "edits ); left out" << reading.leftOut << "; lost labels" << labelsLost
+                       << "; data lines lost" << reading.dataLinesLost << "; missing from"
+                       << reading.missingFrom << "; from the schedule" << reading.fromSchedule;
+    for (const LineOutOfForm &line : std::as_const(reading.outOfForm))
+        qCDebug(lcReading) << "file line" << line.fileLine << "is not of the form of line"
+                           << line.layoutLine;
+}
+
+// The first line of the stretch of kAlignedLines lines that holds the most lines only the
+// layout's fixed places and kick-offs can take: where the results stand in a far longer file.
+qsizetype likeliestStretch(const QStringList &file, const ResultsFileRules &rules)
+{
+    const QStringList labels = labelTexts(rules.defaults);
+    std::vector<int> anchors(file.size() + 1, 0);
+    for (qsizetype i = 0; i < file.size(); ++i) {
+        const QString &text = file.at(i);
+        const bool anchor = text.contains(QLatin1String("<->")) || labelIndex(labels, text) >= 0 ||
+                            kickOffLineReads(text, rules.monthOf);
+        anchors[i + 1] = anchors[i] + (anchor ? 1 : 0);
+    }
+    qsizetype best = 0;
+    for (qsizetype first = 0; first + kAlignedLines <= file.size(); ++first) {
+        if (anchors[first + kAlignedLines] - anchors[first] >
+            anchors[best + kAlignedLines] - anchors[best])
+            best = first;
+    }
+    // The stretch centred on the first and last of those lines, so that the data lines around
+    // them are in it too.
+    qsizetype firstAnchor = best;
+    while (firstAnchor < best + kAlignedLines && anchors[firstAnchor + 1] == anchors[firstAnchor])
+        ++firstAnchor;
+    qsizetype lastAnchor = best + kAlignedLines - 1;
+    while (lastAnchor > firstAnchor && anchors[lastAnchor + 1] == anchors[lastAnchor])
+        --lastAnchor;
+    return std::clamp<qsizetype>((firstAnchor + lastAnchor) / 2 - kAlignedLines / 2, 0,
+                                 file.size() - kAlignedLines);
 }
 
 } // namespace
 
-QList<int> misplacedFixedLines(const QStringList &lines, const QStringList &defaults,
-                               const QString &docType)
+bool fixedLinesInPlace(const QStringList &lines, const QStringList &defaults,
+                       const QString &docType)
 {
-    QList<int> misplaced;
-    if (lines.isEmpty())
-        return misplaced;
-    if (!sameLabel(lineField(lines.first(), 3), docType))
-        misplaced << 1;
-    for (const int line : kHeadingLines) {
-        if (line <= lines.size() && line <= defaults.size() &&
-            !sameLabel(lines.at(line - 1), defaults.at(line - 1)))
-            misplaced << line;
-    }
-    return misplaced;
-}
-
-void placeFixedLines(QStringList &lines, const QStringList &defaults, const QString &docType)
-{
-    for (const int line : misplacedFixedLines(lines, defaults, docType)) {
-        if (line <= defaults.size())
-            lines[line - 1] = defaults.at(line - 1);
-    }
+    if (!lines.isEmpty() && !sameLabel(lineField(lines.first(), 3), docType))
+        return false;
+    return std::all_of(kHeadingLines.cbegin(), kHeadingLines.cend(), [&](int line) {
+        return line > lines.size() || line > defaults.size() ||
+               sameLabel(lines.at(line - 1), defaults.at(line - 1));
+    });
 }
 
 ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules &rules)
@@ -429,18 +472,32 @@ ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules
     // The last line end closes the last line; it does not open one more.
     if (!file.isEmpty() && file.constLast().isEmpty())
         file.removeLast();
-    reading.lineCount = file.size();
-    while (reading.lineCount > kFileLines && file.at(reading.lineCount - 1).isEmpty())
+    // Blank lines after the layout's last are no lines of it; those the alignment does not
+    // need cost it nothing.
+    const qsizetype count = file.size();
+    reading.lineCount = count;
+    while (reading.lineCount > kFileLines && file.at(reading.lineCount - 1).trimmed().isEmpty())
         --reading.lineCount;
 
-    // What cannot be read is the schedule's.
     reading.lines = rules.defaults.mid(0, kFileLines);
     while (reading.lines.size() < kFileLines)
         reading.lines << QString();
-    if (misplacedFixedLines(file.mid(0, reading.lineCount), rules.defaults, rules.docType)
-            .isEmpty())
-        takeWhereTheyStand(file, reading);
-    else
-        Reader(file, rules, reading).read();
+
+    const qsizetype first = count > kAlignedLines ? likeliestStretch(file, rules) : 0;
+    const QStringList aligned = file.mid(first, kAlignedLines);
+    Aligner aligner(aligned, first, rules);
+    // The common case, a file as the program writes it, costs one look at each line.
+    if (aligner.standsInPlace()) {
+        for (int j = 0; j < kFileLines; ++j)
+            reading.lines[j] = aligned.at(j);
+        return reading;
+    }
+    aligner.read(reading);
+    QList<int> before;
+    for (qsizetype i = 0; i < first; ++i)
+        before << int(i + 1);
+    reading.leftOut = before + reading.leftOut;
+    for (qsizetype i = first + aligned.size(); i < reading.lineCount; ++i)
+        reading.leftOut << int(i + 1);
     return reading;
 }

@@ -6,9 +6,11 @@
 
 #include <functional>
 
-// The results file's lines laid out as the program keeps them, read by its labels: each section
-// is taken from below its own label, so lines added or lost at the top or between sections move
-// no value into another's place. A plain function, so that tests drive it with tables.
+// The results file's lines laid out as the program keeps them. Every line of the layout has a
+// form (the heading, a label's own text, the settings line, a kick-off, a team, a score, a
+// place), so a file is read as the one alignment of its lines with the layout's that needs the
+// fewest lines left out, lost or out of form. A plain function, so that tests drive it with
+// tables.
 
 struct ResultsFileRules
 {
@@ -18,61 +20,60 @@ struct ResultsFileRules
     QString docType;                             // the kind tag, field 3 of the heading
     QString undetermined;                        // a group place not chosen
     std::function<int(const QString &)> monthOf; // 1 to 12, or anything else for no month
+    std::function<bool(const QString &)> isTeam; // a national team's name, as the flags know
 };
 
-// A section (results::Section numbering) whose lines did not stand as the layout has them.
-struct SectionFinding
+// A file's line that stands where the layout has a line of another form.
+struct LineOutOfForm
 {
-    enum Kind {
-        LabelMissing,         // its label is not there; its lines were found without it
-        LabelMissingUnplaced, // its label is not there, and its lines could not be told apart
-        LabelMisread,         // another line stands where its label belongs, at fileLine
-        LineCount,            // below its label at fileLine stand `lines` lines, not its size
-        ReadInPart,           // below its label at fileLine, only part of it could be read
-    };
-    Kind kind;
-    int section;
-    int fileLine = 0; // counted from 1 in the file as it was read
-    qsizetype lines = 0;
-    bool operator==(const SectionFinding &) const = default;
+    int fileLine;   // counted from 1 in the file as it was read
+    int layoutLine; // the place it stands in, 1 to 165
+    bool operator==(const LineOutOfForm &) const = default;
+};
+
+// A label of the layout that no line of the file stands for.
+struct LabelLost
+{
+    int layoutLine;
+    int standsAt = 0; // a line of the file that holds its text but was left out; 0 for none
+    bool operator==(const LabelLost &) const = default;
 };
 
 struct ResultsReading
 {
-    QStringList lines;           // the 165 lines, each where the layout puts it
-    qsizetype lineCount = 0;     // the lines the file holds; blank ones after line 165 do not count
-    bool headingMissing = false; // no heading, and nothing in its place
-    bool lineOneNotHeading = false; // no heading, another line in its place
-    qsizetype linesAtTop = 0;       // lines above "Active group:" besides the heading
-    QList<SectionFinding> sections; // in file order
-    bool noLabels = false;          // not one label in it: its lines are taken where they stand
-    bool shifted = false;           // sections stood off their places, read from their labels
-    int missingFrom = 0;            // a file cut short: the first line it lacks; 0 for none
-    bool fromSchedule = false;      // lines that could not be placed are the schedule's
+    // The 165 lines, each where the layout puts it; the heading and the labels always stand
+    // in their places, the file's own where it has them.
+    QStringList lines;
+    qsizetype lineCount = 0; // the lines the file holds; blank ones after its last do not count
+    QList<int> leftOut;      // the file's lines that have no place in the layout, in order
+    QList<LineOutOfForm> outOfForm;
+    QList<LabelLost> labelsLost;
+    int dataLinesLost = 0; // the layout's data lines that no line of the file stands for
+    int missingFrom = 0;   // a file cut short and nothing else: the first line it lacks
+    // The data lines (not the heading, not a label) that hold the schedule's text: the file
+    // has none for them, or not one that every least reading gives them.
+    QList<int> fromSchedule;
 
-    // Anything to tell beyond the line count.
+    // Anything to tell: a line left out, lost or out of its form.
     bool misplaced() const
     {
-        return headingMissing || lineOneNotHeading || linesAtTop > 0 || !sections.isEmpty() ||
-               noLabels || shifted || fromSchedule;
+        return !leftOut.isEmpty() || !outOfForm.isEmpty() || !labelsLost.isEmpty() ||
+               dataLinesLost > 0 || !fromSchedule.isEmpty();
     }
 };
 
 // lines: the file split at its line ends (a line end after the last line starts no further
-// line). A file whose heading and labels stand in their places, or that holds no label at all,
-// is read line for line, and the lines a short one lacks are the schedule's. Any other is read
-// by its labels; of a section with lines added or lost inside, only the lines whose place is
-// certain are taken, and the others are the schedule's (team names, kick-offs and venues, no
-// scores, no places). A line that stands where the heading or a label belongs is kept as it
-// is: placeFixedLines puts the right one there.
+// line). A file whose lines all have the forms of their places is taken line for line. Any
+// other is aligned with the layout: a layout line takes a file's line only where every
+// alignment with the fewest edits gives it the same text, else the schedule's (team names,
+// kick-offs and venues, no scores, no places). Where two alignments tie, the likelier edit
+// wins: a blank line or a repeat of its neighbour is the line added, a blank is no score, a
+// kick-off, team or place that the schedule has in that place is the one that belongs there,
+// and a file that ends early lost its last lines. A file far longer than the layout is aligned
+// only in the stretch of it that holds the most of the layout's fixed lines.
 ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules &rules);
 
-// The lines, of those whose place the layout fixes, that do not hold what they must, in
-// order: line 1 when the heading's third field is not the kind tag, and each label that is not
-// the one of defaults. Lines past the end of lines are not looked at.
-QList<int> misplacedFixedLines(const QStringList &lines, const QStringList &defaults,
-                               const QString &docType);
-
-// Puts in lines, in the place of each fixed line that misplacedFixedLines finds, that line of
-// defaults: line 1 as a new file's heading, a label as the layout has it.
-void placeFixedLines(QStringList &lines, const QStringList &defaults, const QString &docType);
+// Whether the heading's kind tag and every label stand in their places (letter case and the
+// blanks around them aside). Lines past the end of lines are not looked at.
+bool fixedLinesInPlace(const QStringList &lines, const QStringList &defaults,
+                       const QString &docType);

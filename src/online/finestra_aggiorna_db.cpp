@@ -117,7 +117,7 @@ OnlineFileRules fileRules()
 {
     const App &a = app();
     return {a.DocType, [&a](const QString &month) { return a.NumeroMese(month); },
-            [&a](const QStringList &lines) { return misplacedFixedLine(lines, a) == 0; }};
+            [&a](const QStringList &lines) { return fixedLinesInPlace(lines, a); }};
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "app/finestra_registra.h"
 #include "app/menu.h"
 #include "app/session_end.h"
+#include "data/default_database.h"
 #include "mainwindow/window1.h"
 #include "platform/menu_bar.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
 #include "platform/text_field.h"
+#include "support/filled_results.h"
 #include "support/shell_fixture.h"
 #include "support/shown_pixels.h"
 #include "support/test_registry.h"
@@ -154,6 +156,40 @@ private slots:
             Menu().update();
             QVERIFY(Menu().item(QStringLiteral("SaveDatabase"))->enabled());
         }
+    }
+
+    // A damaged file's reading differs from the file on disk: Save is there at once, and
+    // closing asks, so that the reading can be written in its layout without an edit first.
+    void damagedReadingIsUnsaved_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("a line added at the top") << true;
+        QTest::newRow("whole") << false;
+    }
+    void damagedReadingIsUnsaved()
+    {
+        QFETCH(bool, damaged);
+        ShellFixture f;
+        const QStringList whole = defaultDatabaseLines(f.app());
+        QStringList lines = whole;
+        if (damaged)
+            lines.prepend(QStringLiteral("my note"));
+        f.temp.writeFile(fileOfLines(lines));
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        QCOMPARE(f.messages.shown.size(), damaged ? 1 : 0);
+        Menu().update();
+        QCOMPARE(Menu().item(QStringLiteral("SaveDatabase"))->enabled(), damaged);
+        bool shown = false;
+        whenThePromptShows([](FinestraRegistra &p) { answer(p, Answer::Save); }, &shown);
+        f.window().frame()->close();
+        QCOMPARE(shown, damaged);
+        QCOMPARE(f.quits, QList<int>{0});
+        QStringList saved = f.fileLines();
+        QCOMPARE(saved.size(), 165);
+        // The save rebuilds the settings line; every other line is the whole file's.
+        saved[2] = whole.at(2);
+        QCOMPARE(saved, whole);
     }
 
     // Cancelled once, the next close asks again with a new prompt.

@@ -1,6 +1,7 @@
 #include "app/menu.h"
 #include "data/default_database.h"
 #include "data/results_layout.h"
+#include "data/settings_line.h"
 #include "mainwindow/window1.h"
 #include "platform/menu_bar.h"
 #include "platform/popup_menu.h"
@@ -177,27 +178,26 @@ private slots:
             << "IT" << 165 << QByteArray("\xff\xfe") << 0 << "non è testo UTF-8 valido";
         // A note on line 1 shifts every line; with the last one gone it still has 165.
         QTest::newRow("a line before line 1")
-            << "EN" << 165 << QByteArray() << 1 << "it has 1 line too many at its top";
+            << "EN" << 165 << QByteArray() << 1
+            << "its line 1 has no place in a results file and was left out";
         QTest::newRow("a line before line 1, 165 in all")
-            << "EN" << 164 << QByteArray() << 1 << "it has 1 line too many at its top";
+            << "EN" << 164 << QByteArray() << 1
+            << "its line 1 has no place in a results file and was left out";
         QTest::newRow("a line before line 1, Italian")
-            << "IT" << 164 << QByteArray() << 1 << "ha 1 riga in più in cima";
+            << "IT" << 164 << QByteArray() << 1
+            << "la sua riga 1 non ha posto in un file dei risultati ed è stata tralasciata";
         QTest::newRow("a line among group A's")
             << "EN" << 164 << QByteArray() << 20
-            << "its section below line 4 (“GroupA:”, group A's matches) has 1 line too many: 31 "
-               "instead of 30";
+            << "its line 20 has no place in a results file and was left out";
         QTest::newRow("a line among the places")
             << "EN" << 164 << QByteArray() << 131
-            << "its section below line 129 (“GroupA:”, group A's places) has 1 line too many: 5 "
-               "instead of 4";
+            << "its line 131 has no place in a results file and was left out";
         QTest::newRow("a line among the knock-out scores")
             << "EN" << 164 << QByteArray() << 152
-            << "its section below line 149 (“Quarter Finals Results:”, the quarter-finals' "
-               "scores) has 1 line too many: 9 instead of 8";
+            << "its line 152 has no place in a results file and was left out";
         QTest::newRow("a line among the final's, Italian")
             << "IT" << 164 << QByteArray() << 160
-            << "la sua sezione sotto la riga 158 (“Risultati Semifinali:”, i risultati delle "
-               "semifinali) ha 1 riga in più: 5 invece di 4";
+            << "la sua riga 160 non ha posto in un file dei risultati ed è stata tralasciata";
         QTest::newRow("1 line") << "EN" << 1 << QByteArray() << 0 << "it has 1 line instead of 165";
         QTest::newRow("1 line, Italian")
             << "IT" << 1 << QByteArray() << 0 << "ha 1 riga invece di 165";
@@ -259,32 +259,79 @@ private slots:
         QTest::addColumn<LineEdits>("edits");
         QTest::addColumn<QString>("said");
         QTest::newRow("a line added at the top")
-            << "EN" << LineEdits{added(1)} << "it has 1 line too many at its top";
+            << "EN" << LineEdits{added(1)}
+            << "it has 166 lines instead of 165; its line 1 has no place in a results file and "
+               "was left out. What could be read of it is shown. Saving (File > Save Results "
+               "Database) writes it in the layout of a results file; before that save replaces "
+               "it, the file as it is now is kept as “";
         QTest::newRow("a line added at the top, Italian")
-            << "IT" << LineEdits{added(1)} << "ha 1 riga in più in cima";
+            << "IT" << LineEdits{added(1)}
+            << "ha 166 righe invece di 165; la sua riga 1 non ha posto in un file dei risultati "
+               "ed è stata tralasciata. Viene mostrato ciò che se ne è potuto leggere. Il "
+               "salvataggio (File > Registra Database Risultati) lo riscrive nel formato di un "
+               "file dei risultati; prima che lo sostituisca, il file com’è ora viene conservato "
+               "come “";
         QTest::newRow("two lines added at the top")
             << "EN" << LineEdits{added(1), added(1, QStringLiteral("another"))}
-            << "it has 2 lines too many at its top";
+            << "its lines 1 and 2 have no place in a results file and were left out";
         QTest::newRow("a line lost at the top")
             << "EN" << LineEdits{lost(1)} << "its heading, line 1, is missing";
         QTest::newRow("a line lost at the top, Italian")
             << "IT" << LineEdits{lost(1)} << "manca la sua intestazione, la riga 1";
         QTest::newRow("a line added between sections")
             << "EN" << LineEdits{added(35)}
-            << "its section below line 4 (“GroupA:”, group A's matches) has 1 line too many: 31 "
-               "instead of 30";
+            << "its line 35 has no place in a results file and was left out";
         QTest::newRow("a line added between sections, Italian")
             << "IT" << LineEdits{added(128)}
-            << "la sua sezione sotto la riga 97 (“GruppoD:”, le partite del gruppo D) ha 1 riga "
-               "in più: 31 invece di 30";
+            << "la sua riga 128 non ha posto in un file dei risultati ed è stata tralasciata";
+        // The edits a hand makes most: a label repeated, a blank line between two sections, a
+        // note between the final's two scores. Nothing of the sections around them is lost.
+        QTest::newRow("a label repeated")
+            << "EN" << LineEdits{added(36, QStringLiteral("GroupB:"))}
+            << "its line 36 has no place in a results file and was left out";
+        QTest::newRow("a blank line above the semi-finals' label")
+            << "EN" << LineEdits{added(158, QString())}
+            << "its line 158 has no place in a results file and was left out";
+        QTest::newRow("a blank line above a group's label, Italian")
+            << "IT" << LineEdits{added(66, QString())}
+            << "la sua riga 66 non ha posto in un file dei risultati ed è stata tralasciata";
+        QTest::newRow("a note between the final's scores")
+            << "EN" << LineEdits{added(165)}
+            << "its line 165 has no place in a results file and was left out";
+        // Two neighbours of different forms swapped keep their count: told all the same.
+        QTest::newRow("a kick-off and a team swapped")
+            << "EN"
+            << LineEdits{lost(41), added(43, QStringLiteral("Sunday 8 June 2008 - Time 20,45 - "
+                                                            "Klagenfurt"))}
+            << "looks damaged: its line 42 has no place in a results file and was left out; a "
+               "line is missing from it.";
+        // Fixed lines changed where they stand: the save writes them back, so the next start
+        // is quiet and keeps no second copy.
+        QTest::newRow("line 1 overwritten by a note")
+            << "EN" << LineEdits{changed(1, QStringLiteral("my note"))}
+            << "looks damaged: its line 1 is not the heading of a results file.";
+        QTest::newRow("a label changed where it stands")
+            << "EN" << LineEdits{changed(128, QStringLiteral("STANDINGS"))}
+            << "looks damaged: its line 128 should read “CLASSIFICATION”.";
+        // The line where the changed label stands in the file.
+        QTest::newRow("a label changed in a shifted file")
+            << "EN" << LineEdits{added(1), changed(128, QStringLiteral("STANDINGS"))}
+            << "its line 1 has no place in a results file and was left out; its line 129 should "
+               "read “CLASSIFICATION”.";
+        QTest::newRow("a label changed in a shifted file, Italian")
+            << "IT" << LineEdits{added(1), changed(128, QStringLiteral("CLASSIFICA"))}
+            << "la sua riga 129 dovrebbe essere “CLASSIFICHE”";
+        QTest::newRow("a label lost, a line added below it")
+            << "EN" << LineEdits{lost(97), added(100, QStringLiteral("9"))}
+            << "its line “GroupD:” above group D's matches is missing; its line 99 has no place "
+               "in a results file and was left out.";
         QTest::newRow("a label lost") << "EN" << LineEdits{lost(66)}
                                       << "its line “GroupC:” above group C's matches is missing";
         QTest::newRow("lines added and a label lost")
             << "EN" << LineEdits{added(1), added(3), lost(128)}
-            << "it has 1 line too many at its top; its section below line 3 (“Active group:”, "
-               "the settings line) has 1 line too many: 2 instead of 1; its line "
-               "“CLASSIFICATION” above the standings is missing; its sections stand out of "
-               "their places, so each was read from below its own label.";
+            << "it has 166 lines instead of 165; its line “CLASSIFICATION” above the standings "
+               "is missing; its lines 1 and 4 have no place in a results file and were left "
+               "out.";
     }
     void shiftedFileShowsAsWritten()
     {
@@ -337,10 +384,10 @@ private slots:
         QCOMPARE(copiesIn(again.app()).size(), 1);
     }
 
-    // A section with lines added or lost inside is named. Of it, only the lines whose place is
-    // certain are shown and saved; the others are the schedule's (teams, kick-offs, no scores,
-    // no places), and so is what the next start shows, quietly: no value in another's place.
-    void damagedSectionIsNamed_data()
+    // Lines lost or added where either of two lines may be the one: the values left in doubt
+    // are the schedule's (teams, kick-offs, no scores, no places), the message names them, and
+    // so is what the next start shows, quietly: no value in another's place.
+    void valuesInDoubtAreNamed_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<LineEdits>("edits");
@@ -348,50 +395,73 @@ private slots:
         QTest::addColumn<QList<int>>("fromSchedule");
         // Group C is the active one. Between the goals of its third match, a score: either
         // goal may be it.
-        QTest::newRow("a line too many in group C's matches")
+        QTest::newRow("a score added in group C's matches")
             << "EN" << LineEdits{added(81, QStringLiteral("9"))}
-            << "its section below line 66 (“GroupC:”, group C's matches) has 1 line too many: 31 "
-               "instead of 30"
+            << "it has 166 lines instead of 165; its line 82 has no place in a results file and "
+               "was left out. What could be read of it is shown. These could not be read for "
+               "certain and are taken from the program's own schedule (team names, kick-off "
+               "times and venues, without scores): the score of group C's match 3 (Italy – "
+               "Romania)."
             << QList<int>{80, 81};
-        QTest::newRow("a line too few in group C's matches, Italian")
+        QTest::newRow("a goal lost in group C's matches, Italian")
             << "IT" << LineEdits{lost(71)}
-            << "la sua sezione sotto la riga 66 (“GruppoC:”, le partite del gruppo C) ha 1 riga "
-               "in meno: 29 invece di 30"
+            << "ha 164 righe invece di 165; ne manca una riga. Viene mostrato ciò che se ne è "
+               "potuto leggere. Questi dati non si sono potuti leggere con certezza e sono presi "
+               "dal calendario del programma (squadre, orari e sedi delle partite, senza "
+               "risultati): il risultato della partita 1 del gruppo C (Romania – Francia)."
             << QList<int>{70, 71};
-        QTest::newRow("a line too few among the quarter-finals")
+        QTest::newRow("a score lost among the quarter-finals")
             << "EN" << LineEdits{lost(152)}
-            << "its section below line 149 (“Quarter Finals Results:”, the quarter-finals' "
-               "scores) has 1 line too few: 7 instead of 8"
+            << "it has 164 lines instead of 165; a line is missing from it. What could be read "
+               "of it is shown. These could not be read for certain and are taken from the "
+               "program's own schedule (team names, kick-off times and venues, without scores): "
+               "the quarter-finals' scores."
             << QList<int>{150, 151, 152, 153, 154, 155, 156, 157};
+        QTest::newRow("the final's last score lost")
+            << "EN" << LineEdits{lost(165)}
+            << "it has 164 lines instead of 165. What could be read of it is shown. These could "
+               "not be read for certain and are taken from the program's own schedule (team "
+               "names, kick-off times and venues, without scores): the score of the final. Its "
+               "missing line 165 is taken from the program's own schedule (team names, kick-off "
+               "times and venues, without scores)."
+            << QList<int>{164, 165};
+        QTest::newRow("a number between the final's scores, Italian")
+            << "IT" << LineEdits{added(165, QStringLiteral("7"))} << "il risultato della finale."
+            << QList<int>{164, 165};
         // A team of the group more among its places: any of them may be the one added.
-        QTest::newRow("a line too many among group C's places")
+        QTest::newRow("a team more among group C's places")
             << "EN" << LineEdits{added(142, QStringLiteral("Netherlands"))}
-            << "its section below line 139 (“GroupC:”, group C's places) has 1 line too many: 5 "
-               "instead of 4"
+            << "its line 144 has no place in a results file and was left out. What could be read "
+               "of it is shown. These could not be read for certain and are taken from the "
+               "program's own schedule (team names, kick-off times and venues, without scores): "
+               "group C's places."
             << QList<int>{140, 141, 142, 143};
-        QList<int> groupCGoals;
-        QList<int> groupDGoals;
-        for (int k = 0; k < results::kMatchesPerGroup; ++k) {
-            groupCGoals << results::matchLine(3, k, results::HomeGoals)
-                        << results::matchLine(3, k, results::AwayGoals);
-            groupDGoals << results::matchLine(4, k, results::HomeGoals)
-                        << results::matchLine(4, k, results::AwayGoals);
-        }
-        QTest::newRow("a label lost, a line added below it")
-            << "EN" << LineEdits{lost(97), added(100, QStringLiteral("9"))}
-            << "its line “GroupD:” above group D's matches is missing, and group D's matches "
-               "could not be found without it"
-            << groupDGoals;
         QTest::newRow("a label lost, a line added below it, a line above changed, Italian")
             << "IT"
             << LineEdits{lost(97), added(100, QStringLiteral("9")),
                          changed(70, QStringLiteral("x"))}
-            << "la sua sezione sotto la riga 66 (“GruppoC:”, le partite del gruppo C) ha potuto "
-               "essere letta solo in parte; manca la sua riga “GruppoD:” sopra le partite del "
-               "gruppo D, e senza di essa non è stato possibile ritrovare le partite del gruppo D"
-            << groupCGoals + groupDGoals;
+            << "manca la sua riga “GruppoD:” sopra le partite del gruppo D; la sua riga 99 non "
+               "ha posto in un file dei risultati ed è stata tralasciata; la sua riga 70 non è un "
+               "risultato, come richiede il suo posto. Viene mostrato ciò che se ne è potuto "
+               "leggere. Questi dati non si sono potuti leggere con certezza e sono presi dal "
+               "calendario del programma (squadre, orari e sedi delle partite, senza risultati): "
+               "il risultato della partita 1 del gruppo C (Romania – Francia)."
+            << QList<int>{70};
+        // The settings go back to a first start's, and the message says what that means.
+        QTest::newRow("the settings line lost")
+            << "EN" << LineEdits{lost(3)}
+            << "a line is missing from it. What could be read of it is shown. These could not be "
+               "read for certain and are taken from the program's own schedule (team names, "
+               "kick-off times and venues, without scores): the settings line (so the active "
+               "group is A again, with no time-zone difference, no proxy and no proxy user)."
+            << QList<int>{3};
+        QTest::newRow("the settings line lost, Italian")
+            << "IT" << LineEdits{lost(3)}
+            << "la riga delle impostazioni (quindi il gruppo attivo torna ad essere l’A, senza "
+               "differenza di fuso orario, né proxy, né utente del proxy)."
+            << QList<int>{3};
     }
-    void damagedSectionIsNamed()
+    void valuesInDoubtAreNamed()
     {
         QFETCH(QString, language);
         QFETCH(LineEdits, edits);
@@ -400,6 +470,7 @@ private slots:
         FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
         QTemporaryDir folder;
         QStringList expected;
+        int group = 0;
         {
             ShellFixture f(language);
             f.app().DataFolder = folder.path();
@@ -410,29 +481,22 @@ private slots:
                 QVERIFY(filled.at(line - 1) != schedule.at(line - 1));
                 expected[line - 1] = schedule.at(line - 1);
             }
+            group = parseSettingsLine(expected.at(results::kSettingsLine - 1)).group;
             const QByteArray damaged = fileOfLines(editedLines(filled, edits));
             f.temp.writeFile(damaged);
             QVERIFY(f.start());
             QCOMPARE(f.messages.shown.size(), 1);
             const QString message = f.messages.shown.first();
             QVERIFY2(message.contains(said), qPrintable(message));
-            QVERIFY2(message.contains(
-                         language == QLatin1String("EN")
-                             ? QStringLiteral(" The lines that could not be read in their places "
-                                              "are taken from the program's own schedule: team "
-                                              "names, kick-off times and venues, without scores.")
-                             : QStringLiteral(" Le righe che non si sono potute leggere al loro "
-                                              "posto sono prese dal calendario del programma: "
-                                              "squadre, orari e sedi delle partite, senza "
-                                              "risultati.")),
-                     qPrintable(message));
             const QString copy = f.temp.path() + QStringLiteral(".damaged-20080629-204507");
             QVERIFY2(message.contains(QDir::toNativeSeparators(copy)), qPrintable(message));
             QCOMPARE(heldLines(f.app()), expected);
-            const QString difference = differenceShown(f, expected, 3);
+            const QString difference = differenceShown(f, expected, group);
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
             QVERIFY(save());
+            // The save rebuilds the settings line from the settings it reads.
+            expected[results::kSettingsLine - 1] = f.fileLines().at(results::kSettingsLine - 1);
             QCOMPARE(f.fileLines(), expected);
             QCOMPARE(bytesAt(copy), damaged);
         }
@@ -442,7 +506,7 @@ private slots:
         QVERIFY(again.start());
         QVERIFY2(again.messages.shown.isEmpty(), qPrintable(again.messages.shown.join(u'\n')));
         QCOMPARE(heldLines(again.app()), expected);
-        const QString difference = differenceShown(again, expected, 3);
+        const QString difference = differenceShown(again, expected, group);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
@@ -488,11 +552,20 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("10 lines") << "EN" << 10
                                   << "Its missing lines 11 to 165 are taken from the program's "
-                                     "own schedule: team names, kick-off times and venues, "
-                                     "without scores.";
+                                     "own schedule (team names, kick-off times and venues, "
+                                     "without scores).";
         QTest::newRow("10 lines, Italian") << "IT" << 10
-                                           << "Le righe mancanti, dalla 11 alla 165, sono prese "
-                                              "dal calendario del programma";
+                                           << "Le righe mancanti, da 11 a 165, sono prese dal "
+                                              "calendario del programma (squadre, orari e sedi "
+                                              "delle partite, senza risultati).";
+        QTest::newRow("164 lines") << "EN" << 164
+                                   << "Its missing line 165 is taken from the program's own "
+                                      "schedule (team names, kick-off times and venues, without "
+                                      "scores).";
+        QTest::newRow("164 lines, Italian") << "IT" << 164
+                                            << "La riga mancante, la 165, è presa dal calendario "
+                                               "del programma (squadre, orari e sedi delle "
+                                               "partite, senza risultati).";
         QTest::newRow("2 lines, no settings line") << "EN" << 2 << "Its missing lines 3 to 165";
     }
     void missingLinesComeFromTheSchedule()
@@ -505,8 +578,11 @@ private slots:
         const QStringList first = defaultDatabaseLines(f.app());
         QStringList lines = first.mid(0, lineCount);
         // Group A's first home score, line 8, was played.
-        if (lineCount >= 8)
-            lines[7] = QStringLiteral("3");
+        QList<QPair<int, QString>> played{{8, QStringLiteral("3")}};
+        for (const auto &[line, score] : played) {
+            if (lineCount >= line)
+                lines[line - 1] = score;
+        }
         const QByteArray damaged = lines.join(u'\n').toUtf8() + '\n';
         f.temp.writeFile(damaged);
 
@@ -532,8 +608,10 @@ private slots:
         QVERIFY(save());
         QCOMPARE(bytesAt(f.temp.path() + QStringLiteral(".damaged-20080629-204507")), damaged);
         QStringList expected = first;
-        if (lineCount >= 8)
-            expected[7] = QStringLiteral("3");
+        for (const auto &[line, score] : played) {
+            if (lineCount >= line)
+                expected[line - 1] = score;
+        }
         const QStringList saved = f.fileLines();
         QCOMPARE(saved.size(), 165);
         // Every line but the settings line, which the save rebuilds, is the expected one.

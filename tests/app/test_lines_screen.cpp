@@ -1,3 +1,4 @@
+#include "data/default_database.h"
 #include "mainwindow/window1.h"
 #include "platform/canvas.h"
 #include "platform/popup_menu.h"
@@ -95,16 +96,16 @@ private slots:
         QTest::newRow("a score") << "3"
                                  << ""
                                  << "3";
-        // A stored text the count cannot take is stored back as it stood.
-        QTest::newRow("a damaged line") << "x"
-                                        << ""
-                                        << "x";
+        // A stored text the count cannot take whole is stored back as it stood.
+        QTest::newRow("a hand-edited line") << "2 goals"
+                                            << ""
+                                            << "2 goals";
         QTest::newRow("above the countable") << "10000001"
                                              << ""
                                              << "10000001";
-        QTest::newRow("typed over a damaged line") << "x"
-                                                   << "a"
-                                                   << "0";
+        QTest::newRow("typed over a hand-edited line") << "2 goals"
+                                                       << "a"
+                                                       << "0";
         QTest::newRow("typed over") << ""
                                     << "07"
                                     << "7";
@@ -162,8 +163,10 @@ private slots:
     {
         ShellFixture f;
         QList<QPair<int, QString>> lines;
-        for (int i = 150; i <= 165; ++i)
-            lines << qMakePair(i, QString::number(i % 10));
+        for (int i = 150; i <= 165; ++i) {
+            if (i != 158 && i != 163)
+                lines << qMakePair(i, QString::number(i % 10));
+        }
         f.writeDatabase(lines);
         QVERIFY(f.start());
         Window1 &w = f.window();
@@ -188,7 +191,7 @@ private slots:
         a.AggiornaRisultatiTabellone();
         for (int i = 150; i <= 165; ++i) {
             if (i == 158 || i == 163)
-                QCOMPARE(a.Riga[i], QString::number(i % 10));
+                QCOMPARE(a.Riga[i], defaultDatabaseLines(a).at(i - 1));
             else
                 QCOMPARE(a.Riga[i], QString());
         }

@@ -153,19 +153,20 @@ private slots:
         const QString english =
             QStringLiteral("The results file “%2” is larger than 1 MiB, more than a results file "
                            "ever holds, so it was not read: it has been kept as it was, as “%1”. "
-                           "The program started from its own schedule: team names, kick-off "
-                           "times and venues, without scores. To have the results back, trim "
+                           "What is shown is the program's own schedule (team names, kick-off "
+                           "times and venues, without scores). To have the results back, trim "
                            "the kept file to its 165 lines and, with the program closed, put it "
                            "back in place of “%2”.");
         QTest::newRow("1 MiB and a byte") << "EN" << App::kLargestFile + 1 << "file" << english;
         QTest::newRow("2 MiB, Italian")
             << "IT" << 2 * App::kLargestFile << "file"
-            << QStringLiteral("Il file dei risultati “%2” è più grande di 1 MiB, più di quanto un "
-                              "file dei risultati contenga mai, quindi non è stato letto: è stato "
-                              "conservato com’era, come “%1”. Il programma è ripartito dal "
-                              "proprio calendario: squadre, orari e sedi delle partite, senza "
-                              "risultati. Per riavere i risultati, riduci il file conservato alle "
-                              "sue 165 righe e, a programma chiuso, rimettilo al posto di “%2”.");
+            << QStringLiteral(
+                   "Il file dei risultati “%2” è più grande di 1 MiB, più di quanto un "
+                   "file dei risultati contenga mai, quindi non è stato letto: è stato "
+                   "conservato com’era, come “%1”. Viene mostrato il "
+                   "calendario del programma (squadre, orari e sedi delle partite, "
+                   "senza risultati). Per riavere i risultati, riduci il file conservato alle "
+                   "sue 165 righe e, a programma chiuso, rimettilo al posto di “%2”.");
         QTest::newRow("the copy's name taken")
             << "EN" << App::kLargestFile + 1 << "taken" << english;
         QTest::newRow("a link to a large file")
@@ -351,7 +352,7 @@ private slots:
                          {9, QStringLiteral("2-1")},
                          {39, QStringLiteral("10000001")},
                          {150, QStringLiteral("99999999")},
-                         {165, QStringLiteral("x")}});
+                         {165, QStringLiteral("3 x")}});
         QVERIFY(f.start());
         QCOMPARE(scoreShown(f.window(), 0), QStringLiteral("12345678901"));
         QCOMPARE(scoreShown(f.window(), 1), QStringLiteral("2-1"));
@@ -376,7 +377,7 @@ private slots:
         QCOMPARE(lines.at(12), QStringLiteral("4"));
         QCOMPARE(lines.at(38), QStringLiteral("10000001"));
         QCOMPARE(lines.at(149), QStringLiteral("99999999"));
-        QCOMPARE(lines.at(164), QStringLiteral("x"));
+        QCOMPARE(lines.at(164), QStringLiteral("3 x"));
     }
 
     // A data folder that can be read but not written: as a user, a folder without the right

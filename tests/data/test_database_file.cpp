@@ -1,4 +1,5 @@
 #include "data/default_database.h"
+#include "support/filled_results.h"
 #include "support/temp_app.h"
 #include "support/test_registry.h"
 
@@ -53,7 +54,9 @@ private slots:
         t.writeFile(odd);
         QVERIFY(t.app.LeggiDatabase());
         QCOMPARE(t.fileBytes(), odd);
-        QCOMPARE(t.app.Riga[1], QStringLiteral("x"));
+        // Neither of its first two lines is what the layout has there: the heading and the
+        // label stand in their places.
+        QCOMPARE(t.app.Riga[1], defaultDatabaseLines(t.app).first());
         QCOMPARE(t.app.Riga[3], QStringLiteral("1<->0<->"));
     }
 
@@ -68,22 +71,23 @@ private slots:
     {
         QFETCH(QByteArray, end);
         TempApp t;
+        QStringList lines = filledResultsLines(t.app);
+        lines[7].clear();
         QByteArray content;
-        for (int i = 1; i <= 165; ++i)
-            content += (i == 8 ? QByteArray() : "line " + QByteArray::number(i)) + end;
+        for (const QString &line : std::as_const(lines))
+            content += line.toUtf8() + end;
         t.writeFile(content);
         QVERIFY(t.app.LeggiDatabase());
-        QCOMPARE(t.app.Riga[1], QStringLiteral("line 1"));
-        QCOMPARE(t.app.Riga[8], QString());
-        QCOMPARE(t.app.Riga[9], QStringLiteral("line 9"));
-        QCOMPARE(t.app.Riga[165], QStringLiteral("line 165"));
+        QVERIFY(t.app.startUpNotices.isEmpty());
+        for (int i = 1; i <= 165; ++i)
+            QCOMPARE(t.app.Riga[i], lines.at(i - 1));
     }
 
     void utf8RoundTrip()
     {
         TempApp t;
         QVERIFY(t.app.LeggiDatabase());
-        t.app.Riga[6] = QStringLiteral("Côte d'Ivoire – Ελλάδα");
+        t.app.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->Côte d'Ivoire – Ελλάδα<->");
         QVERIFY(t.app.ScriviDatabase());
         TempApp again;
         again.app.DataFolder = t.app.DataFolder;
@@ -136,16 +140,18 @@ private slots:
     {
         QFETCH(int, count);
         TempApp t;
+        const QStringList filled = filledResultsLines(t.app);
         QByteArray content;
         for (int i = 1; i <= count; ++i)
-            content += "line " + QByteArray::number(i) + "\n";
+            content +=
+                (i <= 165 ? filled.at(i - 1).toUtf8() : "line " + QByteArray::number(i)) + "\n";
         t.writeFile(content);
         QVERIFY(t.app.LeggiDatabase());
-        // A short file's missing lines are those of a first start's file.
+        // A short file's missing lines are those of a first start's file; a long one's last
+        // lines have no place.
         const QStringList first = defaultDatabaseLines(t.app);
         for (int i = 1; i <= 165; ++i)
-            QCOMPARE(t.app.Riga[i],
-                     i <= count ? QStringLiteral("line %1").arg(i) : first.at(i - 1));
+            QCOMPARE(t.app.Riga[i], i <= count ? filled.at(i - 1) : first.at(i - 1));
         QVERIFY(t.app.Riga[166].isEmpty());
         QVERIFY(t.app.ScriviDatabase());
         QCOMPARE(t.fileBytes().count('\n'), 165);
@@ -212,13 +218,16 @@ private slots:
         t.app.LeggiRigaImpostazioni();
         t.app.AggiornaRigaImpostazioni();
         const QByteArray before = t.fileBytes();
+        // The settings line grows, as a long proxy user name makes it.
+        const QString settings = QStringLiteral("1<->0<-><->");
         qint64 others = 0;
         for (int i = 1; i <= 165; ++i)
-            others += i == 2 ? 1 : t.app.Riga[i].toUtf8().size() + 1;
+            others += (i == 3 ? settings : t.app.Riga[i]).toUtf8().size() + 1;
         if (extra == App::kLargestFile)
-            t.app.Riga[2] = QString(App::kLargestFile / 2, QChar(0x20AC));
+            t.app.Riga[3] = settings + QString(App::kLargestFile / 2, QChar(0x20AC));
         else
-            t.app.Riga[2] = QString(App::kLargestFile - others + extra, QLatin1Char('x'));
+            t.app.Riga[3] =
+                settings + QString(App::kLargestFile - others + extra, QLatin1Char('x'));
         QCOMPARE(t.app.ScriviDatabase(), saved);
         if (!saved) {
             QCOMPARE(t.fileBytes(), before);
@@ -228,7 +237,8 @@ private slots:
         }
         QCOMPARE(t.fileBytes().size(), App::kLargestFile);
         QVERIFY(t.app.LeggiDatabase());
-        QCOMPARE(t.app.Riga[2].size(), App::kLargestFile - others);
+        QVERIFY(t.app.startUpNotices.isEmpty());
+        QCOMPARE(t.app.Riga[3].size(), App::kLargestFile - others + settings.size());
     }
 
     void saveStoresPasswordUnderServerAndUser()

@@ -217,7 +217,7 @@ private slots:
         a.Event_Open();
         OnlineFileRules withLabels = rules();
         withLabels.fixedLinesInPlace = [&a](const QStringList &lines) {
-            return misplacedFixedLine(lines, a) == 0;
+            return ::fixedLinesInPlace(lines, a);
         };
         QCOMPARE(readOnlineResults(200, body, withLabels).accepted, accepted);
     }
