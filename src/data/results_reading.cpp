@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace results;
@@ -108,8 +109,6 @@ class Aligner
 {
 public:
     Aligner(const QStringList &file, qsizetype first, const ResultsFileRules &rules);
-    // Whether every line of the file has the form of its place in the layout.
-    bool standsInPlace() const;
     void read(ResultsReading &reading);
 
 private:
@@ -119,7 +118,6 @@ private:
     int &at(std::vector<int> &table, qsizetype i, int j) { return table[i * m_w + j]; }
     void align();
 
-    const ResultsFileRules &m_rules;
     qsizetype m_first; // the file's line of the first aligned one, 0-based
     std::vector<FileLine> m_file;
     std::vector<LayoutLine> m_layout;
@@ -158,14 +156,12 @@ int labelIndex(const QStringList &labels, const QString &text)
     return -1;
 }
 
-Aligner::Aligner(const QStringList &file, qsizetype first, const ResultsFileRules &rules)
-    : m_rules(rules), m_first(first)
+// What belongs at each line of the layout.
+std::vector<LayoutLine> layoutLines(const ResultsFileRules &rules, const std::vector<int> &labelOf)
 {
-    std::vector<int> labelOf;
-    m_labels = labelTexts(rules.defaults, &labelOf);
+    std::vector<LayoutLine> lines;
     for (int line = 1; line <= kFileLines; ++line) {
-        LayoutLine layout{formOf(line), -1, {}, {}};
-        layout.schedule = rules.defaults.value(line - 1);
+        LayoutLine layout{formOf(line), -1, rules.defaults.value(line - 1), {}};
         if (layout.form == Form::Label)
             layout.label = labelOf[sectionOfLabel(line) - 1];
         if (layout.form == Form::Place) {
@@ -173,52 +169,48 @@ Aligner::Aligner(const QStringList &file, qsizetype first, const ResultsFileRule
             for (const int team : groupTeamLines(g))
                 layout.groupTeams << rules.defaults.value(team - 1);
         }
-        m_layout.push_back(layout);
+        lines.push_back(layout);
     }
-    for (const QString &text : file) {
-        FileLine line;
-        line.text = text;
-        // A mark before a heading that stood lower down would be the saved file's byte-order
-        // mark, which the next read drops.
-        while (line.text.startsWith(QChar(0xFEFF)))
-            line.text.remove(0, 1);
-        const bool joined = text.contains(QLatin1String("<->"));
-        line.blank = text.trimmed().isEmpty();
-        line.heading = sameLabel(lineField(line.text, 3), rules.docType);
-        line.settings = joined && !line.heading;
+    return lines;
+}
+
+// What a line of the file could be; with only, no more than whether it could be that.
+FileLine describe(const QString &text, const ResultsFileRules &rules, const QStringList &labels,
+                  std::optional<Form> only = std::nullopt)
+{
+    const auto needs = [&only](std::initializer_list<Form> forms) {
+        return !only || std::find(forms.begin(), forms.end(), *only) != forms.end();
+    };
+    FileLine line;
+    line.text = text;
+    // A mark before a heading that stood lower down would be the saved file's byte-order
+    // mark, which the next read drops.
+    while (line.text.startsWith(QChar(0xFEFF)))
+        line.text.remove(0, 1);
+    const bool joined = text.contains(QLatin1String("<->"));
+    line.blank = text.trimmed().isEmpty();
+    if (needs({Form::Heading, Form::Settings}))
+        line.heading = joined && sameLabel(lineField(line.text, 3), rules.docType);
+    line.settings = joined && !line.heading;
+    if (needs({Form::KickOff}))
         line.kickOff = kickOffLineReads(text, rules.monthOf);
+    if (needs({Form::Score})) {
         line.score = isScoreText(text);
         line.oddScore = !line.score && !joined && beginsWithNumber(text);
-        line.label = labelIndex(m_labels, text);
+    }
+    if (needs({Form::Label}))
+        line.label = labelIndex(labels, text);
+    if (needs({Form::Place}))
         line.undetermined = sameText(text, rules.undetermined);
+    if (needs({Form::Team, Form::Place}))
         line.team = rules.isTeam && rules.isTeam(text);
-        m_file.push_back(line);
-    }
-    m_n = qsizetype(m_file.size());
-    for (qsizetype i = 0; i < m_n; ++i) {
-        const bool repeat = (i > 0 && m_file[i].text == m_file[i - 1].text) ||
-                            (i + 1 < m_n && m_file[i].text == m_file[i + 1].text);
-        m_file[i].likelyAdded = m_file[i].blank || repeat;
-    }
-    // Only past the layout's last line: a blank within it may be a score not played.
-    for (qsizetype i = m_n - 1; i >= 0 && m_file[i].blank && m_first + i >= kFileLines; --i)
-        m_file[i].trailingBlank = true;
+    return line;
 }
 
-// What it costs that file line i stands at layout line j (0-based): kNotFitting when it is
-// not of that line's form.
-// What it costs that file line i has no place: blank lines after the last are nothing.
-int Aligner::addedCost(qsizetype i) const
+// What it costs that a line of the file stands at a line of the layout: kNotFitting when it
+// is not of that line's form.
+int costAt(const FileLine &f, const LayoutLine &l)
 {
-    if (m_file[i].trailingBlank)
-        return 0;
-    return m_file[i].likelyAdded ? kLikelyAdded : kAdded;
-}
-
-int Aligner::matchCost(qsizetype i, int j) const
-{
-    const FileLine &f = m_file[i];
-    const LayoutLine &l = m_layout[j];
     switch (l.form) {
     case Form::Heading:
         return f.heading ? 0 : kNotFitting;
@@ -251,18 +243,53 @@ int Aligner::matchCost(qsizetype i, int j) const
     return kNotFitting;
 }
 
-bool Aligner::standsInPlace() const
+// Whether the file's lines are the layout's, each of the form of its place: the common case,
+// which costs a look at each line for its own form only.
+bool standsInPlace(const QStringList &file, qsizetype count, const ResultsFileRules &rules)
 {
-    qsizetype lines = m_n;
-    while (lines > m_m && m_file[lines - 1].trailingBlank)
-        --lines;
-    if (lines != m_m)
+    if (count != kFileLines)
         return false;
-    for (int j = 0; j < m_m; ++j) {
-        if (matchCost(j, j) == kNotFitting)
+    std::vector<int> labelOf;
+    const QStringList labels = labelTexts(rules.defaults, &labelOf);
+    const std::vector<LayoutLine> layout = layoutLines(rules, labelOf);
+    for (int j = 0; j < kFileLines; ++j) {
+        if (costAt(describe(file.at(j), rules, labels, layout[j].form), layout[j]) == kNotFitting)
             return false;
     }
     return true;
+}
+
+Aligner::Aligner(const QStringList &file, qsizetype first, const ResultsFileRules &rules)
+    : m_first(first)
+{
+    std::vector<int> labelOf;
+    m_labels = labelTexts(rules.defaults, &labelOf);
+    m_layout = layoutLines(rules, labelOf);
+    for (const QString &text : file)
+        m_file.push_back(describe(text, rules, m_labels));
+    m_n = qsizetype(m_file.size());
+    for (qsizetype i = 0; i < m_n; ++i) {
+        const bool repeat = (i > 0 && m_file[i].text == m_file[i - 1].text) ||
+                            (i + 1 < m_n && m_file[i].text == m_file[i + 1].text);
+        m_file[i].likelyAdded = m_file[i].blank || repeat;
+    }
+    // Only past the layout's last line: a blank within it may be a score not played.
+    for (qsizetype i = m_n - 1; i >= 0 && m_file[i].blank && m_first + i >= kFileLines; --i)
+        m_file[i].trailingBlank = true;
+}
+
+// What it costs that file line i has no place: blank lines after the last are nothing.
+int Aligner::addedCost(qsizetype i) const
+{
+    if (m_file[i].trailingBlank)
+        return 0;
+    return m_file[i].likelyAdded ? kLikelyAdded : kAdded;
+}
+
+// What it costs that file line i stands at layout line j (0-based).
+int Aligner::matchCost(qsizetype i, int j) const
+{
+    return costAt(m_file[i], m_layout[j]);
 }
 
 // Both passes: every cell of the forward one with every cell of the backward one gives the
@@ -483,16 +510,14 @@ ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules
     while (reading.lines.size() < kFileLines)
         reading.lines << QString();
 
-    const qsizetype first = count > kAlignedLines ? likeliestStretch(file, rules) : 0;
-    const QStringList aligned = file.mid(first, kAlignedLines);
-    Aligner aligner(aligned, first, rules);
-    // The common case, a file as the program writes it, costs one look at each line.
-    if (aligner.standsInPlace()) {
+    if (standsInPlace(file, reading.lineCount, rules)) {
         for (int j = 0; j < kFileLines; ++j)
-            reading.lines[j] = aligned.at(j);
+            reading.lines[j] = file.at(j);
         return reading;
     }
-    aligner.read(reading);
+    const qsizetype first = count > kAlignedLines ? likeliestStretch(file, rules) : 0;
+    const QStringList aligned = file.mid(first, kAlignedLines);
+    Aligner(aligned, first, rules).read(reading);
     QList<int> before;
     for (qsizetype i = 0; i < first; ++i)
         before << int(i + 1);
