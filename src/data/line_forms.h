@@ -5,8 +5,8 @@
 #include <functional>
 
 // What a line of each kind looks like when the program or the maker wrote it: the online
-// reader accepts a file only when its lines look so, and the results file's reader uses them to
-// tell where the lines of a section with lines added or lost stand.
+// reader accepts a file only when its lines look so, and the results file's reader aligns a
+// file's lines with the layout by them.
 
 // Empty for a match to come, or digits of a number the statistics can count with: a larger one
 // would be shown as served but counted and saved as 0.

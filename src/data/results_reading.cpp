@@ -112,21 +112,29 @@ public:
     void read(ResultsReading &reading);
 
 private:
-    int matchCost(qsizetype i, int j) const;
-    int addedCost(qsizetype i) const;
-    int at(const std::vector<int> &table, qsizetype i, int j) const { return table[i * m_w + j]; }
-    int &at(std::vector<int> &table, qsizetype i, int j) { return table[i * m_w + j]; }
+    int matchCost(qsizetype fileAt, int layoutAt) const;
+    int addedCost(qsizetype fileAt) const;
+    int at(const std::vector<int> &table, qsizetype fileAt, int layoutAt) const
+    {
+        return table[fileAt * m_width + layoutAt];
+    }
+    int &at(std::vector<int> &table, qsizetype fileAt, int layoutAt)
+    {
+        return table[fileAt * m_width + layoutAt];
+    }
     void align();
 
     qsizetype m_first; // the file's line of the first aligned one, 0-based
     std::vector<FileLine> m_file;
     std::vector<LayoutLine> m_layout;
     QStringList m_labels;
-    qsizetype m_n = 0;
-    int m_m = kFileLines;
-    qsizetype m_w = kFileLines + 1;
-    std::vector<int> m_forward;  // least cost of file lines [0, i) against layout lines [0, j)
-    std::vector<int> m_backward; // least cost of file lines [i, n) against layout lines [j, m)
+    qsizetype m_fileLines = 0;
+    int m_layoutLines = kFileLines;
+    qsizetype m_width = kFileLines + 1;
+    // For each pair of a file line and a layout line: the least cost of the lines before them,
+    // and of the lines from them on.
+    std::vector<int> m_forward;
+    std::vector<int> m_backward;
     int m_least = 0;
 };
 
@@ -252,8 +260,9 @@ bool standsInPlace(const QStringList &file, qsizetype count, const ResultsFileRu
     std::vector<int> labelOf;
     const QStringList labels = labelTexts(rules.defaults, &labelOf);
     const std::vector<LayoutLine> layout = layoutLines(rules, labelOf);
-    for (int j = 0; j < kFileLines; ++j) {
-        if (costAt(describe(file.at(j), rules, labels, layout[j].form), layout[j]) == kNotFitting)
+    for (int layoutAt = 0; layoutAt < kFileLines; ++layoutAt) {
+        if (costAt(describe(file.at(layoutAt), rules, labels, layout[layoutAt].form),
+                   layout[layoutAt]) == kNotFitting)
             return false;
     }
     return true;
@@ -267,68 +276,72 @@ Aligner::Aligner(const QStringList &file, qsizetype first, const ResultsFileRule
     m_layout = layoutLines(rules, labelOf);
     for (const QString &text : file)
         m_file.push_back(describe(text, rules, m_labels));
-    m_n = qsizetype(m_file.size());
-    for (qsizetype i = 0; i < m_n; ++i) {
-        const bool repeat = (i > 0 && m_file[i].text == m_file[i - 1].text) ||
-                            (i + 1 < m_n && m_file[i].text == m_file[i + 1].text);
-        m_file[i].likelyAdded = m_file[i].blank || repeat;
+    m_fileLines = qsizetype(m_file.size());
+    for (qsizetype fileAt = 0; fileAt < m_fileLines; ++fileAt) {
+        const bool repeat =
+            (fileAt > 0 && m_file[fileAt].text == m_file[fileAt - 1].text) ||
+            (fileAt + 1 < m_fileLines && m_file[fileAt].text == m_file[fileAt + 1].text);
+        m_file[fileAt].likelyAdded = m_file[fileAt].blank || repeat;
     }
     // Only past the layout's last line: a blank within it may be a score not played.
-    for (qsizetype i = m_n - 1; i >= 0 && m_file[i].blank && m_first + i >= kFileLines; --i)
-        m_file[i].trailingBlank = true;
+    for (qsizetype fileAt = m_fileLines - 1;
+         fileAt >= 0 && m_file[fileAt].blank && m_first + fileAt >= kFileLines; --fileAt)
+        m_file[fileAt].trailingBlank = true;
 }
 
-// What it costs that file line i has no place: blank lines after the last are nothing.
-int Aligner::addedCost(qsizetype i) const
+// What it costs that a line of the file has no place: blank lines after the last are nothing.
+int Aligner::addedCost(qsizetype fileAt) const
 {
-    if (m_file[i].trailingBlank)
+    if (m_file[fileAt].trailingBlank)
         return 0;
-    return m_file[i].likelyAdded ? kLikelyAdded : kAdded;
+    return m_file[fileAt].likelyAdded ? kLikelyAdded : kAdded;
 }
 
-// What it costs that file line i stands at layout line j (0-based).
-int Aligner::matchCost(qsizetype i, int j) const
+// What it costs that a line of the file stands at a line of the layout (both from 0).
+int Aligner::matchCost(qsizetype fileAt, int layoutAt) const
 {
-    return costAt(m_file[i], m_layout[j]);
+    return costAt(m_file[fileAt], m_layout[layoutAt]);
 }
 
 // Both passes: every cell of the forward one with every cell of the backward one gives the
 // least alignments through it, so each layout line learns every text those give it.
 void Aligner::align()
 {
-    const auto stands = [this](qsizetype i, int j) {
-        const int cost = matchCost(i, j);
+    const auto stands = [this](qsizetype fileAt, int layoutAt) {
+        const int cost = matchCost(fileAt, layoutAt);
         return cost == kNotFitting ? kOutOfForm : cost;
     };
-    m_forward.assign((m_n + 1) * m_w, 0);
-    m_backward.assign((m_n + 1) * m_w, 0);
-    for (qsizetype i = 0; i <= m_n; ++i) {
-        for (int j = 0; j <= m_m; ++j) {
-            if (i == 0 && j == 0)
+    m_forward.assign((m_fileLines + 1) * m_width, 0);
+    m_backward.assign((m_fileLines + 1) * m_width, 0);
+    for (qsizetype fileAt = 0; fileAt <= m_fileLines; ++fileAt) {
+        for (int layoutAt = 0; layoutAt <= m_layoutLines; ++layoutAt) {
+            if (fileAt == 0 && layoutAt == 0)
                 continue;
             int best = kUnreachable;
-            if (i > 0 && j > 0)
-                best = std::min(best, at(m_forward, i - 1, j - 1) + stands(i - 1, j - 1));
-            if (i > 0)
-                best = std::min(best, at(m_forward, i - 1, j) + addedCost(i - 1));
+            if (fileAt > 0 && layoutAt > 0)
+                best = std::min(best, at(m_forward, fileAt - 1, layoutAt - 1) +
+                                          stands(fileAt - 1, layoutAt - 1));
+            if (fileAt > 0)
+                best = std::min(best, at(m_forward, fileAt - 1, layoutAt) + addedCost(fileAt - 1));
             // At the file's end the lines it lacks are one edit, counted below.
-            if (j > 0 && i < m_n)
-                best = std::min(best, at(m_forward, i, j - 1) + kLost);
-            at(m_forward, i, j) = best;
+            if (layoutAt > 0 && fileAt < m_fileLines)
+                best = std::min(best, at(m_forward, fileAt, layoutAt - 1) + kLost);
+            at(m_forward, fileAt, layoutAt) = best;
         }
     }
-    for (qsizetype i = m_n; i >= 0; --i) {
-        for (int j = m_m; j >= 0; --j) {
-            if (i == m_n) {
-                at(m_backward, i, j) = j < m_m ? kFileEndsEarly : 0;
+    for (qsizetype fileAt = m_fileLines; fileAt >= 0; --fileAt) {
+        for (int layoutAt = m_layoutLines; layoutAt >= 0; --layoutAt) {
+            if (fileAt == m_fileLines) {
+                at(m_backward, fileAt, layoutAt) = layoutAt < m_layoutLines ? kFileEndsEarly : 0;
                 continue;
             }
-            int best = at(m_backward, i + 1, j) + addedCost(i);
-            if (j < m_m) {
-                best = std::min(best, at(m_backward, i + 1, j + 1) + stands(i, j));
-                best = std::min(best, at(m_backward, i, j + 1) + kLost);
+            int best = at(m_backward, fileAt + 1, layoutAt) + addedCost(fileAt);
+            if (layoutAt < m_layoutLines) {
+                best = std::min(best, at(m_backward, fileAt + 1, layoutAt + 1) +
+                                          stands(fileAt, layoutAt));
+                best = std::min(best, at(m_backward, fileAt, layoutAt + 1) + kLost);
             }
-            at(m_backward, i, j) = best;
+            at(m_backward, fileAt, layoutAt) = best;
         }
     }
     m_least = at(m_backward, 0, 0);
@@ -337,80 +350,83 @@ void Aligner::align()
 void Aligner::read(ResultsReading &reading)
 {
     align();
+    reading.lines.resize(m_layoutLines);
     // Each layout line's one text over every least alignment; the schedule's where one of them
     // gives it none or two give it different ones.
     // A line lost or out of form gives the schedule's text, which a file's line may equal.
     enum class Taken { Nothing, Text, Doubt };
-    std::vector<Taken> taken(m_m, Taken::Nothing);
-    std::vector<QString> text(m_m);
-    std::vector<bool> fromFile(m_m, false);
-    const auto give = [&](int j, qsizetype i) {
-        const QString &given = i < 0 ? m_layout[j].schedule : m_file[i].text;
-        if (taken[j] == Taken::Nothing) {
-            taken[j] = Taken::Text;
-            text[j] = given;
-        } else if (taken[j] == Taken::Text && text[j] != given) {
-            taken[j] = Taken::Doubt;
+    std::vector<Taken> taken(m_layoutLines, Taken::Nothing);
+    std::vector<QString> text(m_layoutLines);
+    std::vector<bool> fromFile(m_layoutLines, false);
+    const auto give = [&](int layoutAt, qsizetype fileAt) {
+        const QString &given = fileAt < 0 ? m_layout[layoutAt].schedule : m_file[fileAt].text;
+        if (taken[layoutAt] == Taken::Nothing) {
+            taken[layoutAt] = Taken::Text;
+            text[layoutAt] = given;
+        } else if (taken[layoutAt] == Taken::Text && text[layoutAt] != given) {
+            taken[layoutAt] = Taken::Doubt;
         }
-        fromFile[j] = fromFile[j] || i >= 0;
+        fromFile[layoutAt] = fromFile[layoutAt] || fileAt >= 0;
     };
     bool inTail = false;
-    for (int j = 0; j < m_m; ++j) {
+    for (int layoutAt = 0; layoutAt < m_layoutLines; ++layoutAt) {
         // The file may end before this line, lacking it and every one after.
-        inTail = inTail || at(m_forward, m_n, j) + kFileEndsEarly == m_least;
+        inTail = inTail || at(m_forward, m_fileLines, layoutAt) + kFileEndsEarly == m_least;
         if (inTail)
-            give(j, -1);
-        for (qsizetype i = 0; i < m_n; ++i) {
-            const int before = at(m_forward, i, j);
+            give(layoutAt, -1);
+        for (qsizetype fileAt = 0; fileAt < m_fileLines; ++fileAt) {
+            const int before = at(m_forward, fileAt, layoutAt);
             if (before > m_least)
                 continue;
-            const int cost = matchCost(i, j);
-            if (before + (cost == kNotFitting ? kOutOfForm : cost) + at(m_backward, i + 1, j + 1) ==
+            const int cost = matchCost(fileAt, layoutAt);
+            if (before + (cost == kNotFitting ? kOutOfForm : cost) +
+                    at(m_backward, fileAt + 1, layoutAt + 1) ==
                 m_least)
-                give(j, cost == kNotFitting ? -1 : i);
-            if (before + kLost + at(m_backward, i, j + 1) == m_least)
-                give(j, -1);
+                give(layoutAt, cost == kNotFitting ? -1 : fileAt);
+            if (before + kLost + at(m_backward, fileAt, layoutAt + 1) == m_least)
+                give(layoutAt, -1);
         }
     }
 
     // One least alignment, walked from the start, for what the message says of each line.
     QList<int> labelsLost;
-    qsizetype i = 0;
-    int j = 0;
-    while (i < m_n || j < m_m) {
-        const int here = at(m_backward, i, j);
-        if (i == m_n) {
-            reading.missingFrom = j + 1;
+    qsizetype fileAt = 0;
+    int layoutAt = 0;
+    while (fileAt < m_fileLines || layoutAt < m_layoutLines) {
+        const int here = at(m_backward, fileAt, layoutAt);
+        if (fileAt == m_fileLines) {
+            reading.missingFrom = layoutAt + 1;
             break;
         }
-        if (j < m_m) {
-            const int cost = matchCost(i, j);
-            if (cost != kNotFitting && cost + at(m_backward, i + 1, j + 1) == here) {
-                ++i;
-                ++j;
+        if (layoutAt < m_layoutLines) {
+            const int cost = matchCost(fileAt, layoutAt);
+            if (cost != kNotFitting && cost + at(m_backward, fileAt + 1, layoutAt + 1) == here) {
+                ++fileAt;
+                ++layoutAt;
                 continue;
             }
-            if (cost == kNotFitting && kOutOfForm + at(m_backward, i + 1, j + 1) == here) {
-                reading.outOfForm << LineOutOfForm{int(m_first + i + 1), j + 1};
-                ++i;
-                ++j;
+            if (cost == kNotFitting &&
+                kOutOfForm + at(m_backward, fileAt + 1, layoutAt + 1) == here) {
+                reading.outOfForm << LineOutOfForm{int(m_first + fileAt + 1), layoutAt + 1};
+                ++fileAt;
+                ++layoutAt;
                 continue;
             }
         }
         // Where a line may be lost here or the file's line left out, it is told lost: a label
         // moved is then told where it stands.
-        if (j == m_m || kLost + at(m_backward, i, j + 1) != here) {
-            if (!m_file[i].trailingBlank)
-                reading.leftOut << int(m_first + i + 1);
-            ++i;
+        if (layoutAt == m_layoutLines || kLost + at(m_backward, fileAt, layoutAt + 1) != here) {
+            if (!m_file[fileAt].trailingBlank)
+                reading.leftOut << int(m_first + fileAt + 1);
+            ++fileAt;
             continue;
         }
-        const Form form = m_layout[j].form;
+        const Form form = m_layout[layoutAt].form;
         if (form == Form::Heading || form == Form::Label)
-            labelsLost << j + 1;
+            labelsLost << layoutAt + 1;
         else
             ++reading.dataLinesLost;
-        ++j;
+        ++layoutAt;
     }
 
     // A lost label whose text stands among the lines left out stands out of its place.
@@ -427,19 +443,19 @@ void Aligner::read(ResultsReading &reading)
         reading.labelsLost << lost;
     }
 
-    for (int line = 1; line <= m_m; ++line) {
-        const int j = line - 1;
-        const Form form = m_layout[j].form;
-        if (taken[j] == Taken::Text && fromFile[j]) {
-            reading.lines[j] = text[j];
+    for (int line = 1; line <= m_layoutLines; ++line) {
+        const int layoutAt = line - 1;
+        const Form form = m_layout[layoutAt].form;
+        if (taken[layoutAt] == Taken::Text && fromFile[layoutAt]) {
+            reading.lines[layoutAt] = text[layoutAt];
         } else if (form == Form::Heading || form == Form::Label) {
-            reading.lines[j] = m_layout[j].schedule;
+            reading.lines[layoutAt] = m_layout[layoutAt].schedule;
         } else {
-            reading.lines[j] = m_layout[j].schedule;
+            reading.lines[layoutAt] = m_layout[layoutAt].schedule;
             reading.fromSchedule << line;
         }
     }
-    qCDebug(lcReading) << "aligned file lines" << m_first + 1 << "to" << m_first + m_n
+    qCDebug(lcReading) << "aligned file lines" << m_first + 1 << "to" << m_first + m_fileLines
                        << "with the layout: least cost" << m_least << "(" << m_least / kEdit
                        << "edits ); left out" << reading.leftOut << "; lost labels" << labelsLost
                        << "; data lines lost" << reading.dataLinesLost << "; missing from"
@@ -455,11 +471,11 @@ qsizetype likeliestStretch(const QStringList &file, const ResultsFileRules &rule
 {
     const QStringList labels = labelTexts(rules.defaults);
     std::vector<int> anchors(file.size() + 1, 0);
-    for (qsizetype i = 0; i < file.size(); ++i) {
-        const QString &text = file.at(i);
+    for (qsizetype fileAt = 0; fileAt < file.size(); ++fileAt) {
+        const QString &text = file.at(fileAt);
         const bool anchor = text.contains(QLatin1String("<->")) || labelIndex(labels, text) >= 0 ||
                             kickOffLineReads(text, rules.monthOf);
-        anchors[i + 1] = anchors[i] + (anchor ? 1 : 0);
+        anchors[fileAt + 1] = anchors[fileAt] + (anchor ? 1 : 0);
     }
     qsizetype best = 0;
     for (qsizetype first = 0; first + kAlignedLines <= file.size(); ++first) {
@@ -511,18 +527,18 @@ ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules
         reading.lines << QString();
 
     if (standsInPlace(file, reading.lineCount, rules)) {
-        for (int j = 0; j < kFileLines; ++j)
-            reading.lines[j] = file.at(j);
+        for (int layoutAt = 0; layoutAt < kFileLines; ++layoutAt)
+            reading.lines[layoutAt] = file.at(layoutAt);
         return reading;
     }
     const qsizetype first = count > kAlignedLines ? likeliestStretch(file, rules) : 0;
     const QStringList aligned = file.mid(first, kAlignedLines);
     Aligner(aligned, first, rules).read(reading);
     QList<int> before;
-    for (qsizetype i = 0; i < first; ++i)
-        before << int(i + 1);
+    for (qsizetype fileAt = 0; fileAt < first; ++fileAt)
+        before << int(fileAt + 1);
     reading.leftOut = before + reading.leftOut;
-    for (qsizetype i = first + aligned.size(); i < reading.lineCount; ++i)
-        reading.leftOut << int(i + 1);
+    for (qsizetype fileAt = first + aligned.size(); fileAt < reading.lineCount; ++fileAt)
+        reading.leftOut << int(fileAt + 1);
     return reading;
 }
