@@ -5,6 +5,7 @@
 #include "settings_line.h"
 
 #include <QLoggingCategory>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -465,26 +466,36 @@ void Aligner::read(ResultsReading &reading)
                            << line.layoutLine;
 }
 
-// The first line of the stretch of kAlignedLines lines that holds the most lines only the
-// layout's fixed places and kick-offs can take: where the results stand in a far longer file.
+// The first line of the stretch of kAlignedLines lines where the results stand in a far longer
+// file: the one that holds the most of the heading, the labels and the settings line, then of
+// the kick-offs (a paste may repeat those), centred on the first and last of them.
 qsizetype likeliestStretch(const QStringList &file, const ResultsFileRules &rules)
 {
-    const QStringList labels = labelTexts(rules.defaults);
-    std::vector<int> anchors(file.size() + 1, 0);
+    QSet<QString> labels;
+    for (const QString &label : labelTexts(rules.defaults))
+        labels.insert(label.trimmed().toCaseFolded());
+    // Counts of such lines before each line of the file.
+    std::vector<int> fixed(file.size() + 1, 0);
+    std::vector<int> kickOffs(file.size() + 1, 0);
     for (qsizetype fileAt = 0; fileAt < file.size(); ++fileAt) {
         const QString &text = file.at(fileAt);
-        const bool anchor = text.contains(QLatin1String("<->")) || labelIndex(labels, text) >= 0 ||
-                            kickOffLineReads(text, rules.monthOf);
-        anchors[fileAt + 1] = anchors[fileAt] + (anchor ? 1 : 0);
+        const bool isFixed =
+            text.contains(QLatin1String("<->")) || labels.contains(text.trimmed().toCaseFolded());
+        const bool isKickOff =
+            !isFixed && text.contains(QLatin1Char(',')) && kickOffLineReads(text, rules.monthOf);
+        fixed[fileAt + 1] = fixed[fileAt] + (isFixed ? 1 : 0);
+        kickOffs[fileAt + 1] = kickOffs[fileAt] + (isKickOff ? 1 : 0);
     }
+    const auto in = [](const std::vector<int> &counts, qsizetype first) {
+        return counts[first + kAlignedLines] - counts[first];
+    };
     qsizetype best = 0;
-    for (qsizetype first = 0; first + kAlignedLines <= file.size(); ++first) {
-        if (anchors[first + kAlignedLines] - anchors[first] >
-            anchors[best + kAlignedLines] - anchors[best])
+    for (qsizetype first = 1; first + kAlignedLines <= file.size(); ++first) {
+        if (in(fixed, first) > in(fixed, best) ||
+            (in(fixed, first) == in(fixed, best) && in(kickOffs, first) > in(kickOffs, best)))
             best = first;
     }
-    // The stretch centred on the first and last of those lines, so that the data lines around
-    // them are in it too.
+    const std::vector<int> &anchors = in(fixed, best) > 0 ? fixed : kickOffs;
     qsizetype firstAnchor = best;
     while (firstAnchor < best + kAlignedLines && anchors[firstAnchor + 1] == anchors[firstAnchor])
         ++firstAnchor;

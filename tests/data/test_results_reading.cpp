@@ -454,16 +454,28 @@ private slots:
 
     // A file far longer than the layout is aligned in the stretch that holds the results:
     // pasted lines above and below are left out, and nothing of the results is lost.
+    void farLongerFileReadsItsResults_data()
+    {
+        QTest::addColumn<QString>("above");
+        QTest::addColumn<QString>("below");
+        QTest::newRow("notes") << "pasted %1"
+                               << "pasted below %1";
+        // More kick-offs than the results hold: the labels say where the results are.
+        QTest::newRow("kick-offs above") << "Sunday 8 June 2008 - Time 20,45 - Klagenfurt %1"
+                                         << "pasted below %1";
+    }
     void farLongerFileReadsItsResults()
     {
+        QFETCH(QString, above);
+        QFETCH(QString, below);
         TempApp t(QStringLiteral("EN"));
         const QStringList filled = filledResultsLines(t.app);
         QStringList file;
         for (int i = 0; i < 3000; ++i)
-            file << QStringLiteral("pasted %1").arg(i);
+            file << above.arg(i);
         file += filled;
         for (int i = 0; i < 3000; ++i)
-            file << QStringLiteral("pasted below %1").arg(i);
+            file << below.arg(i);
         const ResultsReading reading = readResultsLines(file, t.app.resultsFileRules());
         QCOMPARE(reading.lines, filled);
         QCOMPARE(reading.fromSchedule, QList<int>());
