@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+#include <QLoggingCategory>
 #include <QThread>
 #include <QWidget>
 
@@ -22,6 +23,10 @@
 
 const QByteArray SingleCopy::kRequest = QByteArrayLiteral("vantor2008 front\n");
 const QByteArray SingleCopy::kAnswer = QByteArrayLiteral("vantor2008 in front\n");
+
+// Why a start ran or ended, for a person to send with a report of a wrong start; off unless
+// QT_LOGGING_RULES turns it on ("vantor.start=true").
+Q_LOGGING_CATEGORY(startLog, "vantor.start", QtWarningMsg)
 
 namespace {
 
@@ -75,6 +80,81 @@ QString obstacleText(const App &a, const LockFile &lock)
         .arg(reason);
 }
 
+// The log's words, in English whatever the build's language.
+QString loggedOutcome(const LockFile &lock, LockFile::Outcome outcome)
+{
+    switch (outcome) {
+    case LockFile::Outcome::Taken:
+        return QStringLiteral("taken");
+    case LockFile::Outcome::HeldElsewhere:
+        return QStringLiteral("held by another process");
+    case LockFile::Outcome::InTheWay:
+    case LockFile::Outcome::CannotBeMade:
+        break;
+    }
+    QString why;
+    switch (lock.obstacle()) {
+    case LockFile::Obstacle::Folder:
+        why = QStringLiteral("a folder");
+        break;
+    case LockFile::Obstacle::Link:
+        why = QStringLiteral("a link");
+        break;
+    case LockFile::Obstacle::Pipe:
+        why = QStringLiteral("a pipe");
+        break;
+    case LockFile::Obstacle::Device:
+        why = QStringLiteral("a device");
+        break;
+    case LockFile::Obstacle::Socket:
+        why = QStringLiteral("a socket");
+        break;
+    case LockFile::Obstacle::OtherOwner:
+        why = QStringLiteral("another user's");
+        break;
+    case LockFile::Obstacle::OtherNames:
+        why = QStringLiteral("a file with other names");
+        break;
+    case LockFile::Obstacle::System:
+    case LockFile::Obstacle::None:
+        why = lock.systemReason();
+        break;
+    }
+    return (outcome == LockFile::Outcome::InTheWay ? QStringLiteral("in the way (%1)")
+                                                   : QStringLiteral("cannot be made (%1)"))
+        .arg(why);
+}
+
+const char *loggedState(FolderLockState state)
+{
+    switch (state) {
+    case FolderLockState::Taken:
+        return "taken";
+    case FolderLockState::Unavailable:
+        return "cannot be locked here";
+    case FolderLockState::HeldByThisUser:
+        return "held by a process of this user";
+    case FolderLockState::HeldByAnotherUser:
+        return "held by another user's process";
+    case FolderLockState::HeldByUnknown:
+        break;
+    }
+    return "held by a process not named here";
+}
+
+const char *loggedDecision(StartDecision decision)
+{
+    switch (decision) {
+    case StartDecision::Run:
+        return "run";
+    case StartDecision::RunUnlessACopyAnswers:
+        return "run unless a copy answers at once";
+    case StartDecision::EndAfterAskingTheCopy:
+        break;
+    }
+    return "end after asking the running copy";
+}
+
 } // namespace
 
 SingleCopy::SingleCopy(std::chrono::milliseconds answerWait) : m_answerWait(answerWait)
@@ -123,28 +203,42 @@ bool SingleCopy::claim(App &a)
     const bool folderUsable = a.prepareDataFolder();
     m_folderLock = std::make_unique<FolderLock>(a.DataFolder);
     m_lock = std::make_unique<LockFile>(lockPath(a));
-    if (!folderUsable)
+    if (!folderUsable) {
+        qCDebug(startLog, "data folder “%s” cannot be made: run without a lock",
+                qUtf8Printable(a.DataFolder));
         return true;
+    }
     const LockFile::Outcome lockFile = m_lock->tryTake();
-    // The folder is left to a copy that holds the lock file: two starts at once then never
-    // hold one lock each and both end.
-    const StartDecision decision = lockFile == LockFile::Outcome::HeldElsewhere
-                                       ? StartDecision::EndAfterAskingTheCopy
-                                       : decideStart(lockFile, takeFolder());
+    qCDebug(startLog, "lock file “%s”: %s", qUtf8Printable(m_lock->path()),
+            qUtf8Printable(loggedOutcome(*m_lock, lockFile)));
+    const StartDecision decision = decideStart(lockFile, [this] {
+        const FolderLockState folder = takeFolder();
+        qCDebug(startLog, "data folder “%s”: %s", qUtf8Printable(m_folderLock->path()),
+                loggedState(folder));
+        return folder;
+    });
+    qCDebug(startLog, "decision: %s", loggedDecision(decision));
     switch (decision) {
     case StartDecision::Run:
         break;
     case StartDecision::RunUnlessACopyAnswers:
         if (askRunningCopy(Asking::WhileSomethingListens)) {
+            qCDebug(startLog, "a copy answered: this start ends");
             letGo();
             return false;
         }
+        qCDebug(startLog, "no copy answered: this start runs");
         break;
     case StartDecision::EndAfterAskingTheCopy:
         // A copy that holds the folder alone may be about to take the lock file and save.
         letGo();
-        if (!askRunningCopy(Asking::UntilTheWaitIsUp))
+        if (askRunningCopy(Asking::UntilTheWaitIsUp)) {
+            qCDebug(startLog, "the running copy answered: this start ends");
+        } else {
+            qCDebug(startLog, "no copy answered within %lld ms: the user is told",
+                    qlonglong(m_answerWait.count()));
             tellAlreadyRunning(a);
+        }
         return false;
     }
     m_lock->noteHolder();

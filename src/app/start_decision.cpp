@@ -1,11 +1,13 @@
 #include "start_decision.h"
 
-StartDecision decideStart(LockFile::Outcome lockFile, FolderLockState folder)
+StartDecision decideStart(LockFile::Outcome lockFile,
+                          const std::function<FolderLockState()> &takeFolder)
 {
-    // Every copy holds the lock file when it can: one held elsewhere is a copy's.
+    // Every copy holds the lock file when it can: one held elsewhere is a copy's. Its folder is
+    // left to it, so that two starts at once never hold one lock each and both end.
     if (lockFile == LockFile::Outcome::HeldElsewhere)
         return StartDecision::EndAfterAskingTheCopy;
-    switch (folder) {
+    switch (takeFolder()) {
     case FolderLockState::Taken:
     case FolderLockState::Unavailable:
     case FolderLockState::HeldByAnotherUser:

@@ -2,6 +2,8 @@
 
 #include "platform/lock_file.h"
 
+#include <functional>
+
 // The data folder's own lock as this start finds it.
 enum class FolderLockState {
     Taken,       // by this start
@@ -23,4 +25,7 @@ enum class StartDecision {
 
 // Decided from what is known at once, so that another user's lock on a folder they may read
 // costs no wait and keeps no start out, while a second copy of this user's never runs.
-StartDecision decideStart(LockFile::Outcome lockFile, FolderLockState folder);
+// takeFolder tries the data folder's lock; it is called only when the lock file leaves the
+// decision open.
+StartDecision decideStart(LockFile::Outcome lockFile,
+                          const std::function<FolderLockState()> &takeFolder);

@@ -1,19 +1,13 @@
 #include "line_forms.h"
 
 #include "leading_number.h"
+#include "platform/text.h"
 
 #include <QStringList>
 
 #include <algorithm>
 
 namespace {
-
-bool allDigits(QStringView text)
-{
-    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
-}
 
 int numberIn(const QString &text, int low, int high)
 {

@@ -27,6 +27,25 @@
 
 namespace {
 
+// What a lookup found, said by the status before it gives way to the window's question: the
+// difference itself lands in a field the focus is not on, which a screen reader would not read.
+QString foundText(const App &a, const QString &hours)
+{
+    const bool oneHour = hours == QLatin1String("1") || hours == QLatin1String("-1");
+    return a
+        .inLanguage(oneHour ? QStringLiteral("Timezone difference computed: %1 hour.")
+                            : QStringLiteral("Timezone difference computed: %1 hours."),
+                    oneHour ? QStringLiteral("Differenza oraria calcolata: %1 ora.")
+                            : QStringLiteral("Differenza oraria calcolata: %1 ore."))
+        .arg(hours);
+}
+
+QString checkingText(const App &a)
+{
+    return a.inLanguage(QStringLiteral("Checking network ..."),
+                        QStringLiteral("Verifico la connessione ..."));
+}
+
 constexpr ControlDesign kControls[] = {
     {.place = 1,
      .kind = Kind::GroupBox,
@@ -255,7 +274,7 @@ void FinestraImpostaFuso::GroupBox1_Open(GroupBox &box)
 void FinestraImpostaFuso::TestoProgressione_Open(StaticText &label)
 {
     if (app().inEnglish())
-        label.setText(QStringLiteral("Checking network ..."));
+        label.setText(checkingText(app()));
 }
 
 void FinestraImpostaFuso::BottoneAnnulla_Open(PushButton &button)
@@ -282,6 +301,9 @@ void FinestraImpostaFuso::BottoneCalcola_Action(PushButton &)
         m_difference->setText(QStringLiteral("0"));
         return;
     }
+    // A new lookup opens with the window's first words, not with what the last one found.
+    if (!statusText().visible())
+        statusText().setText(checkingText(app()));
     enterBusyState();
 }
 
@@ -426,6 +448,7 @@ void FinestraImpostaFuso::showConverterReply(int status, const QByteArray &body)
     m_difference->setSelStart(0);
     m_difference->setSelLength(int(m_difference->text().size()));
     m_compute->setEnabled(true);
+    statusText().setText(foundText(a, m_difference->text()));
     bar.setVisible(false);
     statusText().setVisible(false);
     questionText().setVisible(true);

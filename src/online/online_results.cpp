@@ -10,13 +10,6 @@
 
 namespace {
 
-bool allDigits(const QString &text)
-{
-    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
-}
-
 // A file cut inside its last line (a short Content-Length, or a connection closed early) still
 // splits into lines; only the line end after the last one shows that it arrived whole.
 bool endsWithLineEnd(const QByteArray &body)

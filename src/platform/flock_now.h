@@ -1,15 +1,21 @@
 #pragma once
 
-#include <cerrno>
-#include <sys/file.h>
+#include "seam.h"
 
-// The kernel's exclusive flock on fd, without waiting: 0, or the error (EWOULDBLOCK while
-// another open of the file holds it).
+// The kernel's flock locks on files: tests put in place one that records each lock asked for,
+// or fails it as a filesystem that cannot lock does.
+class FileLocks : public Seam<FileLocks>
+{
+public:
+    virtual ~FileLocks() = default;
+    // The exclusive lock on fd, without waiting: 0, or the error (EWOULDBLOCK while another
+    // open of the file holds it).
+    virtual int lockNow(int fd);
+};
+
+template <> FileLocks &Seam<FileLocks>::standard();
+
 inline int flockNow(int fd)
 {
-    int locked;
-    do
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    return locked == 0 ? 0 : errno;
+    return FileLocks::current().lockNow(fd);
 }

@@ -29,6 +29,7 @@ public:
     Outcome tryTake();
     bool isTaken() const { return m_fd >= 0; }
     void release();
+    const QString &path() const { return m_path; }
 
     // Read at once from /proc/locks. Another user who may read the folder can lock it too. A
     // holder in another pid namespace (this process in a sandbox), or with /proc/locks

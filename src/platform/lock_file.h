@@ -35,7 +35,7 @@ public:
     // Opens the file without following a link and without waiting on it (made when missing),
     // refuses anything but a regular file of this user's with one name, and takes the lock
     // without waiting. A file the user may not write is opened for reading alone: the lock
-    // needs no writing. Once taken it stays taken until the object goes.
+    // needs no writing. Once taken it stays taken until release(), or until the object goes.
     Outcome tryTake();
 
     // Once taken: a file the user may write is rewritten with this process's id and host, for a

@@ -1,7 +1,7 @@
 #include "static_text.h"
 
 #include "event_widget.h"
-#include "tab_panel.h"
+#include "screen_reader.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

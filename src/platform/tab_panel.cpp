@@ -1,6 +1,7 @@
 #include "tab_panel.h"
 
 #include "event_widget.h"
+#include "screen_reader.h"
 #include "window.h"
 
 #include <QAccessible>
@@ -131,15 +132,4 @@ void TabPanel::setValue(int page)
 void TabPanel::choosePage(int page)
 {
     m_tabs->tabBar()->setCurrentIndex(page);
-}
-
-void ScreenReader::tell(QAccessibleEvent &event)
-{
-    QAccessible::updateAccessibility(&event);
-}
-
-template <> ScreenReader &Seam<ScreenReader>::standard()
-{
-    static ScreenReader desktop;
-    return desktop;
 }

@@ -1,22 +1,9 @@
 #pragma once
 
 #include "control.h"
-#include "seam.h"
 
-class QAccessibleEvent;
 class QKeySequence;
 class QTabWidget;
-
-// The desktop's screen reader, told of a change that it cannot learn by itself: tests put in
-// place one that records what it is told.
-class ScreenReader : public Seam<ScreenReader>
-{
-public:
-    virtual ~ScreenReader() = default;
-    virtual void tell(QAccessibleEvent &event);
-};
-
-template <> ScreenReader &Seam<ScreenReader>::standard();
 
 // Pages with tabs along the top edge. The controls of a page lie on the window beside the
 // panel; the window shows those of the page in view. Only the user changes the page.

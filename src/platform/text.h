@@ -29,3 +29,12 @@ inline qsizetype findText(const QString &text, const QString &what, qsizetype fr
 {
     return text.indexOf(what, from, Qt::CaseInsensitive);
 }
+
+// Whether text is a non-empty run of the digits 0 to 9 alone: no sign, no blank, no other
+// script's digits.
+inline bool allDigits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}

@@ -6,6 +6,7 @@
 #include "support/fake_message_box.h"
 #include "support/lacking_rights.h"
 #include "support/private_mount.h"
+#include "support/recorded_locks.h"
 #include "support/shell_fixture.h"
 #include "support/temp_app.h"
 #include "support/test_registry.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -188,6 +190,21 @@ QString inTheWay(const QString &lockPath, const QString &reason,
     return QStringLiteral("The lock file “%1” is in the way: %2. Vantor 2008 started with a lock "
                           "on its data folder instead, which still keeps a second copy off the "
                           "same results. Remove or rename “%1”, then start the program again.")
+        .arg(QDir::toNativeSeparators(lockPath), reason);
+}
+
+// What a start that holds no lock at all says, whole.
+QString withoutALock(const QString &lockPath, const QString &reason,
+                     const QString &language = QStringLiteral("EN"))
+{
+    if (language == QLatin1String("IT"))
+        return QStringLiteral("Il file di blocco “%1” è d’intralcio: %2. Vantor 2008 è partito "
+                              "senza, perciò una seconda copia potrebbe avviarsi sugli stessi "
+                              "risultati. Elimina o rinomina “%1”, poi riavvia il programma.")
+            .arg(QDir::toNativeSeparators(lockPath), reason);
+    return QStringLiteral("The lock file “%1” is in the way: %2. Vantor 2008 started without it, "
+                          "so a second copy could start on the same results. Remove or rename "
+                          "“%1”, then start the program again.")
         .arg(QDir::toNativeSeparators(lockPath), reason);
 }
 
@@ -610,6 +627,39 @@ bool passesAgainUnder(const QStringList &command, const char *variable, const QS
 // What a start on a data folder in use tells, whole, in the build's language.
 QString alreadyRunningMessage(const QString &language, const QString &dataFolder);
 
+// The lines of the start's log, caught while this lives, with the log's rules as given.
+class StartLog
+{
+public:
+    explicit StartLog(const QString &rules)
+    {
+        s_caught = &caught;
+        s_previous = qInstallMessageHandler(&StartLog::take);
+        QLoggingCategory::setFilterRules(rules);
+    }
+    ~StartLog()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(s_previous);
+        s_caught = nullptr;
+    }
+    StartLog(const StartLog &) = delete;
+    StartLog &operator=(const StartLog &) = delete;
+
+    QStringList caught;
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (s_caught && qstrcmp(context.category, "vantor.start") == 0)
+            *s_caught << text;
+        else if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QStringList *s_caught = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 // A start on folder, whose own lock another process holds, which no copy answers for: whether
 // it started (at once), what it told, and which locks it holds then.
 void startBesideTheHolder(const QString &folder, bool lockFileInTheWay, bool started)
@@ -630,19 +680,11 @@ void startBesideTheHolder(const QString &folder, bool lockFileInTheWay, bool sta
              started ? QStringList() : QStringList{alreadyRunningMessage(language, folder)});
     QCOMPARE(lockedByAnother(lockPath), started && !lockFileInTheWay);
     // Then it holds no lock at all, and says so.
-    const QString unlocked =
-        language == QLatin1String("IT")
-            ? QStringLiteral("Il file di blocco “%1” è d’intralcio: è una cartella. Vantor 2008 è "
-                             "partito senza, perciò una seconda copia potrebbe avviarsi sugli "
-                             "stessi risultati. Elimina o rinomina “%1”, poi riavvia il "
-                             "programma.")
-            : QStringLiteral("The lock file “%1” is in the way: it is a folder. Vantor 2008 "
-                             "started without it, so a second copy could start on the same "
-                             "results. Remove or rename “%1”, then start the program again.");
-    QCOMPARE(t.app.startUpNotices,
-             started && lockFileInTheWay
-                 ? QStringList{unlocked.arg(QDir::toNativeSeparators(lockPath))}
-                 : QStringList());
+    const QString folderReason = language == QLatin1String("IT") ? QStringLiteral("è una cartella")
+                                                                 : QStringLiteral("it is a folder");
+    QCOMPARE(t.app.startUpNotices, started && lockFileInTheWay
+                                       ? QStringList{withoutALock(lockPath, folderReason, language)}
+                                       : QStringList());
 }
 
 // What a start on a data folder in use tells, whole, in the build's language.
@@ -671,22 +713,35 @@ private slots:
 
     // A second start on a data folder in use, whose holder does not answer, says so in the
     // build's language, naming the folder, and reads nothing; it waits for the answer only a
-    // bounded time.
+    // bounded time. Finding the lock file held, it never tries the data folder's lock, which
+    // belongs to the lock file's holder: two starts at once, one between its two locks, would
+    // otherwise each hold one and both end.
     void secondStartIsTold_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "EN";
-        QTest::newRow("Italian") << "IT";
+        QTest::addColumn<bool>("betweenItsLocks"); // the holder has the lock file alone yet
+        QTest::newRow("English") << "EN" << false;
+        QTest::newRow("Italian") << "IT" << false;
+        QTest::newRow("a copy between its two locks") << "EN" << true;
     }
     void secondStartIsTold()
     {
         QFETCH(QString, language);
+        QFETCH(bool, betweenItsLocks);
         TempApp t(language);
         t.writeFile(defaultFile(t.app));
+        const QString lockPath = SingleCopy::lockPath(t.app);
         SingleCopy first;
-        QVERIFY(first.claim(t.app));
+        int heldFile = -1;
+        if (betweenItsLocks) {
+            heldFile = holdLock(lockPath);
+            QVERIFY(heldFile >= 0);
+        } else {
+            QVERIFY(first.claim(t.app));
+        }
 
         FakeMessageBox messages;
+        RecordedLocks locks;
         SingleCopy second(kShortWait);
         QElapsedTimer elapsed;
         elapsed.start();
@@ -697,6 +752,47 @@ private slots:
         QVERIFY(elapsed.elapsed() < kShortWait.count() + 5000);
         QCOMPARE(messages.shown, QStringList{alreadyRunningMessage(language, t.app.DataFolder)});
         QVERIFY(t.app.Riga[1].isEmpty());
+        QCOMPARE(locks.asked, QStringList{QFileInfo(lockPath).canonicalFilePath()});
+        if (heldFile >= 0)
+            ::close(heldFile);
+    }
+
+    // Why a start ran or ended, in its log: off unless the logging rules turn it on, as a
+    // person who reports a wrong start does.
+    void decisionIsLogged_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("second");        // the test holds the lock file, as a running copy
+        QTest::addColumn<QStringList>("logged"); // %1: the data folder
+        QTest::newRow("a first start") << "vantor.start=true" << false
+                                       << QStringList{"lock file “%1/vantor2008.lock”: taken",
+                                                      "data folder “%1”: taken", "decision: run"};
+        QTest::newRow("a second start")
+            << "vantor.start.debug=true" << true
+            << QStringList{"lock file “%1/vantor2008.lock”: held by another process",
+                           "decision: end after asking the running copy",
+                           "no copy answered within 300 ms: the user is told"};
+        QTest::newRow("a second start, the log left off") << "" << true << QStringList();
+    }
+    void decisionIsLogged()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, second);
+        QFETCH(QStringList, logged);
+        TempApp t;
+        t.writeFile(defaultFile(t.app));
+        const int held = second ? holdLock(SingleCopy::lockPath(t.app)) : -1;
+        QCOMPARE(held >= 0, second);
+        FakeMessageBox messages;
+        SingleCopy copy(kShortWait);
+        {
+            StartLog log(rules);
+            QCOMPARE(copy.claim(t.app), !second);
+            logged.replaceInStrings(QStringLiteral("%1"), t.app.DataFolder);
+            QCOMPARE(log.caught, logged);
+        }
+        if (held >= 0)
+            ::close(held);
     }
 
     // Whatever lies at the lock's path, the start goes on without waiting. A regular file of
@@ -955,33 +1051,45 @@ private slots:
     // not name to this start (a start in its own pid namespace, as sandboxes run programs;
     // /proc/locks unreadable; no line of it naming the folder, as where the filesystem's device
     // numbers differ from stat's) is no copy when this start holds the lock file and no copy
-    // answers; without the lock file the start stays out.
+    // answers; without the lock file the start stays out. A socket that a killed copy left
+    // behind answers nothing at once: it costs no wait either. A data folder reached through a
+    // link is the folder it points to.
     void folderLockedByAnotherProcess_data()
     {
         QTest::addColumn<bool>("otherUser");
         QTest::addColumn<QString>("unnamedBy"); // empty: the holder is named
         QTest::addColumn<bool>("lockFileInTheWay");
+        QTest::addColumn<QString>("besides"); // "stale socket", "through a link" or empty
         QTest::addColumn<bool>("started");
-        QTest::newRow("a process of this user") << false << "" << false << false;
+        QTest::newRow("a process of this user") << false << "" << false << "" << false;
         QTest::newRow("a process of this user, and a folder at the lock file's path")
-            << false << "" << true << false;
-        QTest::newRow("another user's process") << true << "" << false << true;
+            << false << "" << true << "" << false;
+        QTest::newRow("a process of this user, the data folder reached through a link")
+            << false << "" << false << "through a link" << false;
+        QTest::newRow("another user's process") << true << "" << false << "" << true;
         QTest::newRow("another user's process, and a folder at the lock file's path")
-            << true << "" << true << true;
+            << true << "" << true << "" << true;
+        QTest::newRow("another user's process, a folder at the lock file's path, the data folder "
+                      "reached through a link")
+            << true << "" << true << "through a link" << true;
         QTest::newRow("unnamed: this start in its own pid namespace")
-            << true << "pid namespace" << false << true;
-        QTest::newRow("unnamed: /proc/locks unreadable") << true << "unreadable" << false << true;
+            << true << "pid namespace" << false << "" << true;
+        QTest::newRow("unnamed: /proc/locks unreadable")
+            << true << "unreadable" << false << "" << true;
         QTest::newRow("unnamed: no line of /proc/locks names the folder")
-            << true << "no line" << false << true;
-        QTest::newRow("unnamed, of this user") << false << "pid namespace" << false << true;
+            << true << "no line" << false << "" << true;
+        QTest::newRow("unnamed, of this user") << false << "pid namespace" << false << "" << true;
+        QTest::newRow("unnamed, and a socket left by a killed copy")
+            << true << "pid namespace" << false << "stale socket" << true;
         QTest::newRow("unnamed, and a folder at the lock file's path")
-            << true << "pid namespace" << true << false;
+            << true << "pid namespace" << true << "" << false;
     }
     void folderLockedByAnotherProcess()
     {
         QFETCH(bool, otherUser);
         QFETCH(QString, unnamedBy);
         QFETCH(bool, lockFileInTheWay);
+        QFETCH(QString, besides);
         QFETCH(bool, started);
         const QString language = QStringLiteral(VANTOR_LANGUAGE);
         const char *const insideVariable = "VANTOR_TEST_FOLDER_HELD";
@@ -1013,6 +1121,27 @@ private slots:
                 command;
         holder.start(command.first(), command.mid(1));
         QVERIFY(QTest::qWaitFor([&] { return folderLockedByAnother(t.app.DataFolder); }, 10000));
+        if (besides == QLatin1String("stale socket")) {
+            // Bound and listened on, then closed without being removed, as a killed copy's is.
+            const QByteArray socketPath = encoded(SingleCopy::socketPath(t.app));
+            struct sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(fd >= 0);
+            const bool bound =
+                ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+                ::listen(fd, 1) == 0;
+            ::close(fd);
+            QVERIFY(bound);
+        }
+        QTemporaryDir linkFolder;
+        QString folder = t.app.DataFolder;
+        if (besides == QLatin1String("through a link")) {
+            folder = linkFolder.filePath(QStringLiteral("results"));
+            QVERIFY(QFile::link(t.app.DataFolder, folder));
+        }
 
         QTemporaryDir unreadable;
         const QString locksInstead = unreadable.filePath(QStringLiteral("locks"));
@@ -1044,16 +1173,71 @@ private slots:
                                 locksInstead};
         }
         if (under.isEmpty()) {
-            startBesideTheHolder(t.app.DataFolder, lockFileInTheWay, started);
+            startBesideTheHolder(folder, lockFileInTheWay, started);
         } else {
             QByteArray output;
-            QVERIFY2(
-                passesAgainUnder(under, insideVariable, t.app.DataFolder, QDir::homePath(), output),
-                output.constData());
+            QVERIFY2(passesAgainUnder(under, insideVariable, folder, QDir::homePath(), output),
+                     output.constData());
         }
         holder.closeWriteChannel();
         holder.kill();
         holder.waitForFinished();
+    }
+
+    // A filesystem that cannot lock (the kernel's lock failing with anything but "would
+    // block") holds no copy out: the lock it cannot give is one the start does without, at
+    // once, and says so when it is the lock file's.
+    void filesystemThatCannotLock_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("lockFileError"); // 0: the kernel's own answer
+        QTest::addColumn<int>("folderError");
+        QTest::addColumn<bool>("lockFileInTheWay"); // a folder at its path
+        QTest::addColumn<bool>("folderLocked");
+        QTest::addColumn<QString>("told"); // the reason for the notice; empty: none
+        QTest::newRow("the data folder: no locks (ENOLCK)")
+            << "EN" << 0 << int(ENOLCK) << false << false << "";
+        QTest::newRow("the data folder: no locks (EINVAL), and a folder at the lock file's path")
+            << "EN" << 0 << int(EINVAL) << true << false << "it is a folder";
+        QTest::newRow("the lock file: no locks (ENOLCK)")
+            << "EN" << int(ENOLCK) << 0 << false << true
+            << "it cannot be used (no locks available)";
+        QTest::newRow("the lock file: no locks (EINVAL), in Italian")
+            << "IT" << int(EINVAL) << 0 << false << true << "non si può usare (invalid argument)";
+        QTest::newRow("both: no locks (ENOLCK)")
+            << "EN" << int(ENOLCK) << int(ENOLCK) << false << false
+            << "it cannot be used (no locks available)";
+    }
+    void filesystemThatCannotLock()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, lockFileError);
+        QFETCH(int, folderError);
+        QFETCH(bool, lockFileInTheWay);
+        QFETCH(bool, folderLocked);
+        QFETCH(QString, told);
+        TempApp t(language);
+        t.writeFile(defaultFile(t.app));
+        const QString lockPath = SingleCopy::lockPath(t.app);
+        if (lockFileInTheWay)
+            QVERIFY(QDir().mkdir(lockPath));
+        RecordedLocks locks;
+        const QString folder = QFileInfo(t.app.DataFolder).canonicalFilePath();
+        locks.failures.insert(QDir(folder).filePath(QStringLiteral("vantor2008.lock")),
+                              lockFileError);
+        locks.failures.insert(folder, folderError);
+        FakeMessageBox messages;
+        SingleCopy copy(kLongWait);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(copy.claim(t.app));
+        QVERIFY(elapsed.elapsed() < kLongWait.count() / 2);
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(lockedByAnother(lockPath), !lockFileInTheWay && lockFileError == 0);
+        QCOMPARE(folderLockedByAnother(t.app.DataFolder), folderLocked);
+        const QString notice = folderLocked ? inTheWay(lockPath, told, language)
+                                            : withoutALock(lockPath, told, language);
+        QCOMPARE(t.app.startUpNotices, told.isEmpty() ? QStringList() : QStringList{notice});
     }
 
     // Only a socket at the socket's path is taken for one that a copy which ended left there:

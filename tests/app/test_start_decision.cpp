@@ -15,12 +15,14 @@ private slots:
     // Every lock file outcome with every state of the data folder's lock. Another user's lock
     // never costs a wait nor keeps a start out; a lock that may be a copy's of this user's
     // always ends the start, unless this start holds the lock file and nothing answers for an
-    // unknown holder.
+    // unknown holder. A lock file held elsewhere ends the start without the folder's lock ever
+    // being tried: two starts at once then never hold one lock each and both end.
     void decision_data()
     {
         QTest::addColumn<Lock>("lockFile");
         QTest::addColumn<Folder>("folder");
         QTest::addColumn<Decision>("decision");
+        QTest::addColumn<bool>("folderTried");
         const struct
         {
             const char *name;
@@ -51,14 +53,23 @@ private slots:
         for (int l = 0; l < 4; ++l)
             for (int f = 0; f < 5; ++f)
                 QTest::addRow("%s, %s", locks[l].name, folders[f].name)
-                    << locks[l].lockFile << folders[f].folder << table[l][f];
+                    << locks[l].lockFile << folders[f].folder << table[l][f]
+                    << (locks[l].lockFile != Lock::HeldElsewhere);
     }
     void decision()
     {
         QFETCH(Lock, lockFile);
         QFETCH(Folder, folder);
         QFETCH(Decision, decision);
-        QCOMPARE(decideStart(lockFile, folder), decision);
+        QFETCH(bool, folderTried);
+        int tries = 0;
+        QCOMPARE(decideStart(lockFile,
+                             [&] {
+                                 ++tries;
+                                 return folder;
+                             }),
+                 decision);
+        QCOMPARE(tries, folderTried ? 1 : 0);
     }
 };
 

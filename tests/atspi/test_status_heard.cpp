@@ -1,4 +1,6 @@
 #include "online/finestra_aggiorna_db.h"
+#include "online/time_zone_fixture.h"
+#include "online/time_zone_rows.h"
 #include "platform/push_button.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_http.h"
@@ -92,6 +94,42 @@ private slots:
         }
         destroyInstance<FinestraAggiornaDB>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A lookup that found the difference: the reader hears what was found from the same
+    // notification, in each language, though the field that holds it has no focus.
+    void lookupOutcomeHeard_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("English") << "EN"
+                                 << "Timezone difference computed: -6 hours.";
+        QTest::newRow("Italian") << "IT"
+                                 << "Differenza oraria calcolata: -6 ore.";
+    }
+    void lookupOutcomeHeard()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, found);
+        ScriptedHttpServer converter;
+        QVERIFY(converter.start());
+        converter.reply = ScriptedHttpServer::page(converterPage("12:00:00"));
+        TimeZoneFixture f(3600, language);
+        f.app().UrlTimeZoneConverter =
+            converter.url(QStringLiteral("/tzc?zone=*TIMEZONEAREANAME*"));
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window().frame()));
+        f.zones().chooseRow(int(timeZoneRows().indexOf(QStringLiteral("America/New_York"))));
+        m_shown.clear();
+        f.button("BottoneCalcola").push();
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_shown.cbegin(), m_shown.cend(),
+                                             [&](const Shown &s) { return s.name == found; }),
+                                 10000);
+        for (const Shown &s : std::as_const(m_shown)) {
+            if (s.name == found)
+                QCOMPARE(s.role, QStringLiteral("notification"));
+        }
+        QCOMPARE(f.field().text(), QStringLiteral("-6"));
     }
 
     void stateChanged(const QDBusMessage &event)

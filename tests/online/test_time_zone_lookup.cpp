@@ -131,6 +131,56 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(status)->role(), QAccessible::Notification);
     }
 
+    // So is what a lookup found, which lands in a field the focus is not on; a new lookup then
+    // opens with the window's first words again.
+    void outcomeIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("asked"); // the zone's clock at the venue's 18:00
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("english") << "EN" << QByteArray("12:00:00")
+                                 << "Timezone difference computed: -6 hours."
+                                 << "Checking network ...";
+        QTest::newRow("english, one hour")
+            << "EN" << QByteArray("17:00:00") << "Timezone difference computed: -1 hour."
+            << "Checking network ...";
+        QTest::newRow("english, half an hour")
+            << "EN" << QByteArray("18:30:00") << "Timezone difference computed: 0.5 hours."
+            << "Checking network ...";
+        QTest::newRow("italian") << "IT" << QByteArray("12:00:00")
+                                 << "Differenza oraria calcolata: -6 ore."
+                                 << "Verifico la connessione ...";
+        QTest::newRow("italian, one hour")
+            << "IT" << QByteArray("19:00:00") << "Differenza oraria calcolata: 1 ora."
+            << "Verifico la connessione ...";
+    }
+    void outcomeIsAnnounced()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, asked);
+        QFETCH(QString, found);
+        QFETCH(QString, opening);
+        LookupFixture f(3600, language);
+        QVERIFY(f.listening);
+        f.server.reply = ScriptedHttpServer::page(converterPage(asked.constData()));
+        f.window().show();
+        ReaderEvents reader;
+        QVERIFY(f.lookUp(QStringLiteral("America/New_York")));
+        QVERIFY(f.window().DownloadValido);
+        QWidget *status = f.label("TestoProgressione").widget();
+        const auto told = reader.of(QAccessible::ObjectShow, status);
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.last().name, found);
+        QCOMPARE(QAccessible::queryAccessibleInterface(status)->role(), QAccessible::Notification);
+        QVERIFY(!f.label("TestoProgressione").visible());
+        QVERIFY(f.label("Messaggio").visible());
+
+        f.button("BottoneCalcola").push();
+        QVERIFY(f.label("TestoProgressione").visible());
+        QCOMPARE(f.label("TestoProgressione").text(), opening);
+    }
+
     void computeOnTheVenueZoneAsksNothing()
     {
         LookupFixture f(0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tab_panel.h"
+#include "platform/screen_reader.h"
 
 #include <QAccessible>
 #include <QList>
