@@ -730,8 +730,8 @@ private slots:
                  (QStringList{f.app().NomeDB, copyName}));
     }
 
-    // A start that rewrites the file at once (an old version's password moving to the
-    // credential store) keeps the damaged file first.
+    // A start that rewrites the file (an old version's password moved to the credential store)
+    // keeps the damaged file first.
     void startUpRewriteKeepsTheCopy()
     {
         FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
@@ -741,6 +741,8 @@ private slots:
         const QByteArray damaged = lines.join('\n');
         f.temp.writeFile(damaged);
         QVERIFY(f.start());
+        // Once the store has taken the password.
+        f.temp.store->settle();
         QCOMPARE(bytesAt(f.temp.path() + QStringLiteral(".damaged-20080629-204507")), damaged);
         QCOMPARE(f.fileLines().at(2), QStringLiteral("1<->0<->proxy.lan<->anna<->"));
         QCOMPARE(f.messages.shown.size(), 1);
