@@ -416,6 +416,9 @@ private slots:
             t.app.Riga[3] += QStringLiteral("Uw=="); // "S"
         t.app.LeggiRigaImpostazioni();
         t.store->settle();
+        // The start's one request: the read, or the old file's password moved, and the file
+        // then rewritten without it asks nothing more.
+        QCOMPARE(t.store->calls, 1);
         t.store->canReach = true;
         t.store->refusesWrites = refuses;
         t.store->calls = 0;
