@@ -239,6 +239,7 @@ void App::showPasswordState()
         proxy->showPasswordState();
     if (FinestraAggiornaDB *update = FinestraAggiornaDB::existing())
         update->showPasswordState();
-    if (m_quitWhenAnswered && !m_password.waiting())
+    // An answer told while another is on screen leaves the end to that one's teller.
+    if (m_quitWhenAnswered && !m_password.waiting() && !QApplication::activeModalWidget())
         Quit(*std::exchange(m_quitWhenAnswered, std::nullopt));
 }
