@@ -160,8 +160,8 @@ public:
     QString passwordNotice() const;
 
     // Our own: what the start-up has to tell the user once the main window shows (a damaged
-    // results file, a settings line that could not be rewritten, a password that stays in the
-    // file).
+    // results file, a settings line that could not be rewritten). What the credential store
+    // answers is told when it answers.
     QStringList startUpNotices;
 
     // Our own: the lock that keeps a second copy off this data folder, when the start-up took
