@@ -1,8 +1,6 @@
 #include "app.h"
 
 #include "build_constants.h"
-#include "platform/credential_store.h"
-#include "platform/keychain_credential_store.h"
 #include "platform/menu_bar.h"
 #include "server_addresses.h"
 
@@ -30,29 +28,6 @@ App::~App()
 {
     if (theApp == this)
         theApp = nullptr;
-}
-
-QString App::credentialService()
-{
-    return QStringLiteral("Vantor 2008 proxy");
-}
-
-CredentialStore &App::credentials()
-{
-    if (!m_credentials)
-        m_credentials = std::make_unique<KeychainCredentialStore>(credentialService());
-    return *m_credentials;
-}
-
-void App::setCredentialStore(std::unique_ptr<CredentialStore> store)
-{
-    m_credentials = std::move(store);
-}
-
-QString App::passwordForThisRunText() const
-{
-    return inLanguage(QStringLiteral("the password is kept for this run only"),
-                      QStringLiteral("la password vale solo per questa sessione"));
 }
 
 void App::Event_Open()

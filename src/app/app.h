@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/proxy_password_state.h"
 #include "data/language.h"
 #include "data/results_layout.h"
 #include "data/results_reading.h"
@@ -94,10 +95,10 @@ public:
     bool ScriviDatabase();
     bool ComandoSalva();
     // Our own: the Save command's save, as the Save menu item and the closing prompt make it:
-    // the user is told, over parent, why it failed, or what it could not keep. The closing
-    // prompt's save ends the run: what lasted for this run only is then lost.
-    enum class RunAfterSave { GoesOn, Ends };
-    bool saveAndTell(QWidget *parent, RunAfterSave run = RunAfterSave::GoesOn);
+    // the user is told, over parent, why it failed. What the credential store answers for the
+    // password is told when it answers; after the closing prompt's save (Uscita) it says that
+    // what lasted for this run only is lost.
+    bool saveAndTell(QWidget *parent);
 
     // Settings line (line 3).
     void AggiornaRigaImpostazioni();
@@ -145,23 +146,26 @@ public:
     QString lastFileError() const { return m_lastFileError; }
     // The file read at the start looked damaged, and no save has yet written what was read.
     bool damagedReadingUnsaved() const;
-    // Our own: what the last save that wrote the file still has to tell (the credential store
-    // refused a password the user had not yet been told of), for a run that goes on after it
-    // or ends with it; empty otherwise.
-    QString lastSaveNotice(RunAfterSave run = RunAfterSave::GoesOn) const;
-
     // Our own: the credential store that holds the proxy password; the desktop's unless a
-    // test gives another. True when the password of this run could not be stored or read.
+    // test gives another. What is known of the password there, and the words for it.
     CredentialStore &credentials();
     void setCredentialStore(std::unique_ptr<CredentialStore> store);
-    bool PasswordOnlyForThisRun = false;
+    const ProxyPasswordState &passwordState() const { return m_password; }
+    // The password of the settings in use lasts this run only: the store did not take it.
+    bool passwordOnlyForThisRun() const;
     // The words for that state, the same wherever it is told: "the password is kept for this
     // run only", in the build's language, without a capital or a full stop.
     QString passwordForThisRunText() const;
+    // Why the store did not carry out a request, from its answer (refused, or out of reach):
+    // the one wording of the cause for every message and window, without a capital.
+    QString storeCauseText(StoreAnswer answer) const;
+    // What the proxy and update windows say of the password of the settings in use: waiting
+    // for the store, refused and why, or not read at the start and why; empty when all is well.
+    QString passwordNotice() const;
 
     // Our own: what the start-up has to tell the user once the main window shows (a damaged
-    // results file, a settings line that could not be rewritten, a password that stays in the
-    // file).
+    // results file, a settings line that could not be rewritten). What the credential store
+    // answers is told when it answers.
     QStringList startUpNotices;
 
     // Our own: the lock that keeps a second copy off this data folder, when the start-up took
@@ -194,8 +198,9 @@ public:
     // The open main window's controls, resolved when it was made; nullptr when none is open.
     const Window1Controls *mainControls() const;
 
-    // Quits the application with an exit code: ends the event loop. Tests put a handler of
-    // their own in place, as the event loop of a test must go on.
+    // Quits the application with an exit code: ends the event loop, once the credential store
+    // has answered every request and its answer has been told (its prompt may still be open).
+    // Tests put a handler of their own in place, as the event loop of a test must go on.
     void Quit(int exitCode);
     std::function<void(int exitCode)> quitHandler;
 
@@ -206,53 +211,18 @@ private:
     void noteDamage(const QByteArray &bytes, const ResultsReading &reading,
                     const QStringList &defaults);
     bool keepDamagedFile();
+    // The password's requests to the store, made after the file is written or at the start,
+    // and their answers, told to the user and shown in the open windows.
     void storePassword();
-    bool keepsLegacyPassword() const;
+    void readStoredPassword(const QString &legacyField, const QString &legacyPassword);
+    void passwordAnswered(const ProxyEntry &entry, const QString &password, StoreAnswer answer);
+    void storedPasswordRead(const ProxyEntry &entry, StoreAnswer answer, const QString &password);
+    void tellOfPassword(const ProxyPasswordState::Outcome &outcome, const QString &password);
+    void showPasswordState();
 
-    // The password field of a file of an old version, kept as it stands while the credential
-    // store cannot take the password, with the proxy it belongs to.
-    struct LegacyPassword
-    {
-        QString field;
-        QString server;
-        QString user;
-        QString password;
-    };
-    LegacyPassword m_legacyPassword;
-
-    // The proxy whose password the user was last told the store refused; empty once the store
-    // takes a password again.
-    struct RefusedPassword
-    {
-        QString server;
-        QString user;
-        QString password;
-        bool operator==(const RefusedPassword &) const = default;
-    };
-    RefusedPassword m_refusalTold;
-
-    // The proxy whose stored password could not be read at the start (the store out of reach):
-    // its empty password is unknown, not chosen, and is never written over the stored one.
-    struct UnreadPassword
-    {
-        QString server;
-        QString user;
-        bool operator==(const UnreadPassword &) const = default;
-    };
-    std::optional<UnreadPassword> m_unreadPassword;
-
-    // What the credential store holds for one proxy, as read at the start or last written (an
-    // empty password for none): a save calls the store only when the password differs, so a
-    // desktop is never asked for a keyring to keep what it already keeps, or no password. A
-    // call that fails leaves it as it was, as the store does. Unknown for any other proxy.
-    struct StoredPassword
-    {
-        QString server;
-        QString user;
-        QString password;
-    };
-    std::optional<StoredPassword> m_storedPassword;
-    bool storeHolds(const QString &password) const;
+    ProxyPasswordState m_password;
+    // The run ends once the store has answered: the exit code asked for.
+    std::optional<int> m_quitWhenAnswered;
 
     // A results file that looked damaged when it was read: its bytes as read, kept beside it
     // before the first save replaces the file, and when the damage was found, from which the
@@ -266,8 +236,6 @@ private:
 
     QString m_language;
     QString m_lastFileError;
-    // The last save left a refused password to tell of.
-    bool m_passwordRefusalToTell = false;
     std::unique_ptr<CredentialStore> m_credentials;
     std::unique_ptr<MenuBar> m_menuBar;
 };

@@ -61,14 +61,12 @@ bool App::_SaveDatabase_Action()
 }
 
 // A failed save keeps the data marked unsaved; the user is told which file and why.
-bool App::saveAndTell(QWidget *parent, RunAfterSave run)
+bool App::saveAndTell(QWidget *parent)
 {
     if (!ComandoSalva()) {
         MessageBox::current().inform(parent, lastFileError());
         return false;
     }
-    if (const QString notice = lastSaveNotice(run); !notice.isEmpty())
-        MessageBox::current().inform(parent, notice);
     return true;
 }
 

@@ -4,6 +4,12 @@
 
 void App::Quit(int exitCode)
 {
+    // A store request unanswered is seen to its end (its prompt may be open): the run ends
+    // once the answer has been told. The windows are closed already.
+    if (m_password.waiting()) {
+        m_quitWhenAnswered = exitCode;
+        return;
+    }
     if (quitHandler)
         quitHandler(exitCode);
     else

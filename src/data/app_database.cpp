@@ -1,7 +1,6 @@
 #include "app/app.h"
 #include "default_database.h"
 #include "platform/clock.h"
-#include "platform/credential_store.h"
 #include "platform/text.h"
 #include "platform/whole_file.h"
 #include "results_layout.h"
@@ -681,7 +680,6 @@ bool App::CreaNuovoDatabase()
 bool App::ScriviDatabase()
 {
     m_lastFileError.clear();
-    m_passwordRefusalToTell = false;
     if (!mayWriteResults())
         return false;
     if (!prepareDataFolder())
@@ -712,84 +710,6 @@ bool App::ScriviDatabase()
     return true;
 }
 
-bool App::storeHolds(const QString &password) const
-{
-    return m_storedPassword && m_storedPassword->server == ProxyServer &&
-           m_storedPassword->user == ProxyUserName && m_storedPassword->password == password;
-}
-
-void App::storePassword()
-{
-    if (ProxyServer.isEmpty())
-        return;
-    if (storeHolds(ProxyPassword)) {
-        // What the next start reads: nothing to call the store for.
-        PasswordOnlyForThisRun = false;
-        return;
-    }
-    if (ProxyPassword.isEmpty()) {
-        // A password the start could not read is unknown, not cleared: it stays as stored.
-        if (m_unreadPassword == UnreadPassword{ProxyServer, ProxyUserName})
-            return;
-        // A cleared password leaves the store, so that the next start does not bring it back.
-        // Not kept, it is still nothing lost: the user is not told.
-        const bool removed = credentials().removePassword(ProxyServer, ProxyUserName);
-        PasswordOnlyForThisRun = !removed;
-        if (removed) {
-            m_storedPassword = StoredPassword{ProxyServer, ProxyUserName, QString()};
-            m_refusalTold = {};
-        }
-        return;
-    }
-    if (credentials().setPassword(ProxyServer, ProxyUserName, ProxyPassword)) {
-        m_storedPassword = StoredPassword{ProxyServer, ProxyUserName, ProxyPassword};
-        m_refusalTold = {};
-        m_unreadPassword.reset();
-        PasswordOnlyForThisRun = false;
-        if (keepsLegacyPassword())
-            // The store holds it now: the next save leaves the file without it.
-            m_legacyPassword = {};
-        return;
-    }
-    PasswordOnlyForThisRun = true;
-    // Said once for a password: the proxy window keeps saying it. One the file still keeps
-    // was told of at the start.
-    const RefusedPassword refused{ProxyServer, ProxyUserName, ProxyPassword};
-    if (keepsLegacyPassword() || refused == m_refusalTold)
-        return;
-    m_refusalTold = refused;
-    m_passwordRefusalToTell = true;
-}
-
-QString App::lastSaveNotice(RunAfterSave run) const
-{
-    if (!m_passwordRefusalToTell)
-        return {};
-    const QString kept = run == RunAfterSave::Ends
-                             ? inLanguage(QStringLiteral("the password is not kept, and must be "
-                                                         "typed again in the proxy settings at "
-                                                         "the next start"),
-                                          QStringLiteral("la password non viene conservata e "
-                                                         "andrà inserita di nuovo nelle "
-                                                         "impostazioni del proxy al prossimo "
-                                                         "avvio"))
-                             : passwordForThisRunText();
-    return inLanguage(QStringLiteral("The desktop's password store did not take the proxy "
-                                     "password: %1. The results and the other settings are saved."),
-                      QStringLiteral("L'archivio delle password del desktop non ha accettato la "
-                                     "password del proxy: %1. I risultati e le altre impostazioni "
-                                     "sono stati registrati."))
-        .arg(kept);
-}
-
-// The file's old password field stays only while it still is the password of the proxy in use
-// and the store has not taken it.
-bool App::keepsLegacyPassword() const
-{
-    return !m_legacyPassword.field.isEmpty() && m_legacyPassword.server == ProxyServer &&
-           m_legacyPassword.user == ProxyUserName && m_legacyPassword.password == ProxyPassword;
-}
-
 bool App::ComandoSalva()
 {
     AggiornaRigaImpostazioni();
@@ -804,8 +724,8 @@ bool App::ComandoSalva()
 void App::AggiornaRigaImpostazioni()
 {
     Riga[3] = buildSettingsLine(GruppoAttivo, TimeZoneSecondsDiff, ProxyServer, ProxyUserName);
-    if (keepsLegacyPassword())
-        Riga[3] += m_legacyPassword.field;
+    // An old file's password stays in the line until the store has taken it.
+    Riga[3] += m_password.legacyField({ProxyServer, ProxyUserName}, ProxyPassword);
 }
 
 void App::LeggiRigaImpostazioni()
@@ -816,52 +736,5 @@ void App::LeggiRigaImpostazioni()
     ProxyServer = settings.proxyServer;
     ProxyUserName = settings.proxyUserName;
     ProxyPassword.clear();
-    PasswordOnlyForThisRun = false;
-    m_legacyPassword = {};
-    m_unreadPassword.reset();
-    m_storedPassword.reset();
-
-    if (const QString field = lineField(Riga[3], 5); !field.isEmpty()) {
-        // A password left in the file by an old version moves into the credential store at
-        // once, and the file is rewritten without it. When the store cannot take it, the file
-        // keeps it, as it is, until the store can; this run uses it.
-        ProxyPassword = settings.legacyPassword;
-        if (ProxyServer.isEmpty() ||
-            credentials().setPassword(ProxyServer, ProxyUserName, ProxyPassword)) {
-            if (!ProxyServer.isEmpty())
-                m_storedPassword = StoredPassword{ProxyServer, ProxyUserName, ProxyPassword};
-            AggiornaRigaImpostazioni();
-            if (!ScriviDatabase()) {
-                // The file still holds the password: the data stay marked unsaved, so that
-                // a later save removes it.
-                startUpNotices << lastFileError();
-                DatiModificati = true;
-            }
-            return;
-        }
-        PasswordOnlyForThisRun = true;
-        m_legacyPassword = {field, ProxyServer, ProxyUserName, ProxyPassword};
-        AggiornaRigaImpostazioni();
-        startUpNotices
-            << inLanguage(
-                   QStringLiteral("The proxy password is still kept in the results file “%1”, as "
-                                  "before: the credential store cannot take it now. It moves there "
-                                  "at a later save, once the store can take it."),
-                   QStringLiteral(
-                       "La password del proxy resta nel file dei risultati “%1”, come "
-                       "prima: l’archivio delle credenziali ora non può riceverla. Vi sarà "
-                       "spostata con un salvataggio successivo, quando potrà riceverla."))
-                   .arg(QDir::toNativeSeparators(databasePath()));
-        return;
-    }
-    if (ProxyServer.isEmpty())
-        return;
-    const auto stored = credentials().password(ProxyServer, ProxyUserName);
-    if (!stored && !credentials().reachable()) {
-        PasswordOnlyForThisRun = true;
-        m_unreadPassword = UnreadPassword{ProxyServer, ProxyUserName};
-        return;
-    }
-    ProxyPassword = stored.value_or(QString());
-    m_storedPassword = StoredPassword{ProxyServer, ProxyUserName, ProxyPassword};
+    readStoredPassword(lineField(Riga[3], 5), settings.legacyPassword);
 }

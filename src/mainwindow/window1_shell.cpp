@@ -206,7 +206,7 @@ bool Window1::Event_CancelClose(bool)
         return false;
     case 2:
         // A failed save keeps the program running with its data unsaved.
-        if (!a.saveAndTell(frame(), App::RunAfterSave::Ends))
+        if (!a.saveAndTell(frame()))
             return true;
         a.Uscita = true;
         return false;

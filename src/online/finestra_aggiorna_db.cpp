@@ -230,13 +230,30 @@ void FinestraAggiornaDB::StaticText2_Open(StaticText &label)
     label.setText(text);
 }
 
+// The password of the settings in use, when it is not what the store keeps for later runs; the
+// cause, as the proxy window words it, goes with it for a pointer and a screen reader.
 void FinestraAggiornaDB::NotaPassword_Open(StaticText &label)
 {
     const App &a = app();
-    if (a.ProxyServer.isEmpty() || !a.PasswordOnlyForThisRun)
-        return;
-    label.setVisible(true);
-    label.setText(QLatin1Char('(') + a.passwordForThisRunText() + QLatin1Char(')'));
+    QString text;
+    if (a.passwordOnlyForThisRun())
+        text = QLatin1Char('(') + a.passwordForThisRunText() + QLatin1Char(')');
+    else if (a.ProxyPassword.isEmpty() &&
+             a.passwordState().readFailure({a.ProxyServer, a.ProxyUserName}))
+        text = a.inLanguage(QStringLiteral("(the stored password could not be read)"),
+                            QStringLiteral("(password conservata non letta)"));
+    label.setVisible(!a.ProxyServer.isEmpty() && !text.isEmpty());
+    if (!text.isEmpty())
+        label.setText(text);
+    const QString cause = text.isEmpty() ? QString() : a.passwordNotice();
+    label.widget()->setToolTip(cause);
+    label.widget()->setAccessibleDescription(cause);
+}
+
+void FinestraAggiornaDB::showPasswordState()
+{
+    if (auto *note = find<StaticText>(QStringLiteral("NotaPassword")))
+        NotaPassword_Open(*note);
 }
 
 void FinestraAggiornaDB::Timer1_Action()

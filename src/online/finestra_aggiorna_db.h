@@ -39,6 +39,9 @@ public:
 
     void Event_Open() override;
 
+    // Our own: the credential store answered; the note beside the proxy line follows.
+    void showPasswordState();
+
 protected:
     void Layout() override;
     void CreateControls() override;

@@ -7,7 +7,6 @@
 #include "platform/check_box.h"
 #include "platform/control_creation.h"
 #include "platform/control_refs.h"
-#include "platform/credential_store.h"
 #include "platform/graphics.h"
 #include "platform/handler_table.h"
 #include "platform/push_button.h"
@@ -202,6 +201,7 @@ void FinestraProxy::CreateControls()
     refs.bind(m_ok, "BottoneSi");
     refs.bind(m_notice, "NoticeText");
     refs.requireAll("FinestraProxy");
+    connect(m_password, &TextField::userEdited, this, [this] { m_passwordTyped = true; });
 }
 
 void FinestraProxy::Messaggio_Open(StaticText &label)
@@ -342,21 +342,22 @@ void FinestraProxy::updateNotice()
             QStringLiteral("L'indirizzo e il nome utente non possono contenere \"<->\", un a "
                            "capo o un altro carattere di controllo.")));
         notice->setVisible(true);
-    } else if (a.PasswordOnlyForThisRun || !a.credentials().reachable()) {
-        // Why, as the save told it: a store that answered refused the password.
-        const QString why =
-            a.credentials().reachable()
-                ? a.inLanguage(QStringLiteral("The desktop's password store did not take the "
-                                              "proxy password: %1."),
-                               QStringLiteral("L'archivio delle password del desktop ha "
-                                              "rifiutato la password: %1."))
-                : a.inLanguage(
-                      QStringLiteral("The desktop's password store cannot be reached: %1."),
-                      QStringLiteral("L'archivio delle password del desktop non "
-                                     "risponde: %1."));
-        notice->setText(why.arg(a.passwordForThisRunText()));
+    } else if (const QString said = a.passwordNotice(); !said.isEmpty()) {
+        notice->setText(said);
         notice->setVisible(true);
     } else {
         notice->setVisible(false);
     }
+}
+
+void FinestraProxy::showPasswordState()
+{
+    const App &a = app();
+    if (!a.ProxyPassword.isEmpty() && !m_passwordTyped && m_password->text().isEmpty() &&
+        m_useProxy->value() && m_server->text() == a.ProxyServer &&
+        m_user->text() == a.ProxyUserName) {
+        m_password->setText(a.ProxyPassword);
+        m_password->setEnabled(true);
+    }
+    updateNotice();
 }

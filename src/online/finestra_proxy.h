@@ -45,6 +45,10 @@ public:
 
     void Event_Open() override;
 
+    // Our own: the credential store answered. A password read at the start fills the empty
+    // field, unless the user has typed there or changed the proxy; the notice follows.
+    void showPasswordState();
+
 protected:
     void Layout() override;
     void CreateControls() override;
@@ -59,4 +63,5 @@ private:
     CheckBox *m_useProxy = nullptr;  // ProxyChk
     PushButton *m_ok = nullptr;      // BottoneSi
     StaticText *m_notice = nullptr;  // NoticeText
+    bool m_passwordTyped = false;
 };

@@ -1,22 +1,32 @@
 #pragma once
 
 #include <QString>
-#include <optional>
+#include <functional>
+
+// What the store answered to one request.
+enum class StoreAnswer {
+    Done,        // a read: the password came with it; a write or a removal: carried out
+    NotFound,    // a read or a removal: no entry is held
+    Refused,     // the store answered no: its prompt cancelled, a locked keyring left locked
+    Unreachable, // no store on the bus, or one that failed
+};
 
 // Where the proxy password lives between runs: one entry per proxy server and user name,
-// under this program's own service name only.
+// under this program's own service name only. A request returns at once; its answer comes
+// later, from the event loop of the GUI thread, never from within the call. Nothing limits how
+// long the store takes: a desktop may first ask its user to unlock or make a keyring. Answers
+// still to come when the store is destroyed are dropped.
 class CredentialStore
 {
 public:
+    // password: what a read found; empty for any other request.
+    using Answer = std::function<void(StoreAnswer answer, const QString &password)>;
+
     virtual ~CredentialStore() = default;
 
-    // The password held for the server and account; nullopt when none is held or the store
-    // cannot be reached (reachable() tells which).
-    virtual std::optional<QString> password(const QString &server, const QString &account) = 0;
-    // Replaces the entry; false when the store could not take it.
-    virtual bool setPassword(const QString &server, const QString &account,
-                             const QString &password) = 0;
-    virtual bool removePassword(const QString &server, const QString &account) = 0;
-    // False after an operation failed because the store itself could not be reached.
-    virtual bool reachable() const = 0;
+    virtual void read(const QString &server, const QString &account, Answer answer) = 0;
+    // Replaces the entry.
+    virtual void write(const QString &server, const QString &account, const QString &password,
+                       Answer answer) = 0;
+    virtual void remove(const QString &server, const QString &account, Answer answer) = 0;
 };

@@ -360,23 +360,22 @@ private slots:
         QVERIFY(!a.DatiModificati);
     }
 
-    // A password the store refused is told of before the program ends: the next start will
-    // not have it, and it must be typed again there.
+    // The window closes at once; the program ends once the store has answered. A password it
+    // refused is told of first: the next start will not have it, and it must be typed again.
     void savingOnCloseTellsOfARefusedPassword_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("message");
         QTest::newRow("english")
             << "EN"
-            << "The desktop's password store did not take the proxy password: the password is "
-               "not kept, and must be typed again in the proxy settings at the next start. The "
-               "results and the other settings are saved.";
+            << "The proxy password could not be stored: the desktop's password store refused the "
+               "request. The password is not kept, and must be typed again in the proxy settings "
+               "at the next start.";
         QTest::newRow("italian")
             << "IT"
-            << "L'archivio delle password del desktop non ha accettato la password del proxy: la "
-               "password non viene conservata e andrà inserita di nuovo nelle impostazioni del "
-               "proxy al prossimo avvio. I risultati e le altre impostazioni sono stati "
-               "registrati.";
+            << "Non è stato possibile conservare la password del proxy: l'archivio delle password "
+               "del desktop ha rifiutato la richiesta. La password non viene conservata e andrà "
+               "inserita di nuovo nelle impostazioni del proxy al prossimo avvio.";
     }
     void savingOnCloseTellsOfARefusedPassword()
     {
@@ -389,12 +388,17 @@ private slots:
         a.ProxyServer = QStringLiteral("proxy.lan");
         a.ProxyPassword = QStringLiteral("s3cret");
         f.temp.store->refusesWrites = true;
+        f.temp.store->holdBack = true;
         typeScore(f.window(), 0, QStringLiteral("6"));
         whenThePromptShows([](FinestraRegistra &p) { answer(p, Answer::Save); });
         QVERIFY(f.window().close());
+        QCOMPARE(f.fileLines().at(7), QStringLiteral("6"));
+        QTest::qWait(100);
+        QCOMPARE(f.quits, QList<int>());
+        QCOMPARE(f.messages.shown, QStringList());
+        f.temp.store->answerHeld();
         QCOMPARE(f.messages.shown, QStringList{message});
         QCOMPARE(f.quits, QList<int>{0});
-        QCOMPARE(f.fileLines().at(7), QStringLiteral("6"));
     }
 
     void promptTexts_data()

@@ -808,9 +808,10 @@ private slots:
                  (QStringList{f.app().NomeDB, copyName}));
     }
 
-    // A start that rewrites the file at once (an old version's password moving to the
-    // credential store) keeps the damaged file first.
-    void startUpRewriteKeepsTheCopy()
+    // An old version's password moved to the credential store leaves a damaged file with the
+    // save that writes the reading, which keeps the damaged file first: the reading is unsaved,
+    // so the start does not write it unasked.
+    void oldPasswordLeavesADamagedFileWithTheSave()
     {
         FakeClock clock(QDateTime(QDate(2008, 6, 29), QTime(20, 45, 7)));
         ShellFixture f;
@@ -819,6 +820,12 @@ private slots:
         const QByteArray damaged = lines.join('\n');
         f.temp.writeFile(damaged);
         QVERIFY(f.start());
+        // Once the store has taken the password.
+        f.temp.store->settle();
+        QCOMPARE(f.temp.fileBytes(), damaged);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(f.app().DatiModificati);
+        QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
         QCOMPARE(bytesAt(f.temp.path() + QStringLiteral(".damaged-20080629-204507")), damaged);
         QCOMPARE(f.fileLines().at(2), QStringLiteral("1<->0<->proxy.lan<->anna<->"));
         QCOMPARE(f.messages.shown.size(), 1);

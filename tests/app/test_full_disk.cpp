@@ -95,6 +95,7 @@ void saveOnAFullDisk(ShellFixture &f, const std::function<void()> &fill,
 
     // Start-up: the password goes to the store, but the file cannot lose it yet.
     QVERIFY(f.start());
+    f.temp.store->settle();
     QCOMPARE(f.temp.fileBytes(), before);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY2(f.messages.shown.last().contains(path), qPrintable(f.messages.shown.last()));

@@ -462,6 +462,7 @@ private slots:
         f.writeDatabase({{3, QStringLiteral("1<->0<->proxy.lan<->anna<->c2VjcmV0")}});
         const QByteArray before = f.temp.fileBytes();
         QVERIFY(f.start());
+        f.temp.store->settle();
         QCOMPARE(f.messages.shown.size(), 1);
         QVERIFY(f.messages.shown.first().contains(QStringLiteral("still kept")));
         QVERIFY(f.messages.shown.first().contains(QDir::toNativeSeparators(f.temp.path())));
@@ -470,6 +471,7 @@ private slots:
         // A save says nothing more and keeps the field as it stood.
         f.app().DatiModificati = true;
         QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+        f.temp.store->settle();
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.fileLines().at(2), QStringLiteral("1<->0<->proxy.lan<->anna<->c2VjcmV0"));
     }

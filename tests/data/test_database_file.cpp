@@ -1,4 +1,5 @@
 #include "data/default_database.h"
+#include "support/fake_message_box.h"
 #include "support/filled_results.h"
 #include "support/temp_app.h"
 #include "support/test_registry.h"
@@ -250,6 +251,7 @@ private slots:
         t.app.ProxyUserName = QStringLiteral("anna");
         t.app.ProxyPassword = QStringLiteral("s3cret");
         QVERIFY(t.app.ComandoSalva());
+        t.store->settle();
         QCOMPARE(t.store->entries.value({QStringLiteral("proxy.lan:3128"), QStringLiteral("anna")}),
                  QStringLiteral("s3cret"));
         QVERIFY(!t.fileBytes().contains("s3cret"));
@@ -268,12 +270,15 @@ private slots:
     void unreachableStoreStillSaves()
     {
         TempApp t;
+        FakeMessageBox messages;
         QVERIFY(t.app.LeggiDatabase());
         t.store->canReach = false;
         t.app.ProxyServer = QStringLiteral("proxy.lan");
         t.app.ProxyPassword = QStringLiteral("s3cret");
         QVERIFY(t.app.ComandoSalva());
-        QVERIFY(t.app.PasswordOnlyForThisRun);
+        t.store->settle();
+        QVERIFY(t.app.passwordOnlyForThisRun());
+        QCOMPARE(messages.shown.size(), 1);
         QVERIFY(!t.fileBytes().contains("s3cret"));
     }
 };

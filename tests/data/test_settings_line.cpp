@@ -1,8 +1,10 @@
 #include "data/leading_number.h"
 #include "data/settings_line.h"
+#include "support/fake_message_box.h"
 #include "support/temp_app.h"
 #include "support/test_registry.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -188,8 +190,13 @@ private slots:
         t.app.LeggiRigaImpostazioni();
         QCOMPARE(t.app.GruppoAttivo, 3);
         QCOMPARE(t.app.TimeZoneSecondsDiff, -19800.0);
+        // The store answers later; the run goes on meanwhile.
+        QCOMPARE(t.app.ProxyPassword, QString());
+        QCOMPARE(t.store->unanswered(), 1);
+        t.store->settle();
         QCOMPARE(t.app.ProxyPassword, QStringLiteral("s3cret"));
-        QVERIFY(!t.app.PasswordOnlyForThisRun);
+        QVERIFY(!t.app.passwordOnlyForThisRun());
+        QVERIFY(t.app.passwordNotice().isEmpty());
     }
 
     void noEntryGivesEmptyPassword()
@@ -197,8 +204,9 @@ private slots:
         TempApp t;
         t.app.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->");
         t.app.LeggiRigaImpostazioni();
+        t.store->settle();
         QCOMPARE(t.app.ProxyPassword, QString());
-        QVERIFY(!t.app.PasswordOnlyForThisRun);
+        QVERIFY(t.app.passwordNotice().isEmpty());
     }
 
     void legacyPasswordMovesToStoreAndLeavesFile_data()
@@ -221,8 +229,9 @@ private slots:
         QVERIFY(t.app.LeggiDatabase());
         t.app.Riga[3] = QStringLiteral("2<->1<->proxy.lan<->anna<->") + field;
         t.app.LeggiRigaImpostazioni();
-
         QCOMPARE(t.app.ProxyPassword, password);
+        t.store->settle();
+
         QCOMPARE(t.store->entries.value({QStringLiteral("proxy.lan"), QStringLiteral("anna")}),
                  password);
         QCOMPARE(t.app.Riga[3], QStringLiteral("2<->1<->proxy.lan<->anna<->"));
@@ -232,36 +241,45 @@ private slots:
         QVERIFY(!t.app.DatiModificati);
     }
 
-    void unreachableStoreKeepsLegacyPasswordForThisRun()
+    void unreachableStoreKeepsLegacyPasswordInTheFile()
     {
         TempApp t;
+        FakeMessageBox messages;
         QVERIFY(t.app.LeggiDatabase());
         t.store->canReach = false;
         const QByteArray before = t.fileBytes();
         t.app.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->c2VjcmV0");
         t.app.LeggiRigaImpostazioni();
+        t.store->settle();
         QCOMPARE(t.app.ProxyPassword, QStringLiteral("secret"));
-        QVERIFY(t.app.PasswordOnlyForThisRun);
+        // The file keeps it: not lost at the end of the run.
+        QVERIFY(!t.app.passwordOnlyForThisRun());
         QCOMPARE(t.fileBytes(), before);
-        QCOMPARE(t.app.startUpNotices.size(), 1);
-        QVERIFY(t.app.startUpNotices.first().contains(QStringLiteral("still kept")));
+        QCOMPARE(messages.shown,
+                 QStringList{QStringLiteral("The proxy password is still kept in the results "
+                                            "file “%1”, as before: the desktop's password store "
+                                            "cannot be reached. It moves to the store at a later "
+                                            "save, once the store takes it.")
+                                 .arg(QDir::toNativeSeparators(t.path()))});
 
         // Saves keep the password in the file, as it stood, while the store cannot take it:
         // nothing lost, so nothing more to tell.
         t.app.DatiModificati = true;
         QVERIFY(t.app.ComandoSalva());
-        QVERIFY(t.app.lastSaveNotice().isEmpty());
+        t.store->settle();
+        QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(t.app.Riga[3], QStringLiteral("1<->0<->proxy.lan<->anna<->c2VjcmV0"));
         QVERIFY(t.fileBytes().contains("\n1<->0<->proxy.lan<->anna<->c2VjcmV0\n"));
 
-        // Once the store takes it, the save after leaves the file without it.
+        // Once the store takes it, the file loses it.
         t.store->canReach = true;
         QVERIFY(t.app.ComandoSalva());
+        t.store->settle();
         QCOMPARE(t.store->entries.value({QStringLiteral("proxy.lan"), QStringLiteral("anna")}),
                  QStringLiteral("secret"));
-        QVERIFY(t.app.ComandoSalva());
         QVERIFY(t.fileBytes().contains("\n1<->0<->proxy.lan<->anna<->\n"));
         QVERIFY(!t.fileBytes().contains("c2VjcmV0"));
+        QCOMPARE(messages.shown.size(), 1);
     }
 
     // Another password or proxy set during the run is not the one the old field holds.
@@ -279,10 +297,12 @@ private slots:
         QFETCH(QString, server);
         QFETCH(QString, password);
         TempApp t;
+        FakeMessageBox messages;
         QVERIFY(t.app.LeggiDatabase());
         t.store->canReach = false;
         t.app.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->c2VjcmV0");
         t.app.LeggiRigaImpostazioni();
+        t.store->settle();
         t.app.ProxyServer = server;
         t.app.ProxyPassword = password;
         QVERIFY(t.app.ComandoSalva());
@@ -290,114 +310,133 @@ private slots:
         QVERIFY(!t.fileBytes().contains(password.toUtf8()));
     }
 
-    void unreachableStoreOnRead()
-    {
-        TempApp t;
-        t.store->canReach = false;
-        t.app.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->");
-        t.app.LeggiRigaImpostazioni();
-        QCOMPARE(t.app.ProxyPassword, QString());
-        QVERIFY(t.app.PasswordOnlyForThisRun);
-    }
-
     // A password the start could not read is not known to be empty: a save once the store is
     // back leaves it as stored, until the user gives the proxy a password of their own.
     void unreadPasswordIsNotOverwritten()
     {
         TempApp t;
+        FakeMessageBox messages;
         QVERIFY(t.app.LeggiDatabase());
         const QPair<QString, QString> proxy{QStringLiteral("proxy.lan"), QStringLiteral("anna")};
         t.store->entries.insert(proxy, QStringLiteral("secret"));
         t.store->canReach = false;
         t.app.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->");
         t.app.LeggiRigaImpostazioni();
+        t.store->settle();
         QCOMPARE(t.app.ProxyPassword, QString());
+        QCOMPARE(messages.shown.size(), 1);
         t.store->canReach = true;
         QVERIFY(t.app.ComandoSalva());
+        t.store->settle();
         QCOMPARE(t.store->entries.value(proxy), QStringLiteral("secret"));
 
         // Another user of the same proxy has no password: the store keeps none for him.
         t.store->entries.insert({proxy.first, QStringLiteral("bruno")}, QStringLiteral("old"));
         t.app.ProxyUserName = QStringLiteral("bruno");
         QVERIFY(t.app.ComandoSalva());
+        t.store->settle();
         QVERIFY(!t.store->entries.contains({proxy.first, QStringLiteral("bruno")}));
         QCOMPARE(t.store->entries.value(proxy), QStringLiteral("secret"));
 
         t.app.ProxyUserName = proxy.second;
         t.app.ProxyPassword = QStringLiteral("new");
         QVERIFY(t.app.ComandoSalva());
+        t.store->settle();
         QCOMPARE(t.store->entries.value(proxy), QStringLiteral("new"));
-        // Stored now: no window says it lasts this run only.
-        QVERIFY(!t.app.PasswordOnlyForThisRun);
+        QVERIFY(!t.app.passwordOnlyForThisRun());
+        QVERIFY(t.app.passwordNotice().isEmpty());
+        QCOMPARE(messages.shown.size(), 1);
     }
 
     // A save asks the store only to change what it holds, as read at the start or last
-    // written: three saves in a row, counted from the start on.
+    // written: three saves in a row, counted once the start's requests are answered.
     void saveCallsTheStoreOnlyForAChange_data()
     {
         QTest::addColumn<QString>("stored"); // anna's at proxy.lan at the start; "-": none
-        QTest::addColumn<bool>("readAtStart");
-        QTest::addColumn<QString>("user"); // at the saves
+        QTest::addColumn<QString>("start");  // "read", "unread" or "legacy" (an old file's S)
+        QTest::addColumn<QString>("user");   // at the saves; user@server for another server
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("refuses");
         QTest::addColumn<int>("calls");
-        QTest::addColumn<QStringList>("entries"); // user=password, after the saves
+        QTest::addColumn<QStringList>("entries"); // user[@server]=password, after the saves
         const QString none = QStringLiteral("-");
         const QString anna = QStringLiteral("anna");
         const QString bruno = QStringLiteral("bruno");
+        const QString read = QStringLiteral("read");
+        const QString unread = QStringLiteral("unread");
         QTest::newRow("no password, none stored")
-            << none << true << anna << "" << false << 0 << QStringList();
+            << none << read << anna << "" << false << 0 << QStringList();
         QTest::newRow("no password, an empty one stored")
-            << "" << true << anna << "" << false << 0 << QStringList{"anna="};
+            << "" << read << anna << "" << false << 0 << QStringList{"anna="};
         QTest::newRow("the stored password")
-            << "P" << true << anna << "P" << false << 0 << QStringList{"anna=P"};
+            << "P" << read << anna << "P" << false << 0 << QStringList{"anna=P"};
         QTest::newRow("a first password")
-            << none << true << anna << "Q" << false << 1 << QStringList{"anna=Q"};
+            << none << read << anna << "Q" << false << 1 << QStringList{"anna=Q"};
         QTest::newRow("another password")
-            << "P" << true << anna << "Q" << false << 1 << QStringList{"anna=Q"};
+            << "P" << read << anna << "Q" << false << 1 << QStringList{"anna=Q"};
         QTest::newRow("the password cleared")
-            << "P" << true << anna << "" << false << 1 << QStringList();
+            << "P" << read << anna << "" << false << 1 << QStringList();
         QTest::newRow("unread at the start, no password")
-            << "P" << false << anna << "" << false << 0 << QStringList{"anna=P"};
+            << "P" << unread << anna << "" << false << 0 << QStringList{"anna=P"};
         QTest::newRow("unread at the start, a password typed")
-            << "P" << false << anna << "Q" << false << 1 << QStringList{"anna=Q"};
+            << "P" << unread << anna << "Q" << false << 1 << QStringList{"anna=Q"};
         // Still the old one in the store: each save tries again.
         QTest::newRow("a password the store refuses")
-            << "P" << true << anna << "Q" << true << 3 << QStringList{"anna=P"};
-        QTest::newRow("another user, no password")
-            << "P" << true << bruno << "" << false << 1 << QStringList{"anna=P"};
+            << "P" << read << anna << "Q" << true << 3 << QStringList{"anna=P"};
+        QTest::newRow("another user, no password: a removal is asked")
+            << "P" << read << bruno << "" << false << 1 << QStringList{"anna=P"};
         QTest::newRow("another user, a password")
-            << "P" << true << bruno << "Q" << false << 1 << QStringList{"anna=P", "bruno=Q"};
+            << "P" << read << bruno << "Q" << false << 1 << QStringList{"anna=P", "bruno=Q"};
+        QTest::newRow("a new user, the same password")
+            << "P" << read << bruno << "P" << false << 1 << QStringList{"anna=P", "bruno=P"};
+        QTest::newRow("a new server, the same password")
+            << "P" << read << "anna@proxy2.lan"
+            << "P" << false << 1 << QStringList{"anna=P", "anna@proxy2.lan=P"};
+        QTest::newRow("an old file's password, moved at the start")
+            << none << "legacy" << anna << "S" << false << 0 << QStringList{"anna=S"};
     }
     void saveCallsTheStoreOnlyForAChange()
     {
         QFETCH(QString, stored);
-        QFETCH(bool, readAtStart);
+        QFETCH(QString, start);
         QFETCH(QString, user);
         QFETCH(QString, password);
         QFETCH(bool, refuses);
         QFETCH(int, calls);
         QFETCH(QStringList, entries);
         TempApp t;
+        FakeMessageBox messages;
         QVERIFY(t.app.LeggiDatabase());
         const QString server = QStringLiteral("proxy.lan");
         if (stored != QLatin1String("-"))
             t.store->entries.insert({server, QStringLiteral("anna")}, stored);
-        t.store->canReach = readAtStart;
+        t.store->canReach = start != QLatin1String("unread");
         t.app.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->");
+        if (start == QLatin1String("legacy"))
+            t.app.Riga[3] += QStringLiteral("Uw=="); // "S"
         t.app.LeggiRigaImpostazioni();
+        t.store->settle();
+        // The start's one request: the read, or the old file's password moved, and the file
+        // then rewritten without it asks nothing more.
+        QCOMPARE(t.store->calls, 1);
         t.store->canReach = true;
         t.store->refusesWrites = refuses;
         t.store->calls = 0;
-        t.app.ProxyUserName = user;
+        t.app.ProxyServer = user.section(QLatin1Char('@'), 1);
+        if (t.app.ProxyServer.isEmpty())
+            t.app.ProxyServer = server;
+        t.app.ProxyUserName = user.section(QLatin1Char('@'), 0, 0);
         t.app.ProxyPassword = password;
-        for (int save = 0; save < 3; ++save)
+        for (int save = 0; save < 3; ++save) {
             QVERIFY(t.app.ComandoSalva());
+            t.store->settle();
+        }
         QCOMPARE(t.store->calls, calls);
         QStringList held;
         for (auto it = t.store->entries.cbegin(); it != t.store->entries.cend(); ++it) {
-            QCOMPARE(it.key().first, server);
-            held << it.key().second + QLatin1Char('=') + it.value();
+            const QString where =
+                it.key().first == server ? QString() : QLatin1Char('@') + it.key().first;
+            held << it.key().second + where + QLatin1Char('=') + it.value();
         }
         QCOMPARE(held, entries);
     }

@@ -1,5 +1,7 @@
 #include "app/app.h"
+#include "keychain_answers.h"
 #include "platform/keychain_credential_store.h"
+#include "support/fake_message_box.h"
 #include "support/temp_app.h"
 #include "support/test_registry.h"
 
@@ -15,23 +17,22 @@ public:
     KeychainCredentialStore real{App::credentialService()};
     int calls = 0;
 
-    std::optional<QString> password(const QString &server, const QString &account) override
+    void read(const QString &server, const QString &account, Answer answer) override
     {
         ++calls;
-        return real.password(server, account);
+        real.read(server, account, std::move(answer));
     }
-    bool setPassword(const QString &server, const QString &account,
-                     const QString &password) override
+    void write(const QString &server, const QString &account, const QString &password,
+               Answer answer) override
     {
         ++calls;
-        return real.setPassword(server, account, password);
+        real.write(server, account, password, std::move(answer));
     }
-    bool removePassword(const QString &server, const QString &account) override
+    void remove(const QString &server, const QString &account, Answer answer) override
     {
         ++calls;
-        return real.removePassword(server, account);
+        real.remove(server, account, std::move(answer));
     }
-    bool reachable() const override { return real.reachable(); }
 };
 
 QString uniqueProxy()
@@ -53,19 +54,28 @@ private slots:
         KeychainCredentialStore store(App::credentialService());
         const QString server = uniqueProxy();
         const QString user = QStringLiteral("anna");
+        const auto read = [&](const QString &account) {
+            return answerTo([&](auto answer) { store.read(server, account, answer); });
+        };
 
-        QVERIFY2(!store.password(server, user).has_value() && store.reachable(),
+        auto answer = read(user);
+        QVERIFY2(answer && answer->answer == StoreAnswer::NotFound,
                  "the Secret Service cannot be reached");
-        QVERIFY(store.setPassword(server, user, QStringLiteral("s3cret é")));
-        QCOMPARE(store.password(server, user).value_or(QString()), QStringLiteral("s3cret é"));
+        answer = answerTo(
+            [&](auto caught) { store.write(server, user, QStringLiteral("s3cret é"), caught); });
+        QVERIFY(answer && answer->answer == StoreAnswer::Done);
+        answer = read(user);
+        QVERIFY(answer && answer->answer == StoreAnswer::Done);
+        QCOMPARE(answer->password, QStringLiteral("s3cret é"));
+        QCOMPARE(read(QStringLiteral("bruno"))->answer, StoreAnswer::NotFound);
 
-        QVERIFY(store.setPassword(server, user, QString()));
-        QCOMPARE(store.password(server, user).value_or(QStringLiteral("none")), QString());
-        QVERIFY(!store.password(server, QStringLiteral("bruno")).has_value());
-
-        QVERIFY(store.removePassword(server, user));
-        QVERIFY(!store.password(server, user).has_value());
-        QVERIFY(store.reachable());
+        answer = answerTo([&](auto caught) { store.remove(server, user, caught); });
+        QVERIFY(answer && answer->answer == StoreAnswer::Done);
+        QCOMPARE(read(user)->answer, StoreAnswer::NotFound);
+        // Removing what is not there is no failure, whichever way the backend says it.
+        answer = answerTo([&](auto caught) { store.remove(server, user, caught); });
+        QVERIFY(answer &&
+                (answer->answer == StoreAnswer::NotFound || answer->answer == StoreAnswer::Done));
     }
 
     // The saves of a run ask the store only to change what it holds: no password and none
@@ -73,34 +83,45 @@ private slots:
     void savesAskTheStoreOnlyForAChange()
     {
         TempApp t;
+        FakeMessageBox messages;
         auto counted = std::make_unique<CountedStore>();
         CountedStore &store = *counted;
         t.app.setCredentialStore(std::move(counted));
         const QString server = uniqueProxy();
         const QString user = QStringLiteral("anna");
+        const auto answered = [&t] {
+            return QTest::qWaitFor([&t] { return !t.app.passwordState().waiting(); }, 20000);
+        };
         QVERIFY(t.app.LeggiDatabase());
         t.app.Riga[3] = QStringLiteral("1<->0<->%1<->anna<->").arg(server);
         t.app.LeggiRigaImpostazioni();
-        QVERIFY2(store.reachable(), "the Secret Service cannot be reached");
+        QVERIFY2(answered(), "the Secret Service did not answer");
+        QCOMPARE(messages.shown, QStringList());
         QCOMPARE(store.calls, 1);
         for (int save = 0; save < 3; ++save)
             QVERIFY(t.app.ComandoSalva());
         QCOMPARE(store.calls, 1);
 
         t.app.ProxyPassword = QStringLiteral("s3cret \u00e9");
-        for (int save = 0; save < 3; ++save)
+        for (int save = 0; save < 3; ++save) {
             QVERIFY(t.app.ComandoSalva());
+            QVERIFY(answered());
+        }
         QCOMPARE(store.calls, 2);
-        QCOMPARE(store.real.password(server, user).value_or(QString()),
-                 QStringLiteral("s3cret \u00e9"));
+        const auto held = answerTo([&](auto caught) { store.real.read(server, user, caught); });
+        QVERIFY(held && held->answer == StoreAnswer::Done);
+        QCOMPARE(held->password, QStringLiteral("s3cret \u00e9"));
 
         t.app.ProxyPassword.clear();
-        for (int save = 0; save < 3; ++save)
+        for (int save = 0; save < 3; ++save) {
             QVERIFY(t.app.ComandoSalva());
+            QVERIFY(answered());
+        }
         QCOMPARE(store.calls, 3);
-        QVERIFY(!store.real.password(server, user).has_value());
-        QVERIFY(store.reachable());
-        QVERIFY(!t.app.PasswordOnlyForThisRun);
+        const auto gone = answerTo([&](auto caught) { store.real.read(server, user, caught); });
+        QVERIFY(gone && gone->answer == StoreAnswer::NotFound);
+        QVERIFY(t.app.passwordNotice().isEmpty());
+        QCOMPARE(messages.shown, QStringList());
     }
 };
 

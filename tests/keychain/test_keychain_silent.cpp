@@ -1,5 +1,8 @@
 #include "app/app.h"
+#include "keychain_answers.h"
 #include "platform/keychain_credential_store.h"
+#include "support/fake_message_box.h"
+#include "support/temp_app.h"
 #include "support/test_registry.h"
 
 #include <QElapsedTimer>
@@ -15,7 +18,8 @@ const char *const kSilentVariable = "VANTOR_SILENT_STORE";
 } // namespace
 
 // A credential store that never answers: a session bus that takes the connection and says
-// nothing. Each request gives up at its time limit, and after that nothing waits on the store.
+// nothing. Nothing waits on it: each request returns at once, no answer is made up, nothing is
+// told, and a save asks again.
 class TestKeychainSilent : public QObject
 {
     Q_OBJECT
@@ -24,21 +28,29 @@ private slots:
     void storeThatNeverAnswers()
     {
         if (qEnvironmentVariableIsSet(kSilentVariable)) {
-            const std::chrono::milliseconds limit{400};
-            KeychainCredentialStore store(App::credentialService(), limit);
             QElapsedTimer clock;
             clock.start();
-            QVERIFY(!store.password(QStringLiteral("proxy.lan"), QStringLiteral("anna")));
-            QVERIFY(!store.reachable());
-            QVERIFY(clock.elapsed() >= limit.count() - 50);
-            QVERIFY(clock.elapsed() < 3000);
-            // Known silent: the next requests do not wait again.
+            KeychainCredentialStore store(App::credentialService());
+            CaughtAnswer read;
+            store.read(QStringLiteral("proxy.lan"), QStringLiteral("anna"), read.catcher());
+            QVERIFY(clock.elapsed() < 500);
+
+            TempApp t;
+            FakeMessageBox messages;
+            t.app.setCredentialStore(
+                std::make_unique<KeychainCredentialStore>(App::credentialService()));
+            QVERIFY(t.app.LeggiDatabase());
+            t.app.ProxyServer = QStringLiteral("proxy.lan");
+            t.app.ProxyPassword = QStringLiteral("s3cret");
             clock.restart();
-            QVERIFY(!store.setPassword(QStringLiteral("proxy.lan"), QStringLiteral("anna"),
-                                       QStringLiteral("s3cret")));
-            QVERIFY(!store.removePassword(QStringLiteral("proxy.lan"), QStringLiteral("anna")));
-            QVERIFY(clock.elapsed() < 100);
-            QVERIFY(!store.reachable());
+            QVERIFY(t.app.ComandoSalva());
+            QVERIFY(t.app.ComandoSalva());
+            QVERIFY(clock.elapsed() < 500);
+            QVERIFY(!read.arrives(6000));
+            QVERIFY(t.app.passwordState().waiting());
+            QCOMPARE(messages.shown, QStringList());
+            QCOMPARE(t.app.passwordNotice(),
+                     QStringLiteral("Waiting for the desktop's password store to answer."));
             return;
         }
 
@@ -54,20 +66,17 @@ private slots:
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                            QStringLiteral("unix:path=") + socket);
         child.setProcessEnvironment(environment);
-        QElapsedTimer clock;
-        clock.start();
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("-only"), QStringLiteral("TestKeychainSilent"),
                      QStringLiteral("storeThatNeverAnswers")});
-        const bool ended = child.waitForFinished(20000);
+        const bool ended = child.waitForFinished(30000);
         if (!ended)
             child.kill();
         const QByteArray output = child.readAll();
-        QVERIFY2(ended, "a store that never answers held the requests");
+        QVERIFY2(ended, "a store that never answers held the program");
         QVERIFY2(child.exitCode() == 0 &&
                      output.contains("PASS   : TestKeychainSilent::storeThatNeverAnswers()"),
                  output.constData());
-        QVERIFY(clock.elapsed() < 10000);
     }
 };
 

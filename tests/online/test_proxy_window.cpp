@@ -165,6 +165,7 @@ private slots:
         QCOMPARE(f.app().ProxyServer, QStringLiteral("proxy.example.org:3128"));
         QCOMPARE(f.app().ProxyPassword, QStringLiteral("p<->w"));
         QVERIFY(f.app().ComandoSalva());
+        f.temp.store->settle();
         QVERIFY(!f.temp.fileBytes().contains("p<->w"));
         QCOMPARE(f.temp.store->entries.value(
                      {QStringLiteral("proxy.example.org:3128"), QStringLiteral("anna")}),
@@ -326,127 +327,242 @@ private slots:
         QVERIFY(!(f.window().frame()->windowFlags() & Qt::WindowCloseButtonHint));
     }
 
-    // A password kept for this run only, as a store that cannot be reached or that refused it
-    // leaves it: the window says so, and why, before the user types one.
-    void saysWhenThePasswordLastsThisRunOnly_data()
+    // What the store answers is told once, in the words of its cause, and the proxy window says
+    // what it means for the password of the settings in use. Steps: "start P" reads anna's
+    // password P ("-": none) at the start; "refuse" (a locked keyring left locked),
+    // "unreachable", "accept" and "hold" (a prompt left open) set the store; "ok P" confirms
+    // the window with that password and saves; "release" lets held answers come.
+    void storeAnswersAreToldAndShown_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("reachable");
-        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("notice"); // empty: hidden
+        const QString refusedEn =
+            QStringLiteral("The proxy password could not be stored: the desktop's password "
+                           "store refused the request. The password is kept for this run only; "
+                           "the next save asks the store again.");
+        const QString unreachableEn =
+            QStringLiteral("The proxy password could not be stored: the desktop's password "
+                           "store cannot be reached. The password is kept for this run only; "
+                           "the next save asks the store again.");
+        const QString removalEn = QStringLiteral(
+            "The proxy password you cleared could not be removed: the desktop's password store "
+            "refused the request. The next save asks the store again.");
+        const QString unreadEn = QStringLiteral(
+            "The proxy password could not be read: the desktop's password store refused the "
+            "request. Type it in the proxy settings to use it in this run; the stored one is "
+            "left as it is.");
+        const QString thisRunEn = QStringLiteral(
+            "The desktop's password store refused the request: the password is kept for this "
+            "run only.");
+        QTest::newRow("refused: told once")
+            << "EN" << QStringList{"start P", "refuse", "ok Q", "ok Q"} << QStringList{refusedEn}
+            << thisRunEn;
         QTest::newRow("out of reach")
-            << "EN" << false
+            << "EN" << QStringList{"start P", "unreachable", "ok Q"} << QStringList{unreachableEn}
             << "The desktop's password store cannot be reached: the password is kept for this "
                "run only.";
-        QTest::newRow("refused")
-            << "EN" << true
-            << "The desktop's password store did not take the proxy password: the password is "
-               "kept for this run only.";
-        QTest::newRow("Italian, out of reach")
-            << "IT" << false
-            << "L'archivio delle password del desktop non risponde: la password vale solo per "
-               "questa sessione.";
+        QTest::newRow("another password refused is told")
+            << "EN" << QStringList{"start P", "refuse", "ok Q", "ok R"}
+            << QStringList{refusedEn, refusedEn} << thisRunEn;
+        QTest::newRow("refused, cleared and removed, refused again: told again")
+            << "EN" << QStringList{"start P", "refuse", "ok Q", "accept", "ok -", "refuse", "ok Q"}
+            << QStringList{refusedEn, refusedEn} << thisRunEn;
+        QTest::newRow("refused, then the stored one typed again: nothing left to say")
+            << "EN" << QStringList{"start P", "refuse", "ok Q", "ok P"} << QStringList{refusedEn}
+            << "";
+        QTest::newRow("a removal the locked store refused")
+            << "EN" << QStringList{"start P", "refuse", "ok -", "ok -"} << QStringList{removalEn}
+            << "The desktop's password store refused the request: the cleared password is "
+               "still stored.";
+        QTest::newRow("the unlock cancelled at the start")
+            << "EN" << QStringList{"refuse", "start P"} << QStringList{unreadEn}
+            << "The desktop's password store refused the request: the stored password could "
+               "not be read.";
+        QTest::newRow("no answer yet")
+            << "EN" << QStringList{"start P", "hold", "ok Q"} << QStringList()
+            << "Waiting for the desktop's password store to answer.";
+        QTest::newRow("a late refusal")
+            << "EN" << QStringList{"start P", "hold", "refuse", "ok Q", "release"}
+            << QStringList{refusedEn} << thisRunEn;
+        QTest::newRow("a late acceptance")
+            << "EN" << QStringList{"start P", "hold", "ok Q", "release"} << QStringList() << "";
         QTest::newRow("Italian, refused")
-            << "IT" << true
-            << "L'archivio delle password del desktop ha rifiutato la password: la password "
+            << "IT" << QStringList{"start P", "refuse", "ok Q"}
+            << QStringList{"Non è stato possibile conservare la password del proxy: l'archivio "
+                           "delle password del desktop ha rifiutato la richiesta. La password "
+                           "vale solo per questa sessione; il prossimo salvataggio lo chiederà "
+                           "di nuovo all'archivio."}
+            << "L'archivio delle password del desktop ha rifiutato la richiesta: la password "
                "vale solo per questa sessione.";
+        QTest::newRow("Italian, out of reach")
+            << "IT" << QStringList{"start P", "unreachable", "ok Q"}
+            << QStringList{"Non è stato possibile conservare la password del proxy: l'archivio "
+                           "delle password del desktop non è raggiungibile. La password vale "
+                           "solo per questa sessione; il prossimo salvataggio lo chiederà di "
+                           "nuovo all'archivio."}
+            << "L'archivio delle password del desktop non è raggiungibile: la password vale "
+               "solo per questa sessione.";
+        QTest::newRow("Italian, a removal refused")
+            << "IT" << QStringList{"start P", "refuse", "ok -"}
+            << QStringList{"Non è stato possibile rimuovere la password del proxy che hai "
+                           "cancellato: l'archivio delle password del desktop ha rifiutato la "
+                           "richiesta. Il prossimo salvataggio lo chiederà di nuovo "
+                           "all'archivio."}
+            << "L'archivio delle password del desktop ha rifiutato la richiesta: la password "
+               "cancellata è ancora conservata.";
+        QTest::newRow("Italian, not read at the start")
+            << "IT" << QStringList{"unreachable", "start P"}
+            << QStringList{"Non è stato possibile leggere la password del proxy: l'archivio "
+                           "delle password del desktop non è raggiungibile. Inseriscila nelle "
+                           "impostazioni del proxy per usarla in questa sessione; quella "
+                           "conservata resta com'è."}
+            << "L'archivio delle password del desktop non è raggiungibile: la password "
+               "conservata non è stata letta.";
+        QTest::newRow("Italian, no answer yet")
+            << "IT" << QStringList{"start P", "hold", "ok Q"} << QStringList()
+            << "In attesa della risposta dell'archivio delle password del desktop.";
     }
-    void saysWhenThePasswordLastsThisRunOnly()
+    void storeAnswersAreToldAndShown()
     {
         QFETCH(QString, language);
-        QFETCH(bool, reachable);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, messages);
         QFETCH(QString, notice);
-        ProxyFixture f(QStringLiteral("proxy.example.org"), QStringLiteral("anna"), QString(),
-                       language);
-        f.temp.store->canReach = reachable;
-        f.app().PasswordOnlyForThisRun = true;
-        QVERIFY(f.label("NoticeText").visible());
-        QCOMPARE(f.label("NoticeText").text(), notice);
+        ProxyFixture f({}, {}, {}, language);
+        FakeMessageBox shown;
+        App &a = f.app();
+        MemoryCredentialStore &store = *f.temp.store;
+        QVERIFY(a.LeggiDatabase());
+        const QString server = QStringLiteral("proxy.example.org:3128");
+        const auto word = [](const QString &step) { return step.section(QLatin1Char(' '), 1); };
+        const auto password = [&word](const QString &step) {
+            return word(step) == QLatin1String("-") ? QString() : word(step);
+        };
+        for (const QString &step : steps) {
+            if (step.startsWith(QLatin1String("start"))) {
+                if (!password(step).isEmpty())
+                    store.entries.insert({server, QStringLiteral("anna")}, password(step));
+                a.Riga[3] = QStringLiteral("1<->0<->%1<->anna<->").arg(server);
+                a.LeggiRigaImpostazioni();
+            } else if (step == QLatin1String("refuse") || step == QLatin1String("accept")) {
+                const bool refuse = step == QLatin1String("refuse");
+                store.refusesReads = store.refusesWrites = store.refusesRemovals = refuse;
+                store.canReach = true;
+            } else if (step == QLatin1String("unreachable")) {
+                store.canReach = false;
+            } else if (step == QLatin1String("hold")) {
+                store.holdBack = true;
+            } else if (step == QLatin1String("release")) {
+                store.answerHeld();
+            } else {
+                f.field("PasswordField").setText(password(step));
+                f.button("BottoneSi").push();
+                QVERIFY(f.closed());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QVERIFY(a.saveAndTell(nullptr));
+                QVERIFY(!a.DatiModificati);
+            }
+            store.settle();
+        }
+        QCOMPARE(shown.shown, messages);
+        QCOMPARE(f.label("NoticeText").visible(), !notice.isEmpty());
+        if (!notice.isEmpty())
+            QCOMPARE(f.label("NoticeText").text(), notice);
         QVERIFY(f.button("BottoneSi").enabled());
         // Drawn whole in its place, not cut at the bottom.
         QVERIFY(f.showActive());
-        const QWidget *shown = f.label("NoticeText").widget();
-        QVERIFY2(shown->heightForWidth(shown->width()) <= shown->height(),
-                 qPrintable(QString::number(shown->heightForWidth(shown->width()))));
+        const QWidget *said = f.label("NoticeText").widget();
+        QVERIFY2(said->heightForWidth(said->width()) <= said->height(),
+                 qPrintable(QString::number(said->heightForWidth(said->width()))));
     }
 
-    // A password the store does not take lasts this run only: the save says so once, and the
-    // results and the other settings are saved as ever.
-    void saveSaysOnceThatTheStoreRefusedThePassword_data()
+    // A store that answers later than any wait: the save writes the file at once and says
+    // nothing yet; the open window says it waits, and follows the answer when it comes.
+    void saveDoesNotWaitForTheStore()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("reachable");
-        QTest::addColumn<QString>("message");
-        const QString english =
-            QStringLiteral("The desktop's password store did not take the proxy password: the "
-                           "password is kept for this run only. The results and the other "
-                           "settings are saved.");
-        QTest::newRow("the store refuses the write") << "EN" << true << english;
-        QTest::newRow("the store cannot be reached") << "EN" << false << english;
-        QTest::newRow("Italian")
-            << "IT" << true
-            << QStringLiteral("L'archivio delle password del desktop non ha accettato la "
-                              "password del proxy: la password vale solo per questa sessione. I "
-                              "risultati e le altre impostazioni sono stati registrati.");
-    }
-    void saveSaysOnceThatTheStoreRefusedThePassword()
-    {
-        QFETCH(QString, language);
-        QFETCH(bool, reachable);
-        QFETCH(QString, message);
-        ProxyFixture f({}, {}, {}, language);
-        FakeMessageBox messages;
+        ProxyFixture f;
+        FakeMessageBox shown;
         App &a = f.app();
+        MemoryCredentialStore &store = *f.temp.store;
         QVERIFY(a.LeggiDatabase());
         a.GruppoAttivo = 2;
-        a.TimeZoneSecondsDiff = 7200;
         a.Riga[8] = QStringLiteral("3");
-        f.temp.store->refusesWrites = true;
-        f.temp.store->canReach = reachable;
-        const auto okWith = [&f](const QString &password) {
-            f.box().setValue(true);
-            f.field("ProxyField").setText(QStringLiteral("proxy.example.org:3128"));
-            f.field("UsernameField").setText(QStringLiteral("anna"));
-            f.field("PasswordField").setText(password);
-            f.button("BottoneSi").push();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        };
-        const auto fileLine = [&f](int line) {
-            return f.temp.fileBytes().split('\n').at(line - 1);
-        };
-        okWith(QStringLiteral("s3cret"));
+        store.holdBack = true;
+        f.box().setValue(true);
+        f.field("ProxyField").setText(QStringLiteral("proxy.example.org:3128"));
+        f.field("UsernameField").setText(QStringLiteral("anna"));
+        f.field("PasswordField").setText(QStringLiteral("s3cret"));
+        f.button("BottoneSi").push();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         a._SaveDatabase_Action();
-        QCOMPARE(messages.shown, QStringList{message});
-        QCOMPARE(fileLine(3), QByteArray("2<->2<->proxy.example.org:3128<->anna<->"));
-        QCOMPARE(fileLine(8), QByteArray("3"));
+        QCOMPARE(shown.shown, QStringList());
         QVERIFY(!a.DatiModificati);
-        QVERIFY(f.temp.store->entries.isEmpty());
-        QCOMPARE(a.ProxyPassword, QStringLiteral("s3cret"));
+        const QList<QByteArray> lines = f.temp.fileBytes().split('\n');
+        QCOMPARE(lines.at(2), QByteArray("2<->0<->proxy.example.org:3128<->anna<->"));
+        QCOMPARE(lines.at(7), QByteArray("3"));
+        QTest::qWait(200);
+        QCOMPARE(store.unanswered(), 1);
+        QCOMPARE(f.label("NoticeText").text(),
+                 QStringLiteral("Waiting for the desktop's password store to answer."));
 
-        // The same password refused again is not told of again: the window still says it.
-        a.Riga[8] = QStringLiteral("4");
+        // Unanswered, the store is asked again at the next save.
         a.DatiModificati = true;
         a._SaveDatabase_Action();
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(fileLine(8), QByteArray("4"));
+        QCOMPARE(store.unanswered(), 2);
+
+        store.refusesWrites = true;
+        store.answerHeld();
+        QCOMPARE(shown.shown.size(), 1);
+        QVERIFY(shown.shown.first().startsWith(
+            QStringLiteral("The proxy password could not be stored: the desktop's password store "
+                           "refused the request.")));
         QVERIFY(f.label("NoticeText").visible());
+        QCOMPARE(f.label("NoticeText").text(),
+                 QStringLiteral("The desktop's password store refused the request: the password "
+                                "is kept for this run only."));
+        QVERIFY(store.entries.isEmpty());
+        QCOMPARE(a.ProxyPassword, QStringLiteral("s3cret"));
+    }
 
-        // Another password is.
-        okWith(QStringLiteral("other"));
-        a._SaveDatabase_Action();
-        QCOMPARE(messages.shown, (QStringList{message, message}));
-
-        // Once the store has taken a password, the last one told of, refused again, is told
-        // again.
-        f.temp.store->refusesWrites = false;
-        f.temp.store->canReach = true;
-        okWith(QStringLiteral("taken"));
-        a._SaveDatabase_Action();
-        QCOMPARE(f.temp.store->entries.value({"proxy.example.org:3128", "anna"}), "taken");
-        f.temp.store->refusesWrites = true;
-        f.temp.store->canReach = reachable;
-        okWith(QStringLiteral("other"));
-        a._SaveDatabase_Action();
-        QCOMPARE(messages.shown, (QStringList{message, message, message}));
+    // The start's read answered while the window is open: the stored password fills the
+    // empty field, unless the user has typed there.
+    void passwordReadLateReachesTheOpenWindow_data()
+    {
+        QTest::addColumn<QString>("typed"); // "-": nothing typed
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nothing typed") << "-"
+                                       << "P";
+        QTest::newRow("typed meanwhile") << "Q"
+                                         << "Q";
+    }
+    void passwordReadLateReachesTheOpenWindow()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        ProxyFixture f;
+        FakeMessageBox messages;
+        App &a = f.app();
+        MemoryCredentialStore &store = *f.temp.store;
+        QVERIFY(a.LeggiDatabase());
+        store.entries.insert({QStringLiteral("proxy.lan"), QStringLiteral("anna")},
+                             QStringLiteral("P"));
+        store.holdBack = true;
+        a.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->");
+        a.LeggiRigaImpostazioni();
+        QVERIFY(f.field("PasswordField").text().isEmpty());
+        QCOMPARE(f.label("NoticeText").text(),
+                 QStringLiteral("Waiting for the desktop's password store to answer."));
+        if (typed != QLatin1String("-")) {
+            f.field("PasswordField").lineEdit()->setFocus();
+            QTest::keyClicks(f.field("PasswordField").lineEdit(), typed);
+        }
+        store.answerHeld();
+        QCOMPARE(f.field("PasswordField").text(), shown);
+        QCOMPARE(a.ProxyPassword, QStringLiteral("P"));
+        QVERIFY(!f.label("NoticeText").visible());
+        QCOMPARE(messages.shown, QStringList());
     }
 
     // A save loses nothing when the store takes the password or there is none to keep.
@@ -472,9 +588,10 @@ private slots:
         f.temp.store->refusesWrites = refused;
         f.app().DatiModificati = true;
         f.app()._SaveDatabase_Action();
+        f.temp.store->settle();
         QVERIFY(!f.app().DatiModificati);
         QCOMPARE(messages.shown, QStringList());
-        QVERIFY(f.app().lastSaveNotice().isEmpty());
+        QVERIFY(!f.app().passwordOnlyForThisRun());
     }
 };
 

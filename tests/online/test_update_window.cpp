@@ -15,6 +15,7 @@
 #include "support/fake_message_box.h"
 #include "support/lacking_rights.h"
 #include "support/main_window_fixture.h"
+#include "support/memory_credential_store.h"
 #include "support/private_mount.h"
 #include "support/reader_events.h"
 #include "support/results_2008.h"
@@ -174,6 +175,31 @@ private:
     App &a() { return fixture->application(); }
     Window1 &main() { return fixture->window(); }
 
+    // What the store did with the password of the proxy given: "": holds "old" for it, read at
+    // the start; "refused": then refused "new" at a save; "typed again": and "old" was typed
+    // again and saved; "unread": the start could not read it.
+    void storeState(const QString &server, const QString &user, const QString &how)
+    {
+        MemoryCredentialStore &store = fixture->store();
+        store.entries.insert({server, user}, QStringLiteral("old"));
+        store.refusesReads = how == QLatin1String("unread");
+        a().Riga[3] = QStringLiteral("1<->0<->%1<->%2<->").arg(server, user);
+        a().LeggiRigaImpostazioni();
+        store.settle();
+        if (how == QLatin1String("refused") || how == QLatin1String("typed again")) {
+            store.refusesWrites = true;
+            a().ProxyPassword = QStringLiteral("new");
+            QVERIFY(a().ComandoSalva());
+            store.settle();
+        }
+        if (how == QLatin1String("typed again")) {
+            a().ProxyPassword = QStringLiteral("old");
+            QVERIFY(a().ComandoSalva());
+            store.settle();
+        }
+        messages->shown.clear();
+    }
+
     // Presses OK and waits for the reply to be handled: the window closes or shows an error.
     bool runUpdate(FinestraAggiornaDB &w)
     {
@@ -231,8 +257,7 @@ private slots:
     {
         fixture.reset();
         fixture = std::make_unique<MainWindowFixture>(QStringLiteral("IT"));
-        a().ProxyServer = QStringLiteral("proxy:3128");
-        a().PasswordOnlyForThisRun = true;
+        storeState(QStringLiteral("proxy:3128"), QString(), QStringLiteral("refused"));
         FinestraAggiornaDB &w = openWindow();
         QCOMPARE(w.title(), QStringLiteral("Aggiornamento risultati ..."));
         QCOMPARE(w.find<StaticText>(QStringLiteral("NotaPassword"))->text(),
@@ -255,48 +280,87 @@ private slots:
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("user");
-        QTest::addColumn<bool>("onlyThisRun");
+        QTest::addColumn<QString>("store"); // storeState()
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QString>("line");
-        QTest::addColumn<bool>("note");
+        QTest::addColumn<QString>("note"); // empty: hidden
+        const QString thisRun = QStringLiteral("(the password is kept for this run only)");
         QTest::newRow("no proxy") << ""
-                                  << "" << false << false << "-" << false;
+                                  << ""
+                                  << "" << false << "-"
+                                  << "";
         QTest::newRow("no proxy, user left over") << ""
-                                                  << "joe" << true << false << "-" << false;
+                                                  << "joe"
+                                                  << "refused" << false << "-"
+                                                  << "";
         QTest::newRow("proxy without user") << "proxy:8080"
-                                            << "" << false << true << "proxy:8080" << false;
+                                            << ""
+                                            << "" << true << "proxy:8080"
+                                            << "";
         QTest::newRow("proxy with user") << "proxy:8080"
-                                         << "joe" << false << true << "proxy:8080 (AUTH)" << false;
+                                         << "joe"
+                                         << "" << true << "proxy:8080 (AUTH)"
+                                         << "";
         QTest::newRow("password only for this run")
             << "proxy"
-            << "joe" << true << true << "proxy (AUTH)" << true;
+            << "joe"
+            << "refused" << true << "proxy (AUTH)" << thisRun;
+        QTest::newRow("refused, then the stored one typed again")
+            << "proxy"
+            << "joe"
+            << "typed again" << true << "proxy (AUTH)"
+            << "";
+        QTest::newRow("not read at the start") << "proxy"
+                                               << "joe"
+                                               << "unread" << true << "proxy (AUTH)"
+                                               << "(the stored password could not be read)";
     }
     void proxyLines()
     {
         QFETCH(QString, server);
         QFETCH(QString, user);
-        QFETCH(bool, onlyThisRun);
+        QFETCH(QString, store);
         QFETCH(bool, shown);
         QFETCH(QString, line);
-        QFETCH(bool, note);
-        a().ProxyServer = server;
-        a().ProxyUserName = user;
-        a().PasswordOnlyForThisRun = onlyThisRun;
+        QFETCH(QString, note);
+        storeState(server, user, store);
         FinestraAggiornaDB &w = openWindow();
         QCOMPARE(visible(w, "StaticText1"), shown);
         QCOMPARE(w.find<StaticText>(QStringLiteral("StaticText1"))->text(),
                  QStringLiteral("Using proxy:"));
         QCOMPARE(visible(w, "StaticText2"), shown);
         QCOMPARE(w.find<StaticText>(QStringLiteral("StaticText2"))->text(), line);
-        QCOMPARE(visible(w, "NotaPassword"), note);
-        if (note) {
-            QCOMPARE(w.find<StaticText>(QStringLiteral("NotaPassword"))->text(),
-                     QStringLiteral("(the password is kept for this run only)"));
+        const StaticText &noted = *w.find<StaticText>(QStringLiteral("NotaPassword"));
+        QCOMPARE(noted.visible(), !note.isEmpty());
+        if (!note.isEmpty()) {
+            QCOMPARE(noted.text(), note);
+            // The cause goes with it, as the proxy window words it.
+            QCOMPARE(noted.widget()->toolTip(), a().passwordNotice());
+            QVERIFY(noted.widget()->toolTip().startsWith(
+                QStringLiteral("The desktop's password store refused the request: ")));
             saveGrab(w, QStringLiteral("online-update-window-proxy.png"));
         }
         // Later changes of the settings do not reach the open window's lines.
         a().ProxyServer = QStringLiteral("other:1");
         QCOMPARE(w.find<StaticText>(QStringLiteral("StaticText2"))->text(), line);
+    }
+
+    // The store answers while the window is open: the note follows.
+    void passwordNoteFollowsTheStoresAnswer()
+    {
+        storeState(QStringLiteral("proxy"), QStringLiteral("joe"), QString());
+        MemoryCredentialStore &store = fixture->store();
+        store.holdBack = true;
+        store.refusesWrites = true;
+        a().ProxyPassword = QStringLiteral("new");
+        QVERIFY(a().ComandoSalva());
+        FinestraAggiornaDB &w = openWindow();
+        QVERIFY(!visible(w, "NotaPassword"));
+        store.answerHeld();
+        QVERIFY(visible(w, "NotaPassword"));
+        QCOMPARE(w.find<StaticText>(QStringLiteral("NotaPassword"))->text(),
+                 QStringLiteral("(the password is kept for this run only)"));
+        QCOMPARE(messages->shown.size(), 1);
     }
 
     // OK shows the busy state at once; the request leaves on the timer's tick.

@@ -11,7 +11,9 @@ MainWindowFixture::MainWindowFixture(const QString &language)
 {
     m_app->Event_Open();
     m_app->DataFolder = m_folder.path();
-    m_app->setCredentialStore(std::make_unique<MemoryCredentialStore>());
+    auto store = std::make_unique<MemoryCredentialStore>();
+    m_store = store.get();
+    m_app->setCredentialStore(std::move(store));
     m_app->LeggiDatabase();
     m_app->GruppoAttivo = 1;
     Window1::instance();

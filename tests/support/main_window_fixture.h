@@ -7,6 +7,7 @@
 #include <memory>
 
 class Control;
+class MemoryCredentialStore;
 
 // A real App in the given language on a temporary data folder (its default database read,
 // group A active, the proxy password kept in memory), and the main window made from it
@@ -20,6 +21,7 @@ public:
     MainWindowFixture &operator=(const MainWindowFixture &) = delete;
 
     App &application() { return *m_app; }
+    MemoryCredentialStore &store() { return *m_store; }
     Window1 &window() { return Window1::instance(); }
 
     // Shows the window and waits until it has the focus.
@@ -30,4 +32,5 @@ public:
 private:
     QTemporaryDir m_folder;
     std::unique_ptr<App> m_app;
+    MemoryCredentialStore *m_store = nullptr;
 };

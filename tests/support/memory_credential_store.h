@@ -2,46 +2,96 @@
 
 #include "platform/credential_store.h"
 
+#include <QCoreApplication>
+#include <QList>
 #include <QMap>
+#include <QObject>
 #include <QPair>
+#include <QTimer>
 
-// A credential store in memory; `canReach = false` makes it behave like a store that
-// cannot be reached, `refusesWrites` like one that answers but does not take a password (its
-// prompt cancelled).
+// A credential store in memory. It answers as the desktop's does, from the event loop after the
+// request returned, and carries a request out when it answers: `canReach = false` makes it
+// answer as a store that cannot be reached, the `refuses...` flags as one that answers no (its
+// prompt cancelled, a locked keyring left locked). `holdBack` keeps every answer back, as a
+// store whose prompt stays open, until answerHeld(); settle() gives the answers due now.
 class MemoryCredentialStore : public CredentialStore
 {
 public:
     QMap<QPair<QString, QString>, QString> entries;
     bool canReach = true;
+    bool refusesReads = false;
     bool refusesWrites = false;
+    bool refusesRemovals = false;
+    bool holdBack = false;
     int writes = 0;
     int calls = 0; // every request, answered or not
 
-    std::optional<QString> password(const QString &server, const QString &account) override
+    void read(const QString &server, const QString &account, Answer answer) override
     {
-        ++calls;
+        queue([=, this] {
+            if (const auto failure = failed(refusesReads))
+                return answer(*failure, QString());
+            const auto it = entries.constFind({server, account});
+            if (it == entries.cend())
+                return answer(StoreAnswer::NotFound, QString());
+            answer(StoreAnswer::Done, *it);
+        });
+    }
+    void write(const QString &server, const QString &account, const QString &password,
+               Answer answer) override
+    {
+        queue([=, this] {
+            if (const auto failure = failed(refusesWrites))
+                return answer(*failure, QString());
+            ++writes;
+            entries.insert({server, account}, password);
+            answer(StoreAnswer::Done, QString());
+        });
+    }
+    void remove(const QString &server, const QString &account, Answer answer) override
+    {
+        queue([=, this] {
+            if (const auto failure = failed(refusesRemovals))
+                return answer(*failure, QString());
+            answer(entries.remove({server, account}) ? StoreAnswer::Done : StoreAnswer::NotFound,
+                   QString());
+        });
+    }
+
+    // Requests not answered yet.
+    int unanswered() const { return int(m_waiting.size()); }
+    // Gives every answer due, in the order asked, and what answering them brought about.
+    void settle()
+    {
+        while (!holdBack && !m_waiting.isEmpty())
+            m_waiting.takeFirst()();
+        QCoreApplication::sendPostedEvents();
+    }
+    void answerHeld()
+    {
+        holdBack = false;
+        settle();
+    }
+
+private:
+    std::optional<StoreAnswer> failed(bool refuses) const
+    {
         if (!canReach)
-            return std::nullopt;
-        const auto it = entries.constFind({server, account});
-        return it == entries.cend() ? std::nullopt : std::optional<QString>(*it);
+            return StoreAnswer::Unreachable;
+        if (refuses)
+            return StoreAnswer::Refused;
+        return std::nullopt;
     }
-    bool setPassword(const QString &server, const QString &account,
-                     const QString &password) override
+    void queue(std::function<void()> carryOut)
     {
         ++calls;
-        if (!canReach || refusesWrites)
-            return false;
-        ++writes;
-        entries.insert({server, account}, password);
-        return true;
+        m_waiting << std::move(carryOut);
+        QTimer::singleShot(0, &m_answers, [this] {
+            if (!holdBack && !m_waiting.isEmpty())
+                m_waiting.takeFirst()();
+        });
     }
-    bool removePassword(const QString &server, const QString &account) override
-    {
-        ++calls;
-        if (!canReach)
-            return false;
-        entries.remove({server, account});
-        return true;
-    }
-    bool reachable() const override { return canReach; }
+
+    QList<std::function<void()>> m_waiting;
+    QObject m_answers;
 };

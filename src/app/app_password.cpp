@@ -1,0 +1,245 @@
+#include "app.h"
+
+#include "online/finestra_aggiorna_db.h"
+#include "online/finestra_proxy.h"
+#include "platform/credential_store.h"
+#include "platform/keychain_credential_store.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    return text;
+}
+
+} // namespace
+
+QString App::credentialService()
+{
+    return QStringLiteral("Vantor 2008 proxy");
+}
+
+CredentialStore &App::credentials()
+{
+    if (!m_credentials)
+        m_credentials = std::make_unique<KeychainCredentialStore>(credentialService());
+    return *m_credentials;
+}
+
+void App::setCredentialStore(std::unique_ptr<CredentialStore> store)
+{
+    m_credentials = std::move(store);
+}
+
+QString App::passwordForThisRunText() const
+{
+    return inLanguage(QStringLiteral("the password is kept for this run only"),
+                      QStringLiteral("la password vale solo per questa sessione"));
+}
+
+QString App::storeCauseText(StoreAnswer answer) const
+{
+    if (answer == StoreAnswer::Refused)
+        return inLanguage(QStringLiteral("the desktop's password store refused the request"),
+                          QStringLiteral("l'archivio delle password del desktop ha rifiutato la "
+                                         "richiesta"));
+    return inLanguage(QStringLiteral("the desktop's password store cannot be reached"),
+                      QStringLiteral("l'archivio delle password del desktop non è raggiungibile"));
+}
+
+bool App::passwordOnlyForThisRun() const
+{
+    return m_password.onlyForThisRun({ProxyServer, ProxyUserName}, ProxyPassword);
+}
+
+QString App::passwordNotice() const
+{
+    const ProxyEntry entry{ProxyServer, ProxyUserName};
+    if (ProxyServer.isEmpty())
+        return {};
+    if (m_password.waiting())
+        return inLanguage(QStringLiteral("Waiting for the desktop's password store to answer."),
+                          QStringLiteral("In attesa della risposta dell'archivio delle password "
+                                         "del desktop."));
+    if (const auto cause = m_password.refusal(entry, ProxyPassword)) {
+        const QString what =
+            ProxyPassword.isEmpty()
+                ? inLanguage(QStringLiteral("the cleared password is still stored"),
+                             QStringLiteral("la password cancellata è ancora conservata"))
+                : passwordForThisRunText();
+        return capitalised(storeCauseText(*cause)) + QStringLiteral(": ") + what + QLatin1Char('.');
+    }
+    if (const auto cause = m_password.readFailure(entry); cause && ProxyPassword.isEmpty())
+        return capitalised(storeCauseText(*cause)) + QStringLiteral(": ") +
+               inLanguage(QStringLiteral("the stored password could not be read."),
+                          QStringLiteral("la password conservata non è stata letta."));
+    return {};
+}
+
+// The start: the password of the proxy in use, from the store, or from the results file of an
+// old version, which moves it to the store. Either answers later; the run goes on meanwhile.
+void App::readStoredPassword(const QString &legacyField, const QString &legacyPassword)
+{
+    if (!legacyField.isEmpty()) {
+        ProxyPassword = legacyPassword;
+        if (ProxyServer.isEmpty()) {
+            // No proxy to keep it for: the file loses it now.
+            AggiornaRigaImpostazioni();
+            if (!ScriviDatabase()) {
+                // The file still holds the password: the data stay marked unsaved, so that a
+                // later save removes it.
+                startUpNotices << lastFileError();
+                DatiModificati = true;
+            }
+            return;
+        }
+        // The file keeps it as it stands until the store has taken it.
+        m_password.legacyFound({ProxyServer, ProxyUserName}, legacyPassword, legacyField);
+        AggiornaRigaImpostazioni();
+        storePassword();
+        return;
+    }
+    if (ProxyServer.isEmpty())
+        return;
+    const ProxyEntry entry{ProxyServer, ProxyUserName};
+    m_password.readAsked(entry);
+    credentials().read(entry.server, entry.user,
+                       [this, entry](StoreAnswer answer, const QString &password) {
+                           storedPasswordRead(entry, answer, password);
+                       });
+}
+
+// After the file is written: the store is asked to change what it holds, and nothing else.
+void App::storePassword()
+{
+    const ProxyEntry entry{ProxyServer, ProxyUserName};
+    const QString password = ProxyPassword;
+    const ProxyPasswordState::Request request = m_password.toAsk(entry, password);
+    if (request == ProxyPasswordState::Request::None)
+        return;
+    m_password.asked();
+    auto answer = [this, entry, password](StoreAnswer outcome, const QString &) {
+        passwordAnswered(entry, password, outcome);
+    };
+    if (request == ProxyPasswordState::Request::Write)
+        credentials().write(entry.server, entry.user, password, std::move(answer));
+    else
+        credentials().remove(entry.server, entry.user, std::move(answer));
+    showPasswordState();
+}
+
+void App::storedPasswordRead(const ProxyEntry &entry, StoreAnswer answer, const QString &password)
+{
+    const ProxyPasswordState::Outcome outcome = m_password.readAnswered(entry, answer, password);
+    // The settings still those read, and no password given meanwhile: the stored one is used.
+    if (outcome.password && ProxyServer == entry.server && ProxyUserName == entry.user &&
+        ProxyPassword.isEmpty())
+        ProxyPassword = *outcome.password;
+    tellOfPassword(outcome, QString());
+    showPasswordState();
+}
+
+void App::passwordAnswered(const ProxyEntry &entry, const QString &password, StoreAnswer answer)
+{
+    const ProxyPasswordState::Outcome outcome = m_password.answered(entry, password, answer);
+    // The store holds the old file's password now, so the file drops it: at once when it holds
+    // what the file holds, or else with the save of the changes.
+    if (outcome.legacyMoved && !DatiModificati && !Uscita) {
+        AggiornaRigaImpostazioni();
+        if (!ScriviDatabase()) {
+            MessageBox::current().inform(QApplication::activeWindow(), lastFileError());
+            DatiModificati = true;
+        }
+    }
+    tellOfPassword(outcome, password);
+    showPasswordState();
+}
+
+void App::tellOfPassword(const ProxyPasswordState::Outcome &outcome, const QString &password)
+{
+    const QString cause = storeCauseText(outcome.cause);
+    QString text;
+    switch (outcome.tell) {
+    case ProxyPasswordState::Tell::Nothing:
+        break;
+    case ProxyPasswordState::Tell::Refused:
+        if (password.isEmpty() && Uscita)
+            text =
+                inLanguage(QStringLiteral("The proxy password you cleared could not be removed: "
+                                          "%1. The next start brings it back; clear it again in "
+                                          "the proxy settings."),
+                           QStringLiteral("Non è stato possibile rimuovere la password del proxy "
+                                          "che hai cancellato: %1. Il prossimo avvio la "
+                                          "riporterà; cancellala di nuovo nelle impostazioni "
+                                          "del proxy."));
+        else if (password.isEmpty())
+            text =
+                inLanguage(QStringLiteral("The proxy password you cleared could not be removed: "
+                                          "%1. The next save asks the store again."),
+                           QStringLiteral("Non è stato possibile rimuovere la password del proxy "
+                                          "che hai cancellato: %1. Il prossimo salvataggio lo "
+                                          "chiederà di nuovo all'archivio."));
+        else if (Uscita)
+            text = inLanguage(QStringLiteral("The proxy password could not be stored: %1. The "
+                                             "password is not kept, and must be typed again in the "
+                                             "proxy settings at the next start."),
+                              QStringLiteral("Non è stato possibile conservare la password del "
+                                             "proxy: %1. La password non viene conservata e andrà "
+                                             "inserita di nuovo nelle impostazioni del proxy al "
+                                             "prossimo avvio."));
+        else
+            text = inLanguage(QStringLiteral("The proxy password could not be stored: %1. The "
+                                             "password is kept for this run only; the next save "
+                                             "asks the store again."),
+                              QStringLiteral("Non è stato possibile conservare la password del "
+                                             "proxy: %1. La password vale solo per questa "
+                                             "sessione; il prossimo salvataggio lo chiederà di "
+                                             "nuovo all'archivio."));
+        text = text.arg(cause);
+        break;
+    case ProxyPasswordState::Tell::LegacyKept:
+        text = inLanguage(QStringLiteral("The proxy password is still kept in the results file "
+                                         "“%1”, as before: %2. It moves to the store at a later "
+                                         "save, once the store takes it."),
+                          QStringLiteral("La password del proxy resta nel file dei risultati "
+                                         "“%1”, come prima: %2. Vi sarà spostata con un "
+                                         "salvataggio successivo, quando l'archivio la "
+                                         "accetterà."))
+                   .arg(QDir::toNativeSeparators(databasePath()), cause);
+        break;
+    case ProxyPasswordState::Tell::ReadFailed:
+        text = inLanguage(QStringLiteral("The proxy password could not be read: %1. Type it in "
+                                         "the proxy settings to use it in this run; the stored "
+                                         "one is left as it is."),
+                          QStringLiteral("Non è stato possibile leggere la password del proxy: "
+                                         "%1. Inseriscila nelle impostazioni del proxy per usarla "
+                                         "in questa sessione; quella conservata resta com'è."))
+                   .arg(cause);
+        break;
+    }
+    if (text.isEmpty())
+        return;
+    QWidget *parent = QApplication::activeWindow();
+    if (!parent && mainWindow())
+        parent = mainWindow()->frame();
+    MessageBox::current().inform(parent, text);
+}
+
+// The open windows show the new state; a run that waited for the store's answer ends now.
+void App::showPasswordState()
+{
+    if (FinestraProxy *proxy = FinestraProxy::existing())
+        proxy->showPasswordState();
+    if (FinestraAggiornaDB *update = FinestraAggiornaDB::existing())
+        update->showPasswordState();
+    // An answer told while another is on screen leaves the end to that one's teller.
+    if (m_quitWhenAnswered && !m_password.waiting() && !QApplication::activeModalWidget())
+        Quit(*std::exchange(m_quitWhenAnswered, std::nullopt));
+}

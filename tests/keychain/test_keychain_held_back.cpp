@@ -1,0 +1,167 @@
+#include "app/app.h"
+#include "keychain_answers.h"
+#include "platform/keychain_credential_store.h"
+#include "support/fake_message_box.h"
+#include "support/lacking_rights.h"
+#include "support/temp_app.h"
+#include "support/test_registry.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+const char *const kHeldBackVariable = "VANTOR_HELD_BACK_STORE";
+const char *const kKeyringPassword = "vantor-test";
+
+// What a call to the session bus's own interface prints, through dbus-send.
+QString askTheBus(const QString &method, const QString &name)
+{
+    QProcess send;
+    send.start(QStringLiteral("dbus-send"),
+               {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/"),
+                QStringLiteral("org.freedesktop.DBus.") + method,
+                QStringLiteral("string:") + name});
+    send.waitForFinished(5000);
+    return QString::fromUtf8(send.readAllStandardOutput());
+}
+
+// Our own keyring daemon, on the private bus of this process's session, held up and let go
+// with the signals that stop and continue a process. It never stays stopped, nor outlives us.
+class KeyringDaemon
+{
+public:
+    ~KeyringDaemon()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(m_process.processId()), SIGCONT);
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    // True once it owns the Secret Service's name on the bus.
+    bool start()
+    {
+        m_process.start(QStringLiteral("gnome-keyring-daemon"),
+                        {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
+                         QStringLiteral("--components=secrets")});
+        if (!m_process.waitForStarted(5000))
+            return false;
+        m_process.write(kKeyringPassword);
+        m_process.closeWriteChannel();
+        const QString pid = QString::number(m_process.processId());
+        return QTest::qWaitFor(
+            [&] {
+                return askTheBus(QStringLiteral("GetConnectionUnixProcessID"),
+                                 QStringLiteral("org.freedesktop.secrets"))
+                    .contains(QStringLiteral("uint32 ") + pid);
+            },
+            15000);
+    }
+    void holdBack() { ::kill(pid_t(m_process.processId()), SIGSTOP); }
+    void letGo() { ::kill(pid_t(m_process.processId()), SIGCONT); }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
+
+// The real Secret Service answering later than the program ever waited: a save goes on at
+// once, its request stays open meanwhile, and the answer that comes is the one acted on.
+class TestKeychainHeldBack : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answerLaterThanAnyWait()
+    {
+        if (qEnvironmentVariableIsSet(kHeldBackVariable)) {
+            KeyringDaemon daemon;
+            QVERIFY2(daemon.start(), "the keyring daemon did not take the Secret Service's name");
+            KeychainCredentialStore store(App::credentialService());
+            const QString server =
+                QStringLiteral("proxy-%1.test").arg(QUuid::createUuid().toString(QUuid::Id128));
+            const auto first =
+                answerTo([&](auto caught) { store.read(server, QStringLiteral("anna"), caught); });
+            QVERIFY2(first && first->answer == StoreAnswer::NotFound,
+                     "the keyring daemon does not answer");
+
+            TempApp t;
+            FakeMessageBox messages;
+            t.app.setCredentialStore(
+                std::make_unique<KeychainCredentialStore>(App::credentialService()));
+            QVERIFY(t.app.LeggiDatabase());
+            t.app.ProxyServer = server;
+            t.app.ProxyUserName = QStringLiteral("anna");
+            t.app.ProxyPassword = QStringLiteral("s3cret");
+
+            daemon.holdBack();
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(t.app.ComandoSalva());
+            QVERIFY(clock.elapsed() < 1000);
+            // Longer than the five seconds a request was once given.
+            QTest::qWait(6500);
+            QVERIFY(t.app.passwordState().waiting());
+            QCOMPARE(messages.shown, QStringList());
+            QVERIFY(!t.app.passwordOnlyForThisRun());
+            QCOMPARE(t.app.passwordNotice(),
+                     QStringLiteral("Waiting for the desktop's password store to answer."));
+
+            daemon.letGo();
+            QVERIFY2(QTest::qWaitFor([&] { return !t.app.passwordState().waiting(); }, 20000),
+                     "the store did not answer once let go");
+            QCOMPARE(messages.shown, QStringList());
+            QVERIFY(t.app.passwordNotice().isEmpty());
+            const auto kept =
+                answerTo([&](auto caught) { store.read(server, QStringLiteral("anna"), caught); });
+            QVERIFY(kept && kept->answer == StoreAnswer::Done);
+            QCOMPARE(kept->password, QStringLiteral("s3cret"));
+            return;
+        }
+
+        // A session bus and a keyring of its own, so that nothing else's daemon is held up.
+        for (const char *tool : {"dbus-run-session", "dbus-send", "gnome-keyring-daemon"}) {
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                SKIP_FOR_WANT_OF_RIGHTS("dbus-run-session, dbus-send or gnome-keyring-daemon is "
+                                        "missing: run scripts/install-deps.sh.");
+        }
+        QTemporaryDir data;
+        QTemporaryDir runtime;
+        QVERIFY(data.isValid() && runtime.isValid());
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kHeldBackVariable), QStringLiteral("1"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral("dbus-run-session"),
+                    {QStringLiteral("--"), QCoreApplication::applicationFilePath(),
+                     QStringLiteral("-only"), QStringLiteral("TestKeychainHeldBack"),
+                     QStringLiteral("answerLaterThanAnyWait")});
+        const bool ended = child.waitForFinished(60000);
+        if (!ended)
+            child.kill();
+        const QByteArray output = child.readAll();
+        QVERIFY2(ended, output.constData());
+        QVERIFY2(child.exitCode() == 0 &&
+                     output.contains("PASS   : TestKeychainHeldBack::answerLaterThanAnyWait()"),
+                 output.constData());
+    }
+};
+
+VANTOR_TEST(TestKeychainHeldBack)
+#include "test_keychain_held_back.moc"
