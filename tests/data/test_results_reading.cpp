@@ -6,6 +6,7 @@
 #include "support/temp_app.h"
 #include "support/test_registry.h"
 
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -483,6 +484,43 @@ private slots:
         QCOMPARE(reading.leftOut.first(), 1);
         QCOMPARE(reading.leftOut.at(2999), 3000);
         QCOMPARE(reading.leftOut.at(3000), 3000 + kFileLines + 1);
+    }
+
+    // Why a file was read as it was reaches the log only when the reading's category is turned
+    // on, and names lines by number, never a line's text (the settings line holds the proxy).
+    void readingIsLoggedWhenAsked_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("left off") << QString() << false;
+        QTest::newRow("turned on") << "vantor.reading=true" << true;
+    }
+    void readingIsLoggedWhenAsked()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, logged);
+        static QStringList messages;
+        messages.clear();
+        QLoggingCategory::setFilterRules(rules);
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &context, const QString &message) {
+                if (QLatin1String(context.category) == QLatin1String("vantor.reading"))
+                    messages << message;
+            });
+        TempApp t(QStringLiteral("EN"));
+        const QStringList filled = filledResultsLines(t.app);
+        readResultsLines(editedLines(filled, {added(1), lost(3)}), t.app.resultsFileRules());
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(!messages.isEmpty(), logged);
+        if (!logged)
+            return;
+        QVERIFY2(messages.first().contains(QStringLiteral("left out QList(1)")),
+                 qPrintable(messages.first()));
+        QVERIFY2(messages.first().contains(QStringLiteral("from the schedule QList(3)")),
+                 qPrintable(messages.first()));
+        for (const QString &message : std::as_const(messages))
+            QVERIFY2(!message.contains(QStringLiteral("proxy.lan")), qPrintable(message));
     }
 };
 
