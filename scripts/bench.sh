@@ -95,21 +95,23 @@ unshare $user_namespace --mount --propagation private --net \
     sh -c '
         set -e
         url=https://www.vantor2008.org/vantor2008/onlineupdate/db_vantor2008_en.txt
-        # count FOLDER PRELOAD COMMAND...: one callgrind dump per action and thread.
+        # count FOLDER PRELOAD COMMAND...: one callgrind dump per action and thread, what
+        # the command prints in FOLDER.out.
         count() {
             folder="$1"
             preload="$2"
             shift 2
             mkdir "$folder"
             env LD_PRELOAD="$preload" valgrind --tool=callgrind --separate-threads=yes --vgdb=yes \
-                --callgrind-out-file="$folder/dump" "$@" >/dev/null 2>"$folder.log" || {
+                --callgrind-out-file="$folder/dump" "$@" >"$folder.out" 2>"$folder.log" || {
                 cat "$folder.log" >&2
                 exit 1
             }
         }
         export VANTOR_BENCH_RUN=program VANTOR_BENCH_HTTPS_ONLY=1
-        # The plain run keeps the toolkit clock of wall time and traces its paints: the frames
-        # of the busy bar that a user sees, as many as the counted run paints (bench/README.md).
+        # The plain run keeps the toolkit clock of wall time: the frames of the busy bar that a
+        # user sees, which the counted run must paint too, give or take one (bench/README.md).
+        # Its trace lists every widget each update painted, for a reader looking for waste.
         VANTOR_BENCH_WALL_CLOCK=1 VANTOR_BENCH_TRACE=1 LD_PRELOAD="$hook" "$build/src/vantor2008" \
             >>"$out/program.plain" 2>"$out/https.log" || {
             cat "$out/https.log" >&2
@@ -160,12 +162,19 @@ awk -v out="$out" '
             split(line, f, " ")
             if (f[1] == "wall") wall[run ":" f[2]] = f[3]
             if (f[1] == "rss") rss[run] = f[3]
+            # The paints of the busy bar in an update at normal speed.
+            if (f[1] == "bar") { shown[f[2]] = f[3]; bars[++nbars] = f[2] }
         }
         ir[run ":memory"] = rss[run]
         gui[run ":memory"] = rss[run]
     }
     BEGIN {
         load("program"); load("floor"); load("fetch")
+        # The paints of the busy bar in the counted updates.
+        while ((getline line < (out "/program.https.out")) > 0) {
+            split(line, word, " ")
+            if (word[1] == "bar") counted[word[2]] = word[3]
+        }
         printf "%-14s %12s %12s %6s %6s %6s %6s  %8s %8s\n", "action", "program", "floor",
                "ratio", "GUI", "target", "budget", "prog ms", "floor ms"
     }
@@ -179,18 +188,36 @@ awk -v out="$out" '
         # A row without a target ("-") is shown for information beside its action.
         if ($4 != "-" && ratio > $4 + 0) mark = "  over target"
         if (ratio > $5 + 0) { mark = "  OVER BUDGET"; failed = 1 }
+        # A row with the busy bar holds the frames that the screen of a user shows, give or take
+        # one: the hook steps them on a clock of its own, at a count of its own.
+        if ($2 in shown || $2 in counted) {
+            missing = shown[$2] == "" || counted[$2] == ""
+            apart = shown[$2] - counted[$2]
+            if (missing || apart > 1 || apart < -1) {
+                mark = mark "  FRAMES"
+                failed = 1
+                if (missing)
+                    why = why sprintf("%s: the paints of the busy bar were not reported\n", $1)
+                else
+                    why = why sprintf("%s: at normal speed the busy bar was painted %d times, " \
+                                      "in the counted run %d: the row %s %d frames %s\n", $1,
+                                      shown[$2], counted[$2], apart > 0 ? "leaves out" : "adds",
+                                      apart > 0 ? apart : -apart,
+                                      apart > 0 ? "that a user sees" : "that no user sees")
+            }
+        }
         printf "%-14s %12d %12d %6.3f %6.3f %6s %6.2f  %8.2f %8.2f%s\n", $1, p, f, ratio,
                guiratio, $4, $5, wall["program:" $2], wall[$3], mark
     }
     END {
         printf "instructions of every thread (GUI: of the GUI thread alone); memory in KiB of\n"
         printf "resident pages at the first complete paint; wall times are information only\n"
-        # The busy bar of the plain https run, at normal speed on the wall clock.
-        while ((getline line < (out "/https.log")) > 0) {
-            split(line, word, " ")
-            if (word[2] == "painted" && word[3] == "QProgressBar" && word[4] == "BarraStato")
-                bar = bar sprintf("%s%s %d", bar == "" ? "" : ", ", word[1], word[5])
-        }
-        printf "busy bar paints of the https updates at normal speed, without callgrind: %s\n", bar
+        for (i = 1; i <= nbars; ++i)
+            bar = bar sprintf("%s%s %d (counted %d)", i == 1 ? "" : ", ", bars[i],
+                              shown[bars[i]], counted[bars[i]])
+        printf "busy bar paints from the click on OK to the window closed, at normal speed\n"
+        printf "without callgrind: %s\n", bar
+        if (why != "")
+            printf "%s(the frames of the busy bar: bench/README.md)\n", why
         exit failed
     }' "$root/bench/budgets.txt"
