@@ -299,10 +299,10 @@ int updateOnline(QWidget *window, int frames)
     return count.paints;
 }
 
-// The busy bar's frames in an update at a user's speed, as VANTOR_BENCH_WALL_CLOCK=1 with
-// VANTOR_BENCH_TRACE=1 shows them (the bar's paints but its first and its last): it turns at
-// 60 frames a second, so the window's 200 ms pause draws 12, and the first update's longer
-// request one more.
+// The busy bar's frames in an update at a user's speed, as a run with VANTOR_BENCH_WALL_CLOCK=1
+// paints them (its printed paints but the first and the last): it turns at 60 frames a second,
+// so the window's 200 ms pause draws 12, and the first update's longer request one more.
+// scripts/bench.sh fails the https row when the two runs' paints differ by more than one.
 constexpr int kFirstUpdateFrames = 13;
 constexpr int kUpdateFrames = 12;
 
@@ -363,7 +363,7 @@ void install()
 {
     probe = new Probe;
     // VANTOR_BENCH_WALL_CLOCK leaves the toolkit's own clock, as a user's program has it: the
-    // busy bar's frames a user sees, counted by VANTOR_BENCH_TRACE.
+    // busy bar's frames a user sees, which updateOnline() counts.
     if (!qEnvironmentVariableIsSet("VANTOR_BENCH_WALL_CLOCK")) {
         animationClock = new SteppedAnimations;
         animationClock->install();

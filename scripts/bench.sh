@@ -4,7 +4,8 @@
 # beside), and fails when a ratio passes its budget (bench/budgets.txt). Both are started
 # through their own main(), with the benchmark's hook preloaded (bench/hook.cpp); the start-up
 # counts from exec on. The run of keys is counted again on a screen scaled by 2, and the https
-# update in a run of its own against a floor of libcurl alone.
+# update in a run of its own against a floor of libcurl alone; that row also fails when the
+# busy bar's frames it counted and those of runs at normal speed differ by more than one.
 # Usage: bench.sh [BUILD_DIR]   (default: build-bench)
 # With BENCH_PROFILES=FOLDER the callgrind dumps are kept there, one per action and thread,
 # for callgrind_annotate or kcachegrind.
@@ -109,14 +110,17 @@ unshare $user_namespace --mount --propagation private --net \
             }
         }
         export VANTOR_BENCH_RUN=program VANTOR_BENCH_HTTPS_ONLY=1
-        # The plain run keeps the toolkit clock of wall time: the frames of the busy bar that a
-        # user sees, which the counted run must paint too, give or take one (bench/README.md).
-        # Its trace lists every widget each update painted, for a reader looking for waste.
-        VANTOR_BENCH_WALL_CLOCK=1 VANTOR_BENCH_TRACE=1 LD_PRELOAD="$hook" "$build/src/vantor2008" \
-            >>"$out/program.plain" 2>"$out/https.log" || {
-            cat "$out/https.log" >&2
-            exit 1
-        }
+        # The plain runs keep the toolkit clock of wall time: the frames of the busy bar that a
+        # user sees, which the counted run must paint too, give or take one (bench/README.md);
+        # five of them, as a loaded machine may skip or add a frame in one. The first traces
+        # every widget each update painted, for a reader looking for waste.
+        for trace in VANTOR_BENCH_TRACE=1 "" "" "" ""; do
+            env $trace VANTOR_BENCH_WALL_CLOCK=1 LD_PRELOAD="$hook" "$build/src/vantor2008" \
+                >>"$out/program.plain" 2>"$out/https${trace:+.trace}.log" || {
+                cat "$out/https${trace:+.trace}.log" >&2
+                exit 1
+            }
+        done
         count "$out/program.https" "$hook" "$build/src/vantor2008"
         "$build/bench/vantor-https-floor" "$url" >"$out/fetch.plain"
         count "$out/fetch" "" "$build/bench/vantor-https-floor" "$url"
@@ -146,7 +150,7 @@ awk -v out="$out" '
             for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
         return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
     }
-    function load(run,   file, line, f) {
+    function load(run,   file, line, f, i) {
         file = out "/" run ".counts"
         while ((getline line < file) > 0) {
             split(line, f, " ")
@@ -162,11 +166,16 @@ awk -v out="$out" '
             split(line, f, " ")
             if (f[1] == "wall") wall[run ":" f[2]] = f[3]
             if (f[1] == "rss") rss[run] = f[3]
-            # The paints of the busy bar in an update at normal speed.
-            if (f[1] == "bar") { shown[f[2]] = f[3]; bars[++nbars] = f[2] }
+            # The paints of the busy bar in each update at normal speed, of each plain run.
+            if (f[1] == "bar") {
+                if (!(f[2] in runs)) bars[++nbars] = f[2]
+                paints["bar:" f[2] "." (++runs[f[2]])] = f[3]
+                seen[f[2]] = seen[f[2]] (seen[f[2]] == "" ? "" : " ") f[3]
+            }
         }
         ir[run ":memory"] = rss[run]
         gui[run ":memory"] = rss[run]
+        for (i = 1; i <= nbars; ++i) shown[bars[i]] = median("bar", paints, bars[i] ".")
     }
     BEGIN {
         load("program"); load("floor"); load("fetch")
@@ -199,7 +208,7 @@ awk -v out="$out" '
                 if (missing)
                     why = why sprintf("%s: the paints of the busy bar were not reported\n", $1)
                 else
-                    why = why sprintf("%s: at normal speed the busy bar was painted %d times, " \
+                    why = why sprintf("%s: at normal speed the busy bar was painted %s times, " \
                                       "in the counted run %d: the row %s %d frames %s\n", $1,
                                       shown[$2], counted[$2], apart > 0 ? "leaves out" : "adds",
                                       apart > 0 ? apart : -apart,
@@ -212,11 +221,10 @@ awk -v out="$out" '
     END {
         printf "instructions of every thread (GUI: of the GUI thread alone); memory in KiB of\n"
         printf "resident pages at the first complete paint; wall times are information only\n"
+        printf "busy bar paints from the click on OK to the window closed:\n"
         for (i = 1; i <= nbars; ++i)
-            bar = bar sprintf("%s%s %d (counted %d)", i == 1 ? "" : ", ", bars[i],
-                              shown[bars[i]], counted[bars[i]])
-        printf "busy bar paints from the click on OK to the window closed, at normal speed\n"
-        printf "without callgrind: %s\n", bar
+            printf "  %-12s counted %d; at normal speed, without callgrind: %s (the median of %s)\n",
+                   bars[i], counted[bars[i]], shown[bars[i]], seen[bars[i]]
         if (why != "")
             printf "%s(the frames of the busy bar: bench/README.md)\n", why
         exit failed
