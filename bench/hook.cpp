@@ -269,8 +269,8 @@ void paintFrames(const PaintCount &count, int frames)
 // OK button turns its bar busy and, after the window's pause of 200 ms, sends the request; the
 // window closes once the results are in place. The bar's frames that a user's screen shows
 // are painted right after the click, before the loop can send the request. Returns the bar's
-// paints from the click to the window's close, which scripts/bench.sh sets beside those of a
-// run at a user's speed.
+// paints from the click to the window's close, which scripts/bench.sh sets beside those of
+// runs at a user's speed.
 int updateOnline(QWidget *window, int frames)
 {
     QApplication::setActiveWindow(window);
