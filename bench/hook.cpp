@@ -247,12 +247,10 @@ void deliverPosted()
 // The busy bar's frames, one step of the animations' clock each, painted as the event loop
 // paints them. Its first busy paint starts its animation; a step that draws no frame, or more
 // than one, ends the benchmark, as the figure would not hold what a user's screen shows.
-void paintFrames(QProgressBar *bar, int frames)
+void paintFrames(const PaintCount &count, int frames)
 {
     if (!animationClock)
         return;
-    PaintCount count;
-    bar->installEventFilter(&count);
     deliverPosted();
     for (int frame = 1; frame <= frames; ++frame) {
         const int before = count.paints;
@@ -265,21 +263,25 @@ void paintFrames(QProgressBar *bar, int frames)
             std::_Exit(5);
         }
     }
-    bar->removeEventFilter(&count);
 }
 
 // An update of the results as a user makes it: Ctrl+U opens the update window, a click on its
 // OK button turns its bar busy and, after the window's pause of 200 ms, sends the request; the
 // window closes once the results are in place. The bar's frames that a user's screen shows
-// are painted right after the click, before the loop can send the request.
-void updateOnline(QWidget *window, int frames)
+// are painted right after the click, before the loop can send the request. Returns the bar's
+// paints from the click to the window's close, which scripts/bench.sh sets beside those of
+// runs at a user's speed.
+int updateOnline(QWidget *window, int frames)
 {
     QApplication::setActiveWindow(window);
     QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier);
     probe->settle();
     QPointer<QWidget> update = windowWith("BottoneOK");
+    QPointer<QProgressBar> bar = named<QProgressBar>(update, "BarraStato");
+    PaintCount count;
+    bar->installEventFilter(&count);
     QTest::mouseClick(named<QWidget>(update, "BottoneOK"), Qt::LeftButton);
-    paintFrames(named<QProgressBar>(update, "BarraStato"), frames);
+    paintFrames(count, frames);
     // Sleeps between the request's events, as the program does; an update that fails leaves
     // the window open, and the benchmark ends.
     QTimer::singleShot(60000, [update] {
@@ -292,22 +294,29 @@ void updateOnline(QWidget *window, int frames)
     });
     while (update && update->isVisible())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (bar)
+        bar->removeEventFilter(&count);
+    return count.paints;
 }
 
-// The busy bar's frames in an update at a user's speed, as VANTOR_BENCH_WALL_CLOCK=1 with
-// VANTOR_BENCH_TRACE=1 shows them (the bar's paints but its first and its last): it turns at
-// 60 frames a second, so the window's 200 ms pause draws 12, and the first update's longer
-// request one more.
+// The busy bar's frames in an update at a user's speed, as a run with VANTOR_BENCH_WALL_CLOCK=1
+// paints them (its printed paints but the first and the last): it turns at 60 frames a second,
+// so the window's 200 ms pause draws 12, and the first update's longer request one more.
+// scripts/bench.sh fails the https row when the two runs' paints differ by more than one.
 constexpr int kFirstUpdateFrames = 13;
 constexpr int kUpdateFrames = 12;
 
 // The update over https, twice: the first loads what a run loads once, the second is counted
-// as every later one.
+// as every later one. Each prints its busy bar's paints after its figure is taken.
 void runUpdates(QWidget *window)
 {
-    probe->measure(QStringLiteral("https.first"),
-                   [&] { updateOnline(window, kFirstUpdateFrames); });
-    probe->measure(QStringLiteral("https"), [&] { updateOnline(window, kUpdateFrames); });
+    for (const auto &[name, frames] :
+         {std::pair{"https.first", kFirstUpdateFrames}, std::pair{"https", kUpdateFrames}}) {
+        int paints = 0;
+        probe->measure(QLatin1String(name), [&] { paints = updateOnline(window, frames); });
+        std::printf("bar %s %d\n", name, paints);
+        std::fflush(stdout);
+    }
 }
 
 void runActions()
@@ -354,7 +363,7 @@ void install()
 {
     probe = new Probe;
     // VANTOR_BENCH_WALL_CLOCK leaves the toolkit's own clock, as a user's program has it: the
-    // busy bar's frames a user sees, counted by VANTOR_BENCH_TRACE.
+    // busy bar's frames a user sees, which updateOnline() counts.
     if (!qEnvironmentVariableIsSet("VANTOR_BENCH_WALL_CLOCK")) {
         animationClock = new SteppedAnimations;
         animationClock->install();

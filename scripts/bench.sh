@@ -4,7 +4,8 @@
 # beside), and fails when a ratio passes its budget (bench/budgets.txt). Both are started
 # through their own main(), with the benchmark's hook preloaded (bench/hook.cpp); the start-up
 # counts from exec on. The run of keys is counted again on a screen scaled by 2, and the https
-# update in a run of its own against a floor of libcurl alone.
+# update in a run of its own against a floor of libcurl alone; that row also fails when the
+# busy bar's frames it counted and those of runs at normal speed differ by more than one.
 # Usage: bench.sh [BUILD_DIR]   (default: build-bench)
 # With BENCH_PROFILES=FOLDER the callgrind dumps are kept there, one per action and thread,
 # for callgrind_annotate or kcachegrind.
@@ -95,26 +96,31 @@ unshare $user_namespace --mount --propagation private --net \
     sh -c '
         set -e
         url=https://www.vantor2008.org/vantor2008/onlineupdate/db_vantor2008_en.txt
-        # count FOLDER PRELOAD COMMAND...: one callgrind dump per action and thread.
+        # count FOLDER PRELOAD COMMAND...: one callgrind dump per action and thread, what
+        # the command prints in FOLDER.out.
         count() {
             folder="$1"
             preload="$2"
             shift 2
             mkdir "$folder"
             env LD_PRELOAD="$preload" valgrind --tool=callgrind --separate-threads=yes --vgdb=yes \
-                --callgrind-out-file="$folder/dump" "$@" >/dev/null 2>"$folder.log" || {
+                --callgrind-out-file="$folder/dump" "$@" >"$folder.out" 2>"$folder.log" || {
                 cat "$folder.log" >&2
                 exit 1
             }
         }
         export VANTOR_BENCH_RUN=program VANTOR_BENCH_HTTPS_ONLY=1
-        # The plain run keeps the toolkit clock of wall time and traces its paints: the frames
-        # of the busy bar that a user sees, as many as the counted run paints (bench/README.md).
-        VANTOR_BENCH_WALL_CLOCK=1 VANTOR_BENCH_TRACE=1 LD_PRELOAD="$hook" "$build/src/vantor2008" \
-            >>"$out/program.plain" 2>"$out/https.log" || {
-            cat "$out/https.log" >&2
-            exit 1
-        }
+        # The plain runs keep the toolkit clock of wall time: the frames of the busy bar that a
+        # user sees, which the counted run must paint too, give or take one (bench/README.md);
+        # five of them, as a loaded machine may skip or add a frame in one. The first traces
+        # every widget each update painted, for a reader looking for waste.
+        for trace in VANTOR_BENCH_TRACE=1 "" "" "" ""; do
+            env $trace VANTOR_BENCH_WALL_CLOCK=1 LD_PRELOAD="$hook" "$build/src/vantor2008" \
+                >>"$out/program.plain" 2>"$out/https${trace:+.trace}.log" || {
+                cat "$out/https${trace:+.trace}.log" >&2
+                exit 1
+            }
+        done
         count "$out/program.https" "$hook" "$build/src/vantor2008"
         "$build/bench/vantor-https-floor" "$url" >"$out/fetch.plain"
         count "$out/fetch" "" "$build/bench/vantor-https-floor" "$url"
@@ -144,7 +150,7 @@ awk -v out="$out" '
             for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
         return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
     }
-    function load(run,   file, line, f) {
+    function load(run,   file, line, f, i) {
         file = out "/" run ".counts"
         while ((getline line < file) > 0) {
             split(line, f, " ")
@@ -160,12 +166,24 @@ awk -v out="$out" '
             split(line, f, " ")
             if (f[1] == "wall") wall[run ":" f[2]] = f[3]
             if (f[1] == "rss") rss[run] = f[3]
+            # The paints of the busy bar in each update at normal speed, of each plain run.
+            if (f[1] == "bar") {
+                if (!(f[2] in runs)) bars[++nbars] = f[2]
+                paints["bar:" f[2] "." (++runs[f[2]])] = f[3]
+                seen[f[2]] = seen[f[2]] (seen[f[2]] == "" ? "" : " ") f[3]
+            }
         }
         ir[run ":memory"] = rss[run]
         gui[run ":memory"] = rss[run]
+        for (i = 1; i <= nbars; ++i) shown[bars[i]] = median("bar", paints, bars[i] ".")
     }
     BEGIN {
         load("program"); load("floor"); load("fetch")
+        # The paints of the busy bar in the counted updates.
+        while ((getline line < (out "/program.https.out")) > 0) {
+            split(line, word, " ")
+            if (word[1] == "bar") counted[word[2]] = word[3]
+        }
         printf "%-14s %12s %12s %6s %6s %6s %6s  %8s %8s\n", "action", "program", "floor",
                "ratio", "GUI", "target", "budget", "prog ms", "floor ms"
     }
@@ -179,18 +197,35 @@ awk -v out="$out" '
         # A row without a target ("-") is shown for information beside its action.
         if ($4 != "-" && ratio > $4 + 0) mark = "  over target"
         if (ratio > $5 + 0) { mark = "  OVER BUDGET"; failed = 1 }
+        # A row with the busy bar holds the frames that the screen of a user shows, give or take
+        # one: the hook steps them on a clock of its own, at a count of its own.
+        if ($2 in shown || $2 in counted) {
+            missing = shown[$2] == "" || counted[$2] == ""
+            apart = shown[$2] - counted[$2]
+            if (missing || apart > 1 || apart < -1) {
+                mark = mark "  FRAMES"
+                failed = 1
+                if (missing)
+                    why = why sprintf("%s: the paints of the busy bar were not reported\n", $1)
+                else
+                    why = why sprintf("%s: at normal speed the busy bar was painted %s times, " \
+                                      "in the counted run %d: the row %s %d frames %s\n", $1,
+                                      shown[$2], counted[$2], apart > 0 ? "leaves out" : "adds",
+                                      apart > 0 ? apart : -apart,
+                                      apart > 0 ? "that a user sees" : "that no user sees")
+            }
+        }
         printf "%-14s %12d %12d %6.3f %6.3f %6s %6.2f  %8.2f %8.2f%s\n", $1, p, f, ratio,
                guiratio, $4, $5, wall["program:" $2], wall[$3], mark
     }
     END {
         printf "instructions of every thread (GUI: of the GUI thread alone); memory in KiB of\n"
         printf "resident pages at the first complete paint; wall times are information only\n"
-        # The busy bar of the plain https run, at normal speed on the wall clock.
-        while ((getline line < (out "/https.log")) > 0) {
-            split(line, word, " ")
-            if (word[2] == "painted" && word[3] == "QProgressBar" && word[4] == "BarraStato")
-                bar = bar sprintf("%s%s %d", bar == "" ? "" : ", ", word[1], word[5])
-        }
-        printf "busy bar paints of the https updates at normal speed, without callgrind: %s\n", bar
+        printf "busy bar paints from the click on OK to the window closed:\n"
+        for (i = 1; i <= nbars; ++i)
+            printf "  %-12s counted %d; at normal speed, without callgrind: %s (the median of %s)\n",
+                   bars[i], counted[bars[i]], shown[bars[i]], seen[bars[i]]
+        if (why != "")
+            printf "%s(the frames of the busy bar: bench/README.md)\n", why
         exit failed
     }' "$root/bench/budgets.txt"

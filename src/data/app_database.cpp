@@ -100,11 +100,12 @@ void App::removeSaveLeftovers()
     static const QRegularExpression damagedCopy(
         QRegularExpression::anchoredPattern(QStringLiteral("\\.damaged-\\d{8}-\\d{6}")));
     const QDir folder(DataFolder);
-    const QStringList candidates = folder.entryList(
-        {NomeDB + QStringLiteral("*") + QLatin1String(kWritingMarker) + QStringLiteral("??????")},
-        QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : candidates) {
+    // Names told apart by hand: a name filter would compile a regular expression at every start.
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
         const qsizetype marker = name.lastIndexOf(QLatin1String(kWritingMarker));
+        if (!name.startsWith(NomeDB) || marker < NomeDB.size())
+            continue;
         const QString written = name.left(marker);
         const bool ours = isWritingLeftover(name, written) &&
                           (written == NomeDB ||
@@ -620,6 +621,29 @@ QString App::setAsideTooLargeFile()
     return {};
 }
 
+namespace {
+
+// The lines of a text, at each "\r\n", "\r" or "\n": by hand, as a regular expression would
+// be compiled at every start for this alone.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
+}
+
+} // namespace
+
 bool App::LeggiDatabase()
 {
     m_lastFileError.clear();
@@ -653,11 +677,10 @@ bool App::LeggiDatabase()
     // save would write it as the file's own mark and the read after that would drop it.
     while (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     // Each line where the layout puts it, the lines aligned with the layout when they stand
     // elsewhere; what cannot be read for certain is the schedule's, no scores.
     const ResultsFileRules rules = resultsFileRules();
-    const ResultsReading reading = readResultsLines(text.split(lineEnd), rules);
+    const ResultsReading reading = readResultsLines(splitLines(text), rules);
     noteDamage(read.content, reading, rules.defaults);
     for (int i = 1; i <= kFileLines; ++i)
         Riga[i] = reading.lines.at(i - 1);

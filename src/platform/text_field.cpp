@@ -5,7 +5,41 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QValidator>
+
+namespace {
+
+// At most `limit` characters (none: any number), ASCII digits only when asked. Checked by hand
+// rather than by a regular expression: the fields are set at every start, and compiling one
+// there costs the start the pattern engine's pages.
+class FieldValidator : public QValidator
+{
+public:
+    FieldValidator(int limit, bool digitsOnly, QObject *parent)
+        : QValidator(parent), m_limit(limit), m_digitsOnly(digitsOnly)
+    {
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        qsizetype characters = 0;
+        for (const QChar c : input) {
+            // A character beyond the 16-bit range counts once, as typed.
+            if (c.isLowSurrogate())
+                continue;
+            if (m_digitsOnly ? c < u'0' || c > u'9' : c == u'\n')
+                return Invalid;
+            ++characters;
+        }
+        return m_limit > 0 && characters > m_limit ? Invalid : Acceptable;
+    }
+
+private:
+    int m_limit;
+    bool m_digitsOnly;
+};
+
+} // namespace
 
 TextField::TextField(QString name, int index) : Control(std::move(name), index)
 {
@@ -173,10 +207,7 @@ void TextField::updateValidator()
         m_edit->setValidator(nullptr);
         return;
     }
-    const QString character = m_digitsOnly ? QStringLiteral("[0-9]") : QStringLiteral(".");
-    const QString count = m_limit > 0 ? QStringLiteral("{0,%1}").arg(m_limit) : QStringLiteral("*");
-    m_edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(character + count), m_edit));
+    m_edit->setValidator(new FieldValidator(m_limit, m_digitsOnly, m_edit));
 }
 
 namespace {

@@ -3,7 +3,6 @@
 #include "data/leading_number.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -44,25 +43,48 @@ QString withShortYear(QString text)
     return text;
 }
 
+// The format without its seconds: each run of one or two "s", with the separator before it
+// (any character but a letter, a digit, "_", a blank or a quote).
+QString withoutSeconds(const QString &format)
+{
+    const auto separator = [](QChar c) {
+        return c.unicode() >= 128 ||
+               !(c.isLetterOrNumber() || c == u'_' || c.isSpace() || c == u'\'');
+    };
+    QString kept;
+    kept.reserve(format.size());
+    for (qsizetype i = 0; i < format.size();) {
+        qsizetype s = i;
+        if (separator(format.at(i)) && i + 1 < format.size() && format.at(i + 1) == u's')
+            s = i + 1;
+        if (format.at(s) != u's') {
+            kept += format.at(i++);
+            continue;
+        }
+        i = s + 1;
+        if (i < format.size() && format.at(i) == u's')
+            ++i;
+    }
+    return kept;
+}
+
 } // namespace
 
 QString shortTimeText(const QTime &time, const QLocale &locale)
 {
     // The C locale's short format carries seconds ("HH:mm:ss"), which a kick-off never has
     // and the labels and the schedule's date column have no room for: drop them, with the
-    // separator before them.
-    static const QRegularExpression seconds(QStringLiteral("[^\\w\\s']?s{1,2}"));
-    // The format is the same at every call but after a change of the user's settings: its
-    // seconds are dropped once for each format met.
+    // separator before them; by hand, as a regular expression would be compiled at every
+    // start for this alone. The format is the same at every call but after a change of the user's
+    // settings: its seconds are dropped once for each format met.
     thread_local QString format;
-    thread_local QString withoutSeconds;
+    thread_local QString withoutSecondsFormat;
     const QString current = locale.timeFormat(QLocale::ShortFormat);
     if (current != format) {
         format = current;
-        withoutSeconds = current;
-        withoutSeconds.remove(seconds);
+        withoutSecondsFormat = withoutSeconds(current);
     }
-    return locale.toString(time, withoutSeconds);
+    return locale.toString(time, withoutSecondsFormat);
 }
 
 QString citySuffix(const QString &source)

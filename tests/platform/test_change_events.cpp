@@ -76,6 +76,37 @@ private slots:
         QCOMPARE(field.text(), kept);
     }
 
+    // A paste is kept whole or refused; the limit counts characters, one beyond the 16-bit
+    // range (two UTF-16 units) as one.
+    void pasteKeepsToLimitAndDigits_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("digitsOnly");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        const QString wide = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("two wide characters, limit two") << 2 << false << wide + wide << wide + wide;
+        QTest::newRow("three wide characters, limit two") << 2 << false << wide + wide + wide << "";
+        QTest::newRow("digits, one too many") << 2 << true << "123"
+                                              << "";
+        QTest::newRow("a letter among digits") << 5 << true << "1a2"
+                                               << "";
+        QTest::newRow("Arabic-Indic digits")
+            << 5 << true << QString::fromUcs4(U"\u0661\u0662") << "";
+    }
+    void pasteKeepsToLimitAndDigits()
+    {
+        QFETCH(int, limit);
+        QFETCH(bool, digitsOnly);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        TextField field(QStringLiteral("Campo"));
+        field.setLimitText(limit);
+        field.setDigitsOnly(digitsOnly);
+        field.lineEdit()->insert(pasted);
+        QCOMPARE(field.text(), kept);
+    }
+
     void keyDownCanConsumeTheKey()
     {
         TextField field(QStringLiteral("Campo"));
