@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts/bench.sh and bench/startup_check.sh with run_folder set: the environment
 # of a benchmark run in that folder, for counts that repeat. The same hashing in every run, a
 # home, settings and data of the run's own, and the fonts of one folder with a cache of the

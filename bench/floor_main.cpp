@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor as a program of its own: what Qt Widgets alone spend on a window of the
 // program's size and kind (bench/floor_window.h).
 #include "floor_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loaded (LD_PRELOAD) into the program's own executable or into the floor's, each started
 // through its real main(): it counts the start-up from exec to the main window's first
 // complete paint, then drives the window through the benchmark's actions, each one callgrind

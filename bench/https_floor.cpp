@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the https update: libcurl alone, fetching the same file from the same server
 // twice, each time over a connection of its own with the peer's certificate and host name
 // checked against the system's certificates, whose store the handle keeps from the first fetch

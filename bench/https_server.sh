@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by scripts/bench.sh in private mount and network namespaces of its own (unshare): serves
 # the online results file over https at the program's own address, www.vantor2008.org on port
 # 443 of this namespace's loopback, with a certificate made for the run that the system's

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A check of the benchmark's start-up row by other means: the program's and the floor's own
 # executables, without the benchmark's hook, under callgrind with a dump after every flush of a
 # window to the screen. The instructions from exec to the first flush of the main window are

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time-zone converter's page, from the bytes of the reply to a difference or a refusal.
 #include "fuzz_support.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A group match's kick-off line ("Saturday 7 June 2008 - Time 18,00 - Basel"), as the results
 // file or an online file hands it to the labels and the schedule.
 #include "fuzz_support.h"

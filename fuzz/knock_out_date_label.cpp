@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A knock-out match's date label ("19/6/2008 - Ore 20,45 - Basilea"), as the knock-out page
 // and the schedule read it.
 #include "fuzz_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The online results reply, from the bytes of its body to acceptance and lines, and the
 // version and download page its first line offers.
 #include "fuzz_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The proxy server field as the settings line holds it ("host", "host:8080"), read into what
 // the HTTP client takes, and the authorization sent with a user name and password.
 // Input: the field, a line end, the user name, a line end, the password.

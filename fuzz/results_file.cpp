@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results file as start-up finds it: any bytes at the file's path, read by the App, then
 // its settings line taken in, then saved and read again as the next start would.
 #include "fuzz_support.h"

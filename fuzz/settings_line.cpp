@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings line (line 3 of the results file) alone: read, written back as a save writes
 // it, and read again as the next start would.
 #include "fuzz_support.h"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Counts with callgrind the instructions of every thread for each benchmark action of the
 # program and of the toolkit's floor, prints each figure and its ratio (the GUI thread's
 # beside), and fails when a ratio passes its budget (bench/budgets.txt). Both are started

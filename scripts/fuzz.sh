@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every fuzz target (clang, AddressSanitizer, UndefinedBehaviorSanitizer) into
 # build-fuzz (or FUZZ_BUILD_DIR) and runs each for SECONDS (default 60), side by side, from the
 # seeds in fuzz/corpus/<target>/ with the tokens in fuzz/dictionaries/<target>.dict. The seeds

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing need on Debian 12; skips what is there. clang 14
 # and its compiler runtime (the sanitizers and libFuzzer) build the sanitizer run and the fuzz
 # targets; clang-format checks the format in CI; at-spi2-core is the accessibility bus a test

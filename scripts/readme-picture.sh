@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/main-window.png, the README's picture of the main window: the groups page after
 # the program's own online update has brought in the results of June 2008, as the update
 # window's test draws it offscreen (TestUpdateWindow::shownOnEveryPage, which checks the scores

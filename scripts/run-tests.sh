@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every test headless, inside a private D-Bus session with an unlocked keyring, so that
 # the credential-store test talks to a real Secret Service. Usage: run-tests.sh BUILD_DIR
 set -e

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every test program of the Italian program with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer into BUILD_DIR (default: build-sanitize) and runs the whole suite as
 # run-tests.sh does: any report ends the test program that made it, and so fails the run. The

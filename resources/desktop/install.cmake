@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's desktop entry, its icon, its AppStream description, and the document type of
 # its results files, known by their content (for their icon and name in file managers; the
 # program opens none).

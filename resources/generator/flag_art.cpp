@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The national flags and the draw-marker flag, 25 x 16 each: simplified, but with the right
 // colours and layout so each reads at a glance beside a team name.
 #include "art.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures that are not flags: group buttons, the ball, the bracket lines, the trophy, the
 // statistics backgrounds, the dialog icons, the donation icon and the splash artwork.
 #include "art.h"

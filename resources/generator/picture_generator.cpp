@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's 68 pictures and writes them as "<id>_<Name>.png" (or ".bmp") files into
 // the folder given as the first argument. Run it after changing the artwork and commit the
 // files it writes; the program's build only bundles them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/app.h"
 #include "default_database.h"
 #include "platform/clock.h"

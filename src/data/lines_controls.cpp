@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Between the database lines and the main window: a group's matches, scores and places, and
 // the knock-out scores. The fields and pop-ups on screen are the working copy of their lines.
 #include "lines_controls.h"

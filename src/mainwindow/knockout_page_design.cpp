@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The knock-out page: seven match boxes in a bracket, each quarter-final and semi-final laid
 // out by one rule from its box's top-left corner, the final and its ranking box apart.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time-zone rows of the groups and knock-out pages, the donation button and the schedule
 // page: a filter label, the schedule list and the filter pop-up.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics page: the kind selector, a table of sixteen team rows over two background
 // pictures with a blue heading bar, the colour legend and the export box.
 

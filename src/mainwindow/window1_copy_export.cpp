@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clipboard copy of the page in view and the two exports of the statistics table.
 #include "window1.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What makes the main window usable beyond the mouse and the eye: the keyboard reaches every
 // button, captions sit inside the strips they stand on, and a screen reader hears each
 // control by what a sighted user sees around it, in the build's language.

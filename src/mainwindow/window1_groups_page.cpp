@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The groups page's handlers: group switch, button, flag and ball painting, score fields,
 // place pop-ups, and the English captions and moves.
 #include "window1.h"

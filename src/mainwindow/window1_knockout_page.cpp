@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The knock-out page's handlers: white match boxes, English captions and city names, flag,
 // bracket and trophy painting, the score fields, the pairing refresh and the carrying of
 // each winner through to the final ranking.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The schedule page: the filter's rows, the list's set-up, its rows for the chosen filter,
 // their order by kick-off, and the painting of stripes, cell lines and flags.
 #include "window1.h"

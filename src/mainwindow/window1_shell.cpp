@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's part in the application shell: its opening, the page switch, its menu
 // commands and their enabling, closing with the save prompt, and the donation button.
 #include "window1.h"

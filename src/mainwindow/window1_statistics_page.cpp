@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics page's handlers: the English kind rows, headings, legend and export box, the
 // flag column, and the start of a statistics run when a kind is chosen.
 #include "window1.h"

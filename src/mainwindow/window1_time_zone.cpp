@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two time-zone rows (groups page and knock-out page) and the conversion of the kick-off
 // labels of the page in view into the user's time.
 #include "window1.h"

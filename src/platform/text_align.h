@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Static texts: 0 left, 1 centre, 2 right. Text fields: 0 default, 1 left, 2 centre, 3 right.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/menu.h"
 #include "data/results_layout.h"
 #include "platform/bevel_button.h"

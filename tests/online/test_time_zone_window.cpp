@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "data/settings_line.h"
 #include "online/finestra_imposta_fuso.h"
 #include "platform/list_box.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Q_TEST_QPIXMAPCACHE makes QPixmapCache::totalUsed() visible: the memory the style's pictures
 // hold.
 #define Q_TEST_QPIXMAPCACHE

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build, stripped, into a fresh prefix under WORK_DIR and checks what the desktop
 # finds there. Run as: cmake -DBUILD_DIR=... -DWORK_DIR=... -P check_install.cmake
 set(prefix ${WORK_DIR}/prefix)

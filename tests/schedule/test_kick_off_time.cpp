@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "schedule/kick_off_time.h"
 #include "schedule/schedule_rows.h"
 #include "support/test_registry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "copy_fixture.h"
 #include "platform/bevel_button.h"
 #include "platform/tab_panel.h"
