@@ -274,8 +274,17 @@ bool SingleCopy::claim(App &a)
 
 void SingleCopy::letGo()
 {
-    m_lock->release();
-    m_folderLock->release();
+    if (m_lock)
+        m_lock->release();
+    if (m_folderLock)
+        m_folderLock->release();
+}
+
+void SingleCopy::release()
+{
+    // The socket first, so that a start in between finds no copy to ask.
+    m_listener.reset();
+    letGo();
 }
 
 FolderLockState SingleCopy::takeFolder()

@@ -43,6 +43,10 @@ public:
     // can, and listens once it can.
     bool allowsSave();
 
+    // The run writes nothing more (its windows are closed, only the credential store's answer
+    // is awaited): a new start may take the data folder.
+    void release();
+
     // The lock's file in the data folder, and the socket where its holder listens.
     static QString lockPath(const App &a);
     static QString socketPath(const App &a);

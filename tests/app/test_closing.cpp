@@ -4,6 +4,7 @@
 #include "app/finestra_registra.h"
 #include "app/menu.h"
 #include "app/session_end.h"
+#include "app/single_copy.h"
 #include "data/default_database.h"
 #include "mainwindow/window1.h"
 #include "platform/menu_bar.h"
@@ -385,6 +386,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, message);
         ShellFixture f(language);
+        SingleCopy copy;
+        QVERIFY(copy.claim(f.app()));
         QVERIFY(f.start());
         QVERIFY(f.showActive());
         App &a = f.app();
@@ -399,6 +402,12 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(f.quits, QList<int>());
         QCOMPARE(f.messages.shown, QStringList());
+        // The results are saved: a new start runs while this run waits for the store, which
+        // has no window left to bring to the front.
+        {
+            SingleCopy next;
+            QVERIFY(next.claim(f.app()));
+        }
         f.temp.store->answerHeld();
         QCOMPARE(f.messages.shown, QStringList{message});
         QCOMPARE(f.quits, QList<int>{0});
