@@ -3,11 +3,22 @@
 
 #include "keychain_credential_store.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QMap>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
+using SecretAttributes = QMap<QString, QString>;
+
 KeychainCredentialStore::KeychainCredentialStore(QString service) : m_service(std::move(service))
 {
+    // The Secret Service's attributes are a{ss}.
+    [[maybe_unused]] static const QMetaType attributes = qDBusRegisterMetaType<SecretAttributes>();
 }
 
 QString KeychainCredentialStore::entryKey(const QString &server, const QString &account)
@@ -44,6 +55,11 @@ void KeychainCredentialStore::start(QKeychain::Job *job, Answer answer)
     QObject::connect(job, &QKeychain::Job::finished, &m_answers,
                      [this, answer = std::move(answer)](QKeychain::Job *done) {
                          const StoreAnswer outcome = answerOf(done->error());
+                         if (outcome == StoreAnswer::NotFound &&
+                             qobject_cast<QKeychain::ReadPasswordJob *>(done)) {
+                             lockedOrNotFound(done->key(), answer);
+                             return;
+                         }
                          QString text;
                          if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(done);
                              read && outcome == StoreAnswer::Done)
@@ -52,6 +68,32 @@ void KeychainCredentialStore::start(QKeychain::Job *job, Answer answer)
                                             [answer, outcome, text] { answer(outcome, text); });
                      });
     job->start();
+}
+
+// libsecret answers a read whose unlock prompt was cancelled, or could not be shown, as if no
+// entry were held. The Secret Service still finds a locked entry by its attributes, QtKeychain's
+// own (the key as "user", the service as "server"): one found locked could not be read. When the
+// service cannot tell, the answer stays "not found", however late it comes.
+void KeychainCredentialStore::lockedOrNotFound(const QString &key, Answer answer)
+{
+    QDBusMessage search = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    search << QVariant::fromValue(
+        SecretAttributes{{QStringLiteral("user"), key}, {QStringLiteral("server"), m_service}});
+    auto *call =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(search), &m_answers);
+    QObject::connect(
+        call, &QDBusPendingCallWatcher::finished, &m_answers,
+        [this, answer = std::move(answer)](QDBusPendingCallWatcher *done) {
+            // The unlocked entries, then the locked ones.
+            const QDBusPendingReply<QList<QDBusObjectPath>, QList<QDBusObjectPath>> found = *done;
+            const StoreAnswer outcome = !found.isError() && !found.argumentAt<1>().isEmpty()
+                                            ? StoreAnswer::Refused
+                                            : StoreAnswer::NotFound;
+            done->deleteLater();
+            QTimer::singleShot(0, &m_answers, [answer, outcome] { answer(outcome, QString()); });
+        });
 }
 
 void KeychainCredentialStore::read(const QString &server, const QString &account, Answer answer)

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "keychain_answers.h"
+#include "keyring_daemon.h"
 #include "platform/keychain_credential_store.h"
 #include "support/fake_message_box.h"
 #include "support/lacking_rights.h"
@@ -16,68 +17,9 @@
 #include <QTest>
 #include <QUuid>
 
-#include <csignal>
-#include <sys/types.h>
-
 namespace {
 
 const char *const kHeldBackVariable = "VANTOR_HELD_BACK_STORE";
-const char *const kKeyringPassword = "vantor-test";
-
-// What a call to the session bus's own interface prints, through dbus-send.
-QString askTheBus(const QString &method, const QString &name)
-{
-    QProcess send;
-    send.start(QStringLiteral("dbus-send"),
-               {QStringLiteral("--session"), QStringLiteral("--print-reply"),
-                QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/"),
-                QStringLiteral("org.freedesktop.DBus.") + method,
-                QStringLiteral("string:") + name});
-    send.waitForFinished(5000);
-    return QString::fromUtf8(send.readAllStandardOutput());
-}
-
-// Our own keyring daemon, on the private bus of this process's session, held up and let go
-// with the signals that stop and continue a process. It never stays stopped, nor outlives us.
-class KeyringDaemon
-{
-public:
-    ~KeyringDaemon()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        ::kill(pid_t(m_process.processId()), SIGCONT);
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-    // True once it owns the Secret Service's name on the bus.
-    bool start()
-    {
-        m_process.start(QStringLiteral("gnome-keyring-daemon"),
-                        {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
-                         QStringLiteral("--components=secrets")});
-        if (!m_process.waitForStarted(5000))
-            return false;
-        m_process.write(kKeyringPassword);
-        m_process.closeWriteChannel();
-        const QString pid = QString::number(m_process.processId());
-        return QTest::qWaitFor(
-            [&] {
-                return askTheBus(QStringLiteral("GetConnectionUnixProcessID"),
-                                 QStringLiteral("org.freedesktop.secrets"))
-                    .contains(QStringLiteral("uint32 ") + pid);
-            },
-            15000);
-    }
-    void holdBack() { ::kill(pid_t(m_process.processId()), SIGSTOP); }
-    void letGo() { ::kill(pid_t(m_process.processId()), SIGCONT); }
-
-private:
-    QProcess m_process;
-};
 
 } // namespace
 
