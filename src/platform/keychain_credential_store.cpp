@@ -55,9 +55,12 @@ void KeychainCredentialStore::start(QKeychain::Job *job, Answer answer)
     QObject::connect(job, &QKeychain::Job::finished, &m_answers,
                      [this, answer = std::move(answer)](QKeychain::Job *done) {
                          const StoreAnswer outcome = answerOf(done->error());
-                         if (outcome == StoreAnswer::NotFound &&
-                             qobject_cast<QKeychain::ReadPasswordJob *>(done)) {
-                             lockedOrNotFound(done->key(), answer);
+                         const bool read = qobject_cast<QKeychain::ReadPasswordJob *>(done);
+                         const bool removal = qobject_cast<QKeychain::DeletePasswordJob *>(done);
+                         if ((read && outcome == StoreAnswer::NotFound) ||
+                             (removal && outcome != StoreAnswer::Refused &&
+                              outcome != StoreAnswer::Unreachable)) {
+                             refusedWhereLocked(done->key(), outcome, answer);
                              return;
                          }
                          QString text;
@@ -71,10 +74,12 @@ void KeychainCredentialStore::start(QKeychain::Job *job, Answer answer)
 }
 
 // libsecret answers a read whose unlock prompt was cancelled, or could not be shown, as if no
-// entry were held. The Secret Service still finds a locked entry by its attributes, QtKeychain's
-// own (the key as "user", the service as "server"): one found locked could not be read. When the
-// service cannot tell, the answer stays "not found", however late it comes.
-void KeychainCredentialStore::lockedOrNotFound(const QString &key, Answer answer)
+// entry were held, and a removal from a locked keyring as done though it removed nothing. The
+// Secret Service still finds a locked entry by its attributes, QtKeychain's own (the key as
+// "user", the service as "server"): one found locked could not be read, or is still held. When
+// the service cannot tell, the answer stays as given, however late it comes.
+void KeychainCredentialStore::refusedWhereLocked(const QString &key, StoreAnswer otherwise,
+                                                 Answer answer)
 {
     QDBusMessage search = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
@@ -85,12 +90,12 @@ void KeychainCredentialStore::lockedOrNotFound(const QString &key, Answer answer
         new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(search), &m_answers);
     QObject::connect(
         call, &QDBusPendingCallWatcher::finished, &m_answers,
-        [this, answer = std::move(answer)](QDBusPendingCallWatcher *done) {
+        [this, otherwise, answer = std::move(answer)](QDBusPendingCallWatcher *done) {
             // The unlocked entries, then the locked ones.
             const QDBusPendingReply<QList<QDBusObjectPath>, QList<QDBusObjectPath>> found = *done;
             const StoreAnswer outcome = !found.isError() && !found.argumentAt<1>().isEmpty()
                                             ? StoreAnswer::Refused
-                                            : StoreAnswer::NotFound;
+                                            : otherwise;
             done->deleteLater();
             QTimer::singleShot(0, &m_answers, [answer, outcome] { answer(outcome, QString()); });
         });

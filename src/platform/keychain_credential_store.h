@@ -26,8 +26,8 @@ public:
 
 private:
     void start(QKeychain::Job *job, Answer answer);
-    // A read that found nothing: refused when the store holds the entry locked.
-    void lockedOrNotFound(const QString &key, Answer answer);
+    // A read that found nothing, or a removal: refused when the store holds the entry locked.
+    void refusedWhereLocked(const QString &key, StoreAnswer otherwise, Answer answer);
 
     QString m_service;
     // The answers' receiver: a store that is gone hears no more answers.

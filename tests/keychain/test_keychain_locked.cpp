@@ -99,6 +99,10 @@ private slots:
             QVERIFY2(read, "no answer: an unlock prompt waits for someone");
             QCOMPARE(read->answer, StoreAnswer::Refused);
             QVERIFY(read->password.isEmpty());
+            // A removal from the locked keyring removes nothing, and says so.
+            const auto removed = answerTo([&](auto caught) { store.remove(server, user, caught); });
+            QVERIFY(removed);
+            QCOMPARE(removed->answer, StoreAnswer::Refused);
             // Nothing stored is still nothing, the keyring locked or not.
             const auto none =
                 answerTo([&](auto caught) { store.read(server, QStringLiteral("bruno"), caught); });
@@ -152,11 +156,41 @@ private slots:
             }
 
             // Unlocked again, the keyring holds the password as stored.
-            const QString unlockFailure = unlockDefaultCollection();
+            QString unlockFailure = unlockDefaultCollection();
             QVERIFY2(unlockFailure.isEmpty(), qPrintable(unlockFailure));
             const auto kept = answerTo([&](auto caught) { store.read(server, user, caught); });
             QVERIFY(kept && kept->answer == StoreAnswer::Done);
             QCOMPARE(kept->password, QStringLiteral("s3cret"));
+
+            // A password read at the start and cleared while the keyring is locked again: its
+            // removal is told as not done, and the next save asks again.
+            TempApp t;
+            FakeMessageBox messages;
+            t.app.setCredentialStore(
+                std::make_unique<KeychainCredentialStore>(App::credentialService()));
+            QVERIFY(t.app.LeggiDatabase());
+            t.app.Riga[3] = QStringLiteral("1<->0<->%1<->anna<->").arg(server);
+            t.app.LeggiRigaImpostazioni();
+            QVERIFY(QTest::qWaitFor([&t] { return !t.app.passwordState().waiting(); }, 20000));
+            QCOMPARE(t.app.ProxyPassword, QStringLiteral("s3cret"));
+            const QString lockAgain = lockDefaultCollection();
+            QVERIFY2(lockAgain.isEmpty(), qPrintable(lockAgain));
+            t.app.ProxyPassword.clear();
+            QVERIFY(t.app.ComandoSalva());
+            QVERIFY(QTest::qWaitFor([&t] { return !t.app.passwordState().waiting(); }, 20000));
+            QCOMPARE(messages.shown,
+                     QStringList{QStringLiteral(
+                         "The proxy password you cleared could not be removed: the desktop's "
+                         "password store refused the request. The next save asks the store "
+                         "again.")});
+            QVERIFY(t.app.ComandoSalva());
+            QVERIFY(t.app.passwordState().waiting());
+            QVERIFY(QTest::qWaitFor([&t] { return !t.app.passwordState().waiting(); }, 20000));
+            unlockFailure = unlockDefaultCollection();
+            QVERIFY2(unlockFailure.isEmpty(), qPrintable(unlockFailure));
+            const auto stillThere =
+                answerTo([&](auto caught) { store.read(server, user, caught); });
+            QVERIFY(stillThere && stillThere->answer == StoreAnswer::Done);
             return;
         }
 
