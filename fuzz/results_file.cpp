@@ -9,6 +9,7 @@
 #include "data/default_database.h"
 #include "data/results_layout.h"
 #include "data/settings_line.h"
+#include "fake_message_box.h"
 #include "memory_credential_store.h"
 
 #include <QDir>
@@ -96,10 +97,14 @@ bool readChecked(App &a)
     return true;
 }
 
+// A start of its own for each input: what the store is known to hold, and what was told of it,
+// belong to one run.
 struct Fixture
 {
     App app{QStringLiteral("EN")};
     MemoryCredentialStore *store = nullptr;
+    // The store's answers are told in message boxes, which no one answers here.
+    FakeMessageBox messages;
 
     Fixture()
     {
@@ -112,8 +117,9 @@ struct Fixture
 };
 
 // One start on the file, with a credential store that answers or one that cannot be reached.
-void startOn(Fixture &fixture, const QByteArray &bytes, bool storeReachable)
+void startOn(const QByteArray &bytes, bool storeReachable)
 {
+    Fixture fixture;
     App &a = fixture.app;
     fixture.store->entries.clear();
     fixture.store->canReach = storeReachable;
@@ -137,12 +143,15 @@ void startOn(Fixture &fixture, const QByteArray &bytes, bool storeReachable)
     const QString decoded = parseSettingsLine(a.Riga[3]).legacyPassword;
     a.LeggiRigaImpostazioni();
     checkSettings(a);
+    // The store answers: what it does with an old password reaches the file now.
+    fixture.store->settle();
+    FUZZ_CHECK(!a.passwordState().waiting(), QStringLiteral("an answer is still due"));
     // An old password moves into the store, which only a proxy needs; until the store takes
     // it the file keeps it as it was, and this run has it either way.
     const bool keptInFile = !oldField.isEmpty() && !storeReachable && !a.ProxyServer.isEmpty();
     if (!oldField.isEmpty()) {
         FUZZ_CHECK(a.ProxyPassword == decoded, a.ProxyPassword);
-        FUZZ_CHECK(a.PasswordOnlyForThisRun == keptInFile, a.Riga[3]);
+        FUZZ_CHECK(a.passwordOnlyForThisRun() == keptInFile, a.Riga[3]);
         FUZZ_CHECK(lineField(a.Riga[3], 5) == (keptInFile ? oldField : QString()), a.Riga[3]);
         // Kept, the file stays as it was, its settings line wherever it stands; taken, the file
         // is rewritten in the layout, without it.
@@ -160,6 +169,7 @@ void startOn(Fixture &fixture, const QByteArray &bytes, bool storeReachable)
         saved[i] = a.Riga[i];
     const Settings before = settingsOf(a);
     FUZZ_CHECK(a.ScriviDatabase(), a.lastFileError());
+    fixture.store->settle();
     for (int i = 1; i <= App::kFileLines; ++i)
         FUZZ_CHECK(a.Riga[i] == saved[i],
                    QStringLiteral("the save changed line %1 from \"%2\" to \"%3\"")
@@ -177,6 +187,7 @@ void startOn(Fixture &fixture, const QByteArray &bytes, bool storeReachable)
                        .arg(saved[i], a.Riga[i]));
     a.LeggiRigaImpostazioni();
     checkSettings(a);
+    fixture.store->settle();
     const Settings after = settingsOf(a);
     FUZZ_CHECK(after.group == before.group && after.server == before.server &&
                    after.user == before.user,
@@ -193,9 +204,8 @@ void startOn(Fixture &fixture, const QByteArray &bytes, bool storeReachable)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static Fixture fixture;
     const QByteArray bytes = fuzzsupport::bytes(data, size);
-    startOn(fixture, bytes, true);
-    startOn(fixture, bytes, false);
+    startOn(bytes, true);
+    startOn(bytes, false);
     return 0;
 }

@@ -353,6 +353,23 @@ QStringList placesTold(const App &a, const ResultsReading &reading, const QStrin
     // the form their places need.
     QMap<QString, QList<int>> notOfForm;
     QMap<QString, QString> severalNames;
+    // A few labels one by one, with their texts; many (a file that holds none) in one clause.
+    constexpr qsizetype kLabelsNamed = 3;
+    QList<LineOutOfForm> labels;
+    for (const LineOutOfForm &line : reading.outOfForm) {
+        if (line.layoutLine > 1 && sectionOfLabelLine(line.layoutLine) > 0)
+            labels << line;
+    }
+    if (labels.size() > kLabelsNamed) {
+        QList<int> lines;
+        for (const LineOutOfForm &line : std::as_const(labels))
+            lines << line.fileLine;
+        told << a.inLanguage(QStringLiteral("its lines %1 do not hold the labels of a results "
+                                            "file that belong there"),
+                             QStringLiteral("le sue righe %1 non contengono le etichette di un "
+                                            "file dei risultati che vi vanno"))
+                    .arg(lineNumbersText(a, lines));
+    }
     for (const LineOutOfForm &line : reading.outOfForm) {
         if (line.layoutLine == 1) {
             told << a.inLanguage(QStringLiteral("its line %1 is not the heading of a results file"),
@@ -360,6 +377,8 @@ QStringList placesTold(const App &a, const ResultsReading &reading, const QStrin
                                                 "dei risultati"))
                         .arg(line.fileLine);
         } else if (sectionOfLabelLine(line.layoutLine) > 0) {
+            if (labels.size() > kLabelsNamed)
+                continue;
             told << a.inLanguage(QStringLiteral("its line %1 should read “%2”"),
                                  QStringLiteral("la sua riga %1 dovrebbe essere “%2”"))
                         .arg(line.fileLine)

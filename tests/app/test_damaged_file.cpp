@@ -324,6 +324,13 @@ private slots:
         QTest::newRow("a label changed in a shifted file, Italian")
             << "IT" << LineEdits{added(1), changed(128, QStringLiteral("CLASSIFICA"))}
             << "la sua riga 129 dovrebbe essere “CLASSIFICHE”";
+        LineEdits noLabels;
+        for (const int line : results::kHeadingLines)
+            noLabels << changed(line, QStringLiteral("my note"));
+        QTest::newRow("no label at all")
+            << "EN" << noLabels
+            << "looks damaged: its lines 2, 4, 35, 66, 97, 128, 129, 134 and 5 more do not hold "
+               "the labels of a results file that belong there.";
         QTest::newRow("a label lost, a line added below it")
             << "EN" << LineEdits{lost(97), added(100, QStringLiteral("9"))}
             << "its line “GroupD:” above group D's matches is missing; its line 99 has no place "
