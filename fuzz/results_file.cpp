@@ -151,7 +151,10 @@ void startOn(const QByteArray &bytes, bool storeReachable)
     const bool keptInFile = !oldField.isEmpty() && !storeReachable && !a.ProxyServer.isEmpty();
     if (!oldField.isEmpty()) {
         FUZZ_CHECK(a.ProxyPassword == decoded, a.ProxyPassword);
-        FUZZ_CHECK(a.passwordOnlyForThisRun() == keptInFile, a.Riga[3]);
+        // Kept in the file, it is not for this run only: the next start reads it there again.
+        FUZZ_CHECK(!a.passwordOnlyForThisRun(), a.Riga[3]);
+        FUZZ_CHECK(fixture.messages.shown.isEmpty() == !keptInFile,
+                   fixture.messages.shown.join(QLatin1Char('\n')));
         FUZZ_CHECK(lineField(a.Riga[3], 5) == (keptInFile ? oldField : QString()), a.Riga[3]);
         // Kept, the file stays as it was, its settings line wherever it stands; taken, the file
         // is rewritten in the layout, without it.
