@@ -41,9 +41,9 @@ constexpr qsizetype kAlignedLines = 2000;
 // The section whose label stands at line, or -1.
 int sectionOfLabel(int line)
 {
-    for (int s = 1; s < kSections; ++s) {
-        if (line == sectionLine(s))
-            return s;
+    for (int section = 1; section < kSections; ++section) {
+        if (line == sectionLine(section))
+            return section;
     }
     return -1;
 }
@@ -56,9 +56,10 @@ Form formOf(int line)
         return Form::Label;
     if (line == kSettingsLine)
         return Form::Settings;
-    for (int g = 1; g <= kGroups; ++g) {
-        if (line >= matchLine(g, 0) && line <= matchLine(g, kMatchesPerGroup - 1, AwayGoals)) {
-            switch ((line - matchLine(g, 0)) % 5) {
+    for (int group = 1; group <= kGroups; ++group) {
+        if (line >= matchLine(group, 0) &&
+            line <= matchLine(group, kMatchesPerGroup - 1, AwayGoals)) {
+            switch ((line - matchLine(group, 0)) % 5) {
             case KickOff:
                 return Form::KickOff;
             case Home:
@@ -68,7 +69,7 @@ Form formOf(int line)
                 return Form::Score;
             }
         }
-        if (line >= placeLine(g, 0) && line <= placeLine(g, 3))
+        if (line >= placeLine(group, 0) && line <= placeLine(group, 3))
             return Form::Place;
     }
     return Form::Score;
@@ -80,7 +81,7 @@ bool beginsWithNumber(const QString &text)
     QStringView rest = QStringView(text).trimmed();
     if (rest.startsWith(QLatin1Char('-')) || rest.startsWith(QLatin1Char('+')))
         rest = rest.mid(1);
-    return !rest.isEmpty() && rest.front().isDigit();
+    return !rest.isEmpty() && rest.front() >= QLatin1Char('0') && rest.front() <= QLatin1Char('9');
 }
 
 // What a line of the file could be.
@@ -146,8 +147,8 @@ private:
 QStringList labelTexts(const QStringList &defaults, std::vector<int> *labelOf = nullptr)
 {
     QStringList texts;
-    for (int s = 1; s < kSections; ++s) {
-        const QString text = defaults.value(sectionLine(s) - 1);
+    for (int section = 1; section < kSections; ++section) {
+        const QString text = defaults.value(sectionLine(section) - 1);
         qsizetype known = 0;
         while (known < texts.size() && !sameLabel(texts.at(known), text))
             ++known;
@@ -177,8 +178,8 @@ std::vector<LayoutLine> layoutLines(const ResultsFileRules &rules, const std::ve
         if (layout.form == Form::Label)
             layout.label = labelOf[sectionOfLabel(line) - 1];
         if (layout.form == Form::Place) {
-            const int g = (line - placeLine(1, 0)) / 5 + 1;
-            for (const int team : groupTeamLines(g))
+            const int group = (line - placeLine(1, 0)) / 5 + 1;
+            for (const int team : groupTeamLines(group))
                 layout.groupTeams << rules.defaults.value(team - 1);
         }
         lines.push_back(layout);
