@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -48,7 +49,7 @@ int sectionOfLabel(int line)
     return -1;
 }
 
-Form formOf(int line)
+Form formOfLine(int line)
 {
     if (line == 1)
         return Form::Heading;
@@ -73,6 +74,18 @@ Form formOf(int line)
             return Form::Place;
     }
     return Form::Score;
+}
+
+// The form of each line, worked out once.
+Form formOf(int line)
+{
+    static const auto forms = [] {
+        std::array<Form, kFileLines + 1> made{};
+        for (int each = 1; each <= kFileLines; ++each)
+            made[each] = formOfLine(each);
+        return made;
+    }();
+    return forms[line];
 }
 
 // A hand-edited score begins with a number, as the statistics count it ("3 goals", " 2").
@@ -107,7 +120,7 @@ struct LayoutLine
     Form form;
     int label = -1;
     QString schedule;
-    QStringList groupTeams; // for a place: its group's teams as the schedule has them
+    std::array<QString, 4> groupTeams; // for a place: its group's teams as the schedule has them
 };
 
 class Aligner
@@ -169,22 +182,19 @@ int labelIndex(const QStringList &labels, const QString &text)
     return -1;
 }
 
-// What belongs at each line of the layout.
-std::vector<LayoutLine> layoutLines(const ResultsFileRules &rules, const std::vector<int> &labelOf)
+// What belongs at a line of the layout (from 1); labelOf: each label's index among the
+// distinct label texts.
+LayoutLine layoutLine(int line, const ResultsFileRules &rules, const std::vector<int> &labelOf)
 {
-    std::vector<LayoutLine> lines;
-    for (int line = 1; line <= kFileLines; ++line) {
-        LayoutLine layout{formOf(line), -1, rules.defaults.value(line - 1), {}};
-        if (layout.form == Form::Label)
-            layout.label = labelOf[sectionOfLabel(line) - 1];
-        if (layout.form == Form::Place) {
-            const int group = (line - placeLine(1, 0)) / 5 + 1;
-            for (const int team : groupTeamLines(group))
-                layout.groupTeams << rules.defaults.value(team - 1);
-        }
-        lines.push_back(layout);
+    LayoutLine layout{formOf(line), -1, rules.defaults.value(line - 1), {}};
+    if (layout.form == Form::Label)
+        layout.label = labelOf[sectionOfLabel(line) - 1];
+    if (layout.form == Form::Place) {
+        const auto teams = groupTeamLines((line - placeLine(1, 0)) / 5 + 1);
+        for (std::size_t t = 0; t < teams.size(); ++t)
+            layout.groupTeams[t] = rules.defaults.value(teams[t] - 1);
     }
-    return lines;
+    return layout;
 }
 
 // What a line of the file could be; with only, no more than whether it could be that.
@@ -201,7 +211,7 @@ FileLine describe(const QString &text, const ResultsFileRules &rules, const QStr
     while (line.text.startsWith(QChar(0xFEFF)))
         line.text.remove(0, 1);
     const bool joined = text.contains(QLatin1String("<->"));
-    line.blank = text.trimmed().isEmpty();
+    line.blank = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
     if (needs({Form::Heading, Form::Settings}))
         line.heading = joined && sameLabel(lineField(line.text, 3), rules.docType);
     line.settings = joined && !line.heading;
@@ -262,12 +272,19 @@ bool standsInPlace(const QStringList &file, qsizetype count, const ResultsFileRu
 {
     if (count != kFileLines)
         return false;
+    // The labels' texts only when a label is not written as the schedule writes it.
     std::vector<int> labelOf;
-    const QStringList labels = labelTexts(rules.defaults, &labelOf);
-    const std::vector<LayoutLine> layout = layoutLines(rules, labelOf);
+    QStringList labels;
     for (int layoutAt = 0; layoutAt < kFileLines; ++layoutAt) {
-        if (costAt(describe(file.at(layoutAt), rules, labels, layout[layoutAt].form),
-                   layout[layoutAt]) == kNotFitting)
+        const QString &text = file.at(layoutAt);
+        // The schedule's own line is of its place's form (a test holds the schedule to that):
+        // most kick-offs, teams and labels of a file are.
+        if (text == rules.defaults.value(layoutAt))
+            continue;
+        if (formOf(layoutAt + 1) == Form::Label && labelOf.empty())
+            labels = labelTexts(rules.defaults, &labelOf);
+        const LayoutLine layout = layoutLine(layoutAt + 1, rules, labelOf);
+        if (costAt(describe(text, rules, labels, layout.form), layout) == kNotFitting)
             return false;
     }
     return true;
@@ -278,7 +295,8 @@ Aligner::Aligner(const QStringList &file, qsizetype first, const ResultsFileRule
 {
     std::vector<int> labelOf;
     m_labels = labelTexts(rules.defaults, &labelOf);
-    m_layout = layoutLines(rules, labelOf);
+    for (int line = 1; line <= m_layoutLines; ++line)
+        m_layout.push_back(layoutLine(line, rules, labelOf));
     for (const QString &text : file)
         m_file.push_back(describe(text, rules, m_labels));
     m_fileLines = qsizetype(m_file.size());

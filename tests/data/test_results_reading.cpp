@@ -312,6 +312,26 @@ private slots:
         QCOMPARE(again.lines, reading.lines);
     }
 
+    // The schedule's own lines are each of their place's form: a file that holds one where
+    // it belongs is taken without a closer look.
+    void scheduleLinesAreOfTheirForms_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "EN";
+        QTest::newRow("Italian") << "IT";
+    }
+    void scheduleLinesAreOfTheirForms()
+    {
+        QFETCH(QString, language);
+        TempApp t(language);
+        const QStringList schedule = defaultDatabaseLines(t.app);
+        // A line at the top makes the reading look at every line's form.
+        const ResultsReading reading = readResultsLines(
+            editedLines(schedule, {added(1)}) << QString(), t.app.resultsFileRules());
+        QCOMPARE(toldOf(reading), QStringList{"left out 1"});
+        QCOMPARE(reading.lines, schedule);
+    }
+
     // Every edit a user makes most, at every line of the filled file: the lines added are the
     // lines left out, a line lost leaves in doubt only what it may have been, and each is told.
     void everySingleEditAtEveryLine_data()
