@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -67,3 +70,51 @@ public:
 private:
     QProcess m_process;
 };
+
+// The tools a test needs to run itself in a session of its own; empty when they are all here,
+// else why it cannot run.
+inline QString sessionToolMissing()
+{
+    for (const char *tool : {"dbus-run-session", "dbus-send", "gnome-keyring-daemon"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return QStringLiteral("dbus-run-session, dbus-send or gnome-keyring-daemon is "
+                                  "missing: run scripts/install-deps.sh.");
+    }
+    return {};
+}
+
+// Runs the test function of testClass again, in a process of its own inside a session bus of
+// its own, with variable set, so that the keyring daemon it starts is nobody else's; without a
+// display where noDisplay, so that no prompt can show. Empty when it passed there, else what
+// it printed.
+inline QByteArray failureInOwnSession(const char *variable, const char *testClass,
+                                      const char *function, bool noDisplay)
+{
+    QTemporaryDir data;
+    QTemporaryDir runtime;
+    if (!data.isValid() || !runtime.isValid())
+        return "no temporary folder for the session";
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(variable), QStringLiteral("1"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (noDisplay) {
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral("dbus-run-session"),
+                {QStringLiteral("--"), QCoreApplication::applicationFilePath(),
+                 QStringLiteral("-only"), QString::fromLatin1(testClass),
+                 QString::fromLatin1(function)});
+    const bool ended = child.waitForFinished(60000);
+    if (!ended)
+        child.kill();
+    const QByteArray output = child.readAll();
+    const QByteArray passed = QByteArray("PASS   : ") + testClass + "::" + function + "()";
+    if (ended && child.exitCode() == 0 && output.contains(passed))
+        return {};
+    return output.isEmpty() ? QByteArray("it ended without a word") : output;
+}

@@ -11,9 +11,6 @@
 #include "support/test_registry.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -78,33 +75,11 @@ private slots:
         }
 
         // A session bus and a keyring of its own, so that nothing else's daemon is held up.
-        for (const char *tool : {"dbus-run-session", "dbus-send", "gnome-keyring-daemon"}) {
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                SKIP_FOR_WANT_OF_RIGHTS("dbus-run-session, dbus-send or gnome-keyring-daemon is "
-                                        "missing: run scripts/install-deps.sh.");
-        }
-        QTemporaryDir data;
-        QTemporaryDir runtime;
-        QVERIFY(data.isValid() && runtime.isValid());
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kHeldBackVariable), QStringLiteral("1"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        child.setProcessEnvironment(environment);
-        child.start(QStringLiteral("dbus-run-session"),
-                    {QStringLiteral("--"), QCoreApplication::applicationFilePath(),
-                     QStringLiteral("-only"), QStringLiteral("TestKeychainHeldBack"),
-                     QStringLiteral("answerLaterThanAnyWait")});
-        const bool ended = child.waitForFinished(60000);
-        if (!ended)
-            child.kill();
-        const QByteArray output = child.readAll();
-        QVERIFY2(ended, output.constData());
-        QVERIFY2(child.exitCode() == 0 &&
-                     output.contains("PASS   : TestKeychainHeldBack::answerLaterThanAnyWait()"),
-                 output.constData());
+        if (const QString missing = sessionToolMissing(); !missing.isEmpty())
+            SKIP_FOR_WANT_OF_RIGHTS(qPrintable(missing));
+        const QByteArray failure = failureInOwnSession(kHeldBackVariable, "TestKeychainHeldBack",
+                                                       "answerLaterThanAnyWait", false);
+        QVERIFY2(failure.isEmpty(), failure.constData());
     }
 };
 

@@ -17,9 +17,6 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -67,6 +64,18 @@ QString unlockDefaultCollection()
            << QVariant::fromValue(secret);
     const QDBusMessage reply = bus.call(unlock, QDBus::Block, 5000);
     return reply.type() == QDBusMessage::ReplyMessage ? QString() : reply.errorMessage();
+}
+
+// A start on the real store with server's proxy and anna as its user: true once the store has
+// answered the start's read.
+bool startedWithProxy(TempApp &t, const QString &server)
+{
+    t.app.setCredentialStore(std::make_unique<KeychainCredentialStore>(App::credentialService()));
+    if (!t.app.LeggiDatabase())
+        return false;
+    t.app.Riga[3] = QStringLiteral("1<->0<->%1<->anna<->").arg(server);
+    t.app.LeggiRigaImpostazioni();
+    return QTest::qWaitFor([&t] { return !t.app.passwordState().waiting(); }, 20000);
 }
 
 } // namespace
@@ -133,12 +142,7 @@ private slots:
             for (const Said &said : saids) {
                 TempApp t(QLatin1String(said.language));
                 FakeMessageBox messages;
-                t.app.setCredentialStore(
-                    std::make_unique<KeychainCredentialStore>(App::credentialService()));
-                QVERIFY(t.app.LeggiDatabase());
-                t.app.Riga[3] = QStringLiteral("1<->0<->%1<->anna<->").arg(server);
-                t.app.LeggiRigaImpostazioni();
-                QVERIFY2(QTest::qWaitFor([&t] { return !t.app.passwordState().waiting(); }, 20000),
+                QVERIFY2(startedWithProxy(t, server),
                          "no answer: an unlock prompt waits for someone");
                 QCOMPARE(messages.shown, QStringList{said.message});
                 QVERIFY(t.app.ProxyPassword.isEmpty());
@@ -166,12 +170,7 @@ private slots:
             // removal is told as not done, and the next save asks again.
             TempApp t;
             FakeMessageBox messages;
-            t.app.setCredentialStore(
-                std::make_unique<KeychainCredentialStore>(App::credentialService()));
-            QVERIFY(t.app.LeggiDatabase());
-            t.app.Riga[3] = QStringLiteral("1<->0<->%1<->anna<->").arg(server);
-            t.app.LeggiRigaImpostazioni();
-            QVERIFY(QTest::qWaitFor([&t] { return !t.app.passwordState().waiting(); }, 20000));
+            QVERIFY(startedWithProxy(t, server));
             QCOMPARE(t.app.ProxyPassword, QStringLiteral("s3cret"));
             const QString lockAgain = lockDefaultCollection();
             QVERIFY2(lockAgain.isEmpty(), qPrintable(lockAgain));
@@ -195,36 +194,12 @@ private slots:
         }
 
         // A session bus and a keyring of their own, so that no one's keyring is locked.
-        for (const char *tool : {"dbus-run-session", "dbus-send", "gnome-keyring-daemon"}) {
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                SKIP_FOR_WANT_OF_RIGHTS("dbus-run-session, dbus-send or gnome-keyring-daemon is "
-                                        "missing: run scripts/install-deps.sh.");
-        }
-        QTemporaryDir data;
-        QTemporaryDir runtime;
-        QVERIFY(data.isValid() && runtime.isValid());
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kLockedVariable), QStringLiteral("1"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        if (const QString missing = sessionToolMissing(); !missing.isEmpty())
+            SKIP_FOR_WANT_OF_RIGHTS(qPrintable(missing));
         // No display: the keyring's prompter cannot show, and the unlock fails at once.
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        child.setProcessEnvironment(environment);
-        child.start(QStringLiteral("dbus-run-session"),
-                    {QStringLiteral("--"), QCoreApplication::applicationFilePath(),
-                     QStringLiteral("-only"), QStringLiteral("TestKeychainLocked"),
-                     QStringLiteral("lockedAtTheStart")});
-        const bool ended = child.waitForFinished(60000);
-        if (!ended)
-            child.kill();
-        const QByteArray output = child.readAll();
-        QVERIFY2(ended, output.constData());
-        QVERIFY2(child.exitCode() == 0 &&
-                     output.contains("PASS   : TestKeychainLocked::lockedAtTheStart()"),
-                 output.constData());
+        const QByteArray failure =
+            failureInOwnSession(kLockedVariable, "TestKeychainLocked", "lockedAtTheStart", true);
+        QVERIFY2(failure.isEmpty(), failure.constData());
     }
 };
 
