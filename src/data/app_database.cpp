@@ -260,15 +260,6 @@ QString sectionName(const App &a, int section)
     }
 }
 
-int sectionOfLabelLine(int line)
-{
-    for (int s = 1; s < results::kSections; ++s) {
-        if (results::sectionLine(s) == line)
-            return s;
-    }
-    return 0;
-}
-
 // What a data line of the layout must be, for the lines of the file that are not.
 QString formName(const App &a, int line, bool several)
 {
@@ -276,28 +267,20 @@ QString formName(const App &a, int line, bool several)
     if (line == kSettingsLine)
         return a.inLanguage(QStringLiteral("the settings line"),
                             QStringLiteral("la riga delle impostazioni"));
-    if (line >= placeLine(1, 0))
-        return line <= placeLine(kGroups, 3)
-                   ? (several ? a.inLanguage(QStringLiteral("group places"),
-                                             QStringLiteral("posizioni in classifica"))
-                              : a.inLanguage(QStringLiteral("a group place"),
-                                             QStringLiteral("una posizione in classifica")))
-                   : (several ? a.inLanguage(QStringLiteral("scores"), QStringLiteral("risultati"))
-                              : a.inLanguage(QStringLiteral("a score"),
-                                             QStringLiteral("un risultato")));
-    int g = kGroups;
-    while (g > 1 && line < matchLine(g, 0))
-        --g;
-    switch ((line - matchLine(g, 0)) % 5) {
-    case KickOff:
+    switch (lineForm(line)) {
+    case LineForm::KickOff:
         return several
                    ? a.inLanguage(QStringLiteral("kick-offs"), QStringLiteral("orari di partite"))
                    : a.inLanguage(QStringLiteral("a kick-off"),
                                   QStringLiteral("un orario di partita"));
-    case Home:
-    case Away:
+    case LineForm::Team:
         return several ? a.inLanguage(QStringLiteral("team names"), QStringLiteral("squadre"))
                        : a.inLanguage(QStringLiteral("a team name"), QStringLiteral("una squadra"));
+    case LineForm::Place:
+        return several ? a.inLanguage(QStringLiteral("group places"),
+                                      QStringLiteral("posizioni in classifica"))
+                       : a.inLanguage(QStringLiteral("a group place"),
+                                      QStringLiteral("una posizione in classifica"));
     default:
         return several ? a.inLanguage(QStringLiteral("scores"), QStringLiteral("risultati"))
                        : a.inLanguage(QStringLiteral("a score"), QStringLiteral("un risultato"));
@@ -317,7 +300,7 @@ QStringList placesTold(const App &a, const ResultsReading &reading, const QStrin
             continue;
         }
         const QString label = defaults.value(lost.layoutLine - 1);
-        const QString name = sectionName(a, sectionOfLabelLine(lost.layoutLine));
+        const QString name = sectionName(a, results::labelSection(lost.layoutLine));
         if (lost.standsAt > 0) {
             claimed << lost.standsAt;
             told << a.inLanguage(QStringLiteral("its line “%1” above %2 stands out of its place, "
@@ -357,7 +340,7 @@ QStringList placesTold(const App &a, const ResultsReading &reading, const QStrin
     constexpr qsizetype kLabelsNamed = 3;
     QList<LineOutOfForm> labels;
     for (const LineOutOfForm &line : reading.outOfForm) {
-        if (line.layoutLine > 1 && sectionOfLabelLine(line.layoutLine) > 0)
+        if (line.layoutLine > 1 && results::labelSection(line.layoutLine) > 0)
             labels << line;
     }
     if (labels.size() > kLabelsNamed) {
@@ -376,7 +359,7 @@ QStringList placesTold(const App &a, const ResultsReading &reading, const QStrin
                                  QStringLiteral("la sua riga %1 non è l’intestazione di un file "
                                                 "dei risultati"))
                         .arg(line.fileLine);
-        } else if (sectionOfLabelLine(line.layoutLine) > 0) {
+        } else if (results::labelSection(line.layoutLine) > 0) {
             if (labels.size() > kLabelsNamed)
                 continue;
             told << a.inLanguage(QStringLiteral("its line %1 should read “%2”"),

@@ -135,6 +135,46 @@ constexpr int sectionSize(int s)
     return sectionLine(s + 1) - sectionLine(s) - 1;
 }
 
+// The section whose label stands at line; 0 where no label stands.
+constexpr int labelSection(int line)
+{
+    for (int section = 1; section < kSections; ++section) {
+        if (line == sectionLine(section))
+            return section;
+    }
+    return 0;
+}
+
+// What each line of the file holds.
+enum class LineForm { Heading, Label, Settings, KickOff, Team, Score, Place };
+
+constexpr LineForm lineForm(int line)
+{
+    if (line == 1)
+        return LineForm::Heading;
+    if (labelSection(line) > 0)
+        return LineForm::Label;
+    if (line == kSettingsLine)
+        return LineForm::Settings;
+    for (int group = 1; group <= kGroups; ++group) {
+        if (line >= matchLine(group, 0) &&
+            line <= matchLine(group, kMatchesPerGroup - 1, AwayGoals)) {
+            switch ((line - matchLine(group, 0)) % 5) {
+            case KickOff:
+                return LineForm::KickOff;
+            case Home:
+            case Away:
+                return LineForm::Team;
+            default:
+                return LineForm::Score;
+            }
+        }
+        if (line >= placeLine(group, 0) && line <= placeLine(group, 3))
+            return LineForm::Place;
+    }
+    return LineForm::Score;
+}
+
 // The fixed lines of a results file (its kind tag, its section and group labels) tell where
 // the lines stand, not how they are spelt: letter case and the blanks around them do not count.
 inline bool sameLabel(const QString &a, const QString &b)
@@ -150,6 +190,9 @@ static_assert(kSemiFinals.firstScoreLine + kSemiFinals.members() + 1 == kFinal.f
 static_assert(kFileLines == 165);
 static_assert(kHeadingLines[4] == 97 && kHeadingLines[5] == 128 && kHeadingLines[9] == 144 &&
               kHeadingLines[12] == 163);
+static_assert(lineForm(36) == LineForm::KickOff && lineForm(38) == LineForm::Team &&
+              lineForm(97) == LineForm::Label && lineForm(131) == LineForm::Place &&
+              lineForm(165) == LineForm::Score && labelSection(149) == QuarterFinalsSection);
 static_assert(sectionLine(FinalSection) == 163 && sectionSize(FinalSection) == 2 &&
               sectionSize(HeadingSection) == 0 && sectionSize(StandingsSection) == 0 &&
               sectionSize(FirstMatchesSection) == 30 && sectionLine(FirstPlacesSection) == 129);

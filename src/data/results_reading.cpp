@@ -21,8 +21,6 @@ Q_LOGGING_CATEGORY(lcReading, "vantor.reading", QtWarningMsg)
 
 namespace {
 
-enum class Form { Heading, Label, Settings, KickOff, Team, Score, Place };
-
 // The costs of an alignment: the edits it makes come first, and the likelihood of each only
 // decides between alignments with as many.
 constexpr int kEdit = 1 << 15;
@@ -39,42 +37,7 @@ constexpr int kUnreachable = 1 << 30;
 // A far longer file is aligned in one stretch of this many lines.
 constexpr qsizetype kAlignedLines = 2000;
 
-// The section whose label stands at line, or -1.
-int sectionOfLabel(int line)
-{
-    for (int section = 1; section < kSections; ++section) {
-        if (line == sectionLine(section))
-            return section;
-    }
-    return -1;
-}
-
-Form formOfLine(int line)
-{
-    if (line == 1)
-        return Form::Heading;
-    if (sectionOfLabel(line) > 0)
-        return Form::Label;
-    if (line == kSettingsLine)
-        return Form::Settings;
-    for (int group = 1; group <= kGroups; ++group) {
-        if (line >= matchLine(group, 0) &&
-            line <= matchLine(group, kMatchesPerGroup - 1, AwayGoals)) {
-            switch ((line - matchLine(group, 0)) % 5) {
-            case KickOff:
-                return Form::KickOff;
-            case Home:
-            case Away:
-                return Form::Team;
-            default:
-                return Form::Score;
-            }
-        }
-        if (line >= placeLine(group, 0) && line <= placeLine(group, 3))
-            return Form::Place;
-    }
-    return Form::Score;
-}
+using Form = LineForm;
 
 // The form of each line, worked out once.
 Form formOf(int line)
@@ -82,7 +45,7 @@ Form formOf(int line)
     static const auto forms = [] {
         std::array<Form, kFileLines + 1> made{};
         for (int each = 1; each <= kFileLines; ++each)
-            made[each] = formOfLine(each);
+            made[each] = lineForm(each);
         return made;
     }();
     return forms[line];
@@ -188,7 +151,7 @@ LayoutLine layoutLine(int line, const ResultsFileRules &rules, const std::vector
 {
     LayoutLine layout{formOf(line), -1, rules.defaults.value(line - 1), {}};
     if (layout.form == Form::Label)
-        layout.label = labelOf[sectionOfLabel(line) - 1];
+        layout.label = labelOf[labelSection(line) - 1];
     if (layout.form == Form::Place) {
         const auto teams = groupTeamLines((line - placeLine(1, 0)) / 5 + 1);
         for (std::size_t t = 0; t < teams.size(); ++t)
