@@ -533,7 +533,7 @@ void App::noteDamage(const QByteArray &bytes, const ResultsReading &reading,
     if (utf8.hasError())
         damage << inLanguage(QStringLiteral("it is not valid UTF-8 text"),
                              QStringLiteral("non è testo UTF-8 valido"));
-    if (damage.isEmpty() && !reading.misplaced() && reading.missingFrom == 0)
+    if (damage.isEmpty() && !reading.misplaced())
         return;
 
     // The copy's name is taken at the save, the first free one from this moment on; this is

@@ -57,11 +57,11 @@ struct ResultsReading
     // has none for them, or not one that every least reading gives them.
     QList<int> fromSchedule;
 
-    // Anything to tell: a line left out, lost or out of its form.
+    // Anything to tell: a line left out, lost or out of its form, or the file cut short.
     bool misplaced() const
     {
         return !leftOut.isEmpty() || !outOfForm.isEmpty() || !labelsLost.isEmpty() ||
-               dataLinesLost > 0 || !fromSchedule.isEmpty();
+               dataLinesLost > 0 || missingFrom > 0 || !fromSchedule.isEmpty();
     }
 };
 
