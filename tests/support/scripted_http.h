@@ -123,8 +123,8 @@ public:
 
     bool start();
     quint16 port() const;
-    // Requests answered, body bytes the clients took, and connections that the client ended
-    // before the body's end.
+    // Requests answered, bytes the connections took (heads and bodies), and connections that
+    // the client ended before the body's end.
     int requests() const;
     qint64 sent() const;
     int endedByClient() const;
