@@ -3,6 +3,7 @@
 
 #include "http_socket.h"
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QLibrary>
 #include <QPointer>
@@ -227,6 +228,13 @@ struct HTTPSocket::Transfer
         want(w.write, socket, QSocketNotifier::Write, CURL_CSELECT_OUT, what & CURL_POLL_OUT);
     }
 
+    // The head's time: a timer for the event loop, and its deadline for the progress callback.
+    void startHeadTimer(int milliseconds)
+    {
+        headTimer.start(milliseconds);
+        headDeadline.setRemainingTime(milliseconds);
+    }
+
     void want(QSocketNotifier *&notifier, curl_socket_t socket, QSocketNotifier::Type type,
               int direction, bool on)
     {
@@ -249,6 +257,8 @@ struct HTTPSocket::Transfer
     std::map<curl_socket_t, Watch> watches;
     QTimer curlTimer;
     QTimer headTimer;
+    QDeadlineTimer deadline{QDeadlineTimer::Forever};     // the whole request's
+    QDeadlineTimer headDeadline{QDeadlineTimer::Forever}; // the head's, once it runs
     char errorText[CURL_ERROR_SIZE];
 
     QString url;
@@ -309,9 +319,17 @@ size_t header(char *data, size_t size, size_t count, void *user)
     }
     if (!t->requestSent) {
         // The proxy's answer to the CONNECT.
-        if (line == "\r\n" || line == "\n")
-            t->connectEnded = true;
-        return length;
+        if (line != "\r\n" && line != "\n")
+            return length;
+        t->connectEnded = true;
+        if (t->connectStatus / 100 == 2)
+            return length;
+        // A refusal ends at its head: libcurl would read the body of a 407 itself, to its end,
+        // inside one call that holds the event loop for as long as the proxy goes on sending.
+        t->endedBy = t->connectStatus == 407 || t->connectStatus == 401
+                         ? HTTPSocket::kErrorProxyAuthentication
+                         : HTTPSocket::kErrorProxyRefused;
+        return 0;
     }
     if (line == "\r\n" || line == "\n") {
         if (t->status < 100 || t->status >= 200)
@@ -343,6 +361,18 @@ size_t body(char *data, size_t size, size_t count, void *user)
     t->body.append(data, qsizetype(length));
     t->piece.append(data, qsizetype(length));
     return length;
+}
+
+// libcurl checks its time limit between its steps only, and a step may go on reading what it
+// never hands over for as long as it comes (it did for the body of a proxy's 407): the limits
+// hold inside a step too, where libcurl reports its progress.
+int progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto *t = static_cast<HTTPSocket::Transfer *>(user);
+    if (!t->deadline.hasExpired() && (t->headEnded || !t->headDeadline.hasExpired()))
+        return 0;
+    t->endedBy = HTTPSocket::kErrorTimeout;
+    return 1;
 }
 
 int beforeRequest(void *user, char *, char *, int, int)
@@ -537,6 +567,9 @@ void HTTPSocket::Get(const QString &url)
     options.easy(CURLOPT_PREREQDATA, t.get());
     options.easy(CURLOPT_OPENSOCKETFUNCTION, curlcallbacks::openSocket);
     options.easy(CURLOPT_OPENSOCKETDATA, t.get());
+    options.easy(CURLOPT_XFERINFOFUNCTION, curlcallbacks::progress);
+    options.easy(CURLOPT_XFERINFODATA, t.get());
+    options.easy(CURLOPT_NOPROGRESS, 0L);
 
     m_refusedOption = options.firstRefused();
     if (!m_refusedOption.isEmpty()) {
@@ -546,8 +579,9 @@ void HTTPSocket::Get(const QString &url)
 
     // The CONNECT and the TLS handshake come before the request: for https the head's time runs
     // from the start.
+    t->deadline.setRemainingTime(m_maxMilliseconds);
     if (t->headFromStart)
-        t->headTimer.start(m_maxHeadMilliseconds);
+        t->startHeadTimer(m_maxHeadMilliseconds);
     m_transfer = std::move(t);
     // Only arms the timer: the request starts in the event loop, after Get has returned.
     if (curl().multi_add_handle(multi, easy) != CURLM_OK) {
@@ -607,7 +641,7 @@ void HTTPSocket::report()
     if (m_transfer->requestSent && !m_transfer->connectedReported) {
         m_transfer->connectedReported = true;
         if (!m_transfer->headFromStart && !m_transfer->headEnded)
-            m_transfer->headTimer.start(m_maxHeadMilliseconds);
+            m_transfer->startHeadTimer(m_maxHeadMilliseconds);
         emit Connected();
         if (!same())
             return;

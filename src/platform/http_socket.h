@@ -28,7 +28,8 @@ using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 //                    redirects are not followed);
 //   Error            instead of PageReceived, with one of the codes below, when no whole reply
 //                    came: no connection, a broken transfer, fewer bytes than the reply
-//                    announced, too large a head or body, or too long a wait.
+//                    announced, too large a head or body, or too long a wait; a CONNECT
+//                    the proxy refuses ends at the end of its answer's head, its body unread.
 // A request that ends, however, has its connection closed before its last signal; none is
 // kept for a later request.
 //

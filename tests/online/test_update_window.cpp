@@ -28,6 +28,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -496,6 +497,61 @@ private slots:
         QVERIFY(runUpdate(w));
         QCOMPARE(statusText(w), QStringLiteral("A connection error occurred. Retry ? (cod. 110)"));
         QVERIFY(enabled(w, "BottoneOK"));
+    }
+
+    // A proxy that refuses the CONNECT and then sends a body without end, or a large one as
+    // fast as it goes: the refusal shows at once, and the window stays live all the while.
+    void refusedConnectWithEndlessBody_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("bodyBytes"); // -1: endless
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<QString>("shown");
+        const QByteArray wanted = "HTTP/1.1 407 Proxy Authentication Required\r\n"
+                                  "Proxy-Authenticate: Basic realm=\"x\"\r\n";
+        const QByteArray endless = "Content-Length: 1000000000000\r\n\r\n";
+        const qint64 big = 20 * 1024 * 1024;
+        QTest::newRow("407, endless body") << "EN" << wanted + endless << qint64(-1) << false
+                                           << "A connection error occurred. Retry ? (cod. 105)";
+        QTest::newRow("407, 20 MiB at full speed")
+            << "EN" << wanted + "Content-Length: " + QByteArray::number(big) + "\r\n\r\n"
+            << big << false << "A connection error occurred. Retry ? (cod. 105)";
+        QTest::newRow("407, chunked and endless, italian")
+            << "IT" << wanted + "Transfer-Encoding: chunked\r\n\r\n"
+            << qint64(-1) << true << "Errore di connessione. Vuoi riprovare? (cod. 105)";
+        QTest::newRow("403, endless body")
+            << "EN"
+            << "HTTP/1.1 403 Forbidden\r\n" + endless << qint64(-1) << false
+            << "A connection error occurred. Retry ? (cod. 101)";
+    }
+    void refusedConnectWithEndlessBody()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, bodyBytes);
+        QFETCH(bool, chunked);
+        QFETCH(QString, shown);
+        fixture.reset();
+        fixture = std::make_unique<MainWindowFixture>(language);
+        FloodingProxy proxy(head, bodyBytes, chunked);
+        QVERIFY(proxy.start());
+        a().ProxyServer = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
+        a().NomeDBOnLine = QStringLiteral("https://127.0.0.1:1/db.txt");
+        FinestraAggiornaDB &w = openWindow();
+        EventLoopTurns turns;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(runUpdate(w));
+        const qint64 took = clock.elapsed();
+        QCOMPARE(statusText(w), shown);
+        // The request leaves on the window's timer, 200 ms after OK.
+        QVERIFY2(took < 1500, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QVERIFY2(turns.longestGapMs() < 500,
+                 qPrintable(QStringLiteral("the loop stood %1 ms").arg(turns.longestGapMs())));
+        QCOMPARE(proxy.requests(), 1);
+        QVERIFY(enabled(w, "BottoneOK") && enabled(w, "BottoneAnnulla"));
+        QCOMPARE(a().Riga[8], QString());
     }
 
     // A port not given, typed as 0 or as no number is the default port, 80: the update goes

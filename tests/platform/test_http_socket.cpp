@@ -948,6 +948,91 @@ private slots:
         QCOMPARE(requests >= 1, listening);
     }
 
+    // A reply that goes on and on holds the event loop at no moment, and ends the request at
+    // once, its connection with it: a refused CONNECT at the end of its head, whatever body it
+    // announces or sends, where libcurl would read a 407's body to its end itself, in one call;
+    // through the proxy for http, or straight from a server, at the body's size. The proxy
+    // sends from a thread of its own, so that nothing here slows it down.
+    void endlessReply_data()
+    {
+        QTest::addColumn<QString>("route"); // "CONNECT", "GET" through the proxy, "direct"
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("bodyBytes"); // -1: endless
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<int>("code");
+        const QByteArray wanted = "HTTP/1.1 407 Proxy Authentication Required\r\n"
+                                  "Proxy-Authenticate: Basic realm=\"x\"\r\n";
+        const QByteArray unauthorized = "HTTP/1.1 401 Unauthorized\r\n"
+                                        "WWW-Authenticate: Basic realm=\"x\"\r\n";
+        const QByteArray forbidden = "HTTP/1.1 403 Forbidden\r\n";
+        const QByteArray endless = "Content-Length: 1000000000000\r\n\r\n";
+        const QByteArray chunks = "Transfer-Encoding: chunked\r\n\r\n";
+        const qint64 big = 20 * 1024 * 1024;
+        const QByteArray bigLength = "Content-Length: " + QByteArray::number(big) + "\r\n\r\n";
+        QTest::newRow("CONNECT, 407, endless body")
+            << "CONNECT" << wanted + endless << qint64(-1) << false << 105;
+        QTest::newRow("CONNECT, 407, 20 MiB at full speed")
+            << "CONNECT" << wanted + bigLength << big << false << 105;
+        QTest::newRow("CONNECT, 407, chunked and endless")
+            << "CONNECT" << wanted + chunks << qint64(-1) << true << 105;
+        QTest::newRow("CONNECT, 407, endless body of no length") << "CONNECT" << wanted + "\r\n"
+                                                                 << qint64(-1) << false << 105;
+        QTest::newRow("CONNECT, 401, endless body")
+            << "CONNECT" << unauthorized + endless << qint64(-1) << false << 105;
+        QTest::newRow("CONNECT, 403, endless body")
+            << "CONNECT" << forbidden + endless << qint64(-1) << false << 101;
+        QTest::newRow("CONNECT, 403, chunked and endless")
+            << "CONNECT" << forbidden + chunks << qint64(-1) << true << 101;
+        QTest::newRow("GET, 407, endless body")
+            << "GET" << wanted + endless << qint64(-1) << false << 299;
+        QTest::newRow("GET, 407, 20 MiB at full speed")
+            << "GET" << wanted + bigLength << big << false << 299;
+        QTest::newRow("GET, 407, chunked and endless")
+            << "GET" << wanted + chunks << qint64(-1) << true << 299;
+        QTest::newRow("GET, 407, endless body of no length") << "GET" << wanted + "\r\n"
+                                                             << qint64(-1) << false << 299;
+        QTest::newRow("direct, 200, endless body of no length")
+            << "direct" << QByteArray("HTTP/1.1 200 OK\r\n\r\n") << qint64(-1) << false << 299;
+        QTest::newRow("direct, 200, chunked and endless")
+            << "direct"
+            << "HTTP/1.1 200 OK\r\n" + chunks << qint64(-1) << true << 299;
+    }
+    void endlessReply()
+    {
+        QFETCH(QString, route);
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, bodyBytes);
+        QFETCH(bool, chunked);
+        QFETCH(int, code);
+        FloodingProxy proxy(head, bodyBytes, chunked);
+        QVERIFY(proxy.start());
+        HTTPSocket socket;
+        Recorder r(socket);
+        if (route != QLatin1String("direct")) {
+            socket.HTTPProxyAddress = QStringLiteral("127.0.0.1");
+            socket.HTTPProxyPort = proxy.port();
+        }
+        const QString url = route == QLatin1String("CONNECT")
+                                ? QStringLiteral("https://127.0.0.1:1/file.txt")
+                            : route == QLatin1String("GET")
+                                ? QStringLiteral("http://127.0.0.1:1/file.txt")
+                                : QStringLiteral("http://127.0.0.1:%1/file.txt").arg(proxy.port());
+        EventLoopTurns turns;
+        QElapsedTimer clock;
+        clock.start();
+        socket.Get(url);
+        QVERIFY(r.wait(FloodingProxy::kLongestMs + 5000));
+        const qint64 took = clock.elapsed();
+        const qint64 longestGap = turns.longestGapMs();
+        QCOMPARE(r.events.last(), QStringLiteral("error %1").arg(code));
+        QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QVERIFY2(longestGap < 500,
+                 qPrintable(QStringLiteral("the loop stood %1 ms").arg(longestGap)));
+        QCOMPARE(proxy.requests(), 1);
+        QVERIFY(proxy.sent() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(proxy.endedByClient(), 1, 3000);
+    }
+
     // A head that never ends fails the request as soon as it passes the head's size (64 KiB of
     // lines; libcurl ends a single line at 100 KiB), long before the head's time limit, and its
     // connection then ends, at the server or at the proxy, so nothing goes on reading it; over

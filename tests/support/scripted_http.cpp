@@ -20,6 +20,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
 QByteArray SeenRequest::header(const QByteArray &name) const
 {
     for (const auto &[key, value] : headers) {
@@ -262,6 +272,166 @@ void ScriptedProxy::serve(QTcpSocket *client)
                 });
         origin->connectToHost(QHostAddress::LocalHost, quint16(target.port()));
     });
+}
+
+// --- flooding proxy -------------------------------------------------------------------------
+
+struct FloodingProxy::Private
+{
+    QByteArray head;
+    qint64 bodyBytes = -1;
+    bool chunked = false;
+    int listener = -1;
+    quint16 port = 0;
+    std::atomic<bool> stop{false};
+    std::atomic<int> requests{0};
+    std::atomic<qint64> sent{0};
+    std::atomic<int> endedByClient{0};
+    std::thread thread;
+
+    void run()
+    {
+        while (!stop) {
+            pollfd ready{listener, POLLIN, 0};
+            if (::poll(&ready, 1, 50) <= 0)
+                continue;
+            const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0)
+                continue;
+            serve(connection);
+            ::close(connection);
+        }
+    }
+
+    void serve(int connection)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const auto going = [&] { return !stop && clock.elapsed() < kLongestMs; };
+        const auto wait = [&](short events) {
+            pollfd ready{connection, events, 0};
+            return ::poll(&ready, 1, 50) > 0;
+        };
+        QByteArray request;
+        while (!request.contains("\r\n\r\n")) {
+            if (!going())
+                return;
+            if (!wait(POLLIN))
+                continue;
+            char buffer[4096];
+            const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return;
+            request.append(buffer, qsizetype(n));
+        }
+        ++requests;
+        const QByteArray block(64 * 1024, 'x');
+        const QByteArray chunk = QByteArray::number(block.size(), 16) + "\r\n" + block + "\r\n";
+        QByteArray pending = head;
+        qsizetype offset = 0;
+        qint64 left = chunked ? -1 : bodyBytes;
+        while (going()) {
+            if (offset == pending.size()) {
+                if (left == 0)
+                    break;
+                pending = chunked ? chunk : left < 0 ? block : block.left(qMin(left, 64 * 1024));
+                if (left > 0)
+                    left -= pending.size();
+                offset = 0;
+            }
+            if (!wait(POLLOUT))
+                continue;
+            const ssize_t n = ::send(connection, pending.constData() + offset,
+                                     size_t(pending.size() - offset), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                ++endedByClient;
+                return;
+            }
+            if (n > 0) {
+                offset += n;
+                sent += n;
+            }
+        }
+        // A whole body: the connection stays until the client ends it.
+        while (going()) {
+            char buffer[4096];
+            if (wait(POLLIN) && ::recv(connection, buffer, sizeof buffer, 0) <= 0)
+                return;
+        }
+    }
+};
+
+FloodingProxy::FloodingProxy(const QByteArray &head, qint64 bodyBytes, bool chunked)
+    : d(std::make_unique<Private>())
+{
+    d->head = head;
+    d->bodyBytes = bodyBytes;
+    d->chunked = chunked;
+}
+
+FloodingProxy::~FloodingProxy()
+{
+    d->stop = true;
+    if (d->thread.joinable())
+        d->thread.join();
+    if (d->listener >= 0)
+        ::close(d->listener);
+}
+
+bool FloodingProxy::start()
+{
+    d->listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (d->listener < 0 ||
+        ::bind(d->listener, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+        ::listen(d->listener, 4) != 0 ||
+        ::getsockname(d->listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return false;
+    d->port = ntohs(address.sin_port);
+    d->thread = std::thread([this] { d->run(); });
+    return true;
+}
+
+quint16 FloodingProxy::port() const
+{
+    return d->port;
+}
+
+int FloodingProxy::requests() const
+{
+    return d->requests;
+}
+
+qint64 FloodingProxy::sent() const
+{
+    return d->sent;
+}
+
+int FloodingProxy::endedByClient() const
+{
+    return d->endedByClient;
+}
+
+EventLoopTurns::EventLoopTurns()
+{
+    m_clock.start();
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        const qint64 now = m_clock.elapsed();
+        m_longest = qMax(m_longest, now - m_last);
+        m_last = now;
+        ++m_ticks;
+    });
+    m_timer.start();
+}
+
+qint64 EventLoopTurns::longestGapMs() const
+{
+    return qMax(m_longest, m_clock.elapsed() - m_last);
 }
 
 // --- tinyproxy ------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -11,6 +12,7 @@
 #include <QSslKey>
 #include <QString>
 #include <QTcpServer>
+#include <QTimer>
 #include <memory>
 
 class QTcpSocket;
@@ -101,6 +103,52 @@ private:
     void serve(QTcpSocket *client);
 
     QTcpServer m_server;
+};
+
+// A proxy, or a server, on 127.0.0.1 that answers the request of each connection, whatever it
+// is, with a head of its own and then a body as fast as the client takes it, from a thread of
+// its own: a client that holds up the test's thread does not slow it down. The body is endless
+// (bodyBytes -1) or of the size given; chunked, it is endless chunks. Endless means until the
+// client ends the connection, or kLongestMs have passed, so that a test of a client that never
+// gives up still ends.
+class FloodingProxy
+{
+public:
+    static constexpr int kLongestMs = 8000;
+
+    FloodingProxy(const QByteArray &head, qint64 bodyBytes, bool chunked = false);
+    ~FloodingProxy();
+    FloodingProxy(const FloodingProxy &) = delete;
+    FloodingProxy &operator=(const FloodingProxy &) = delete;
+
+    bool start();
+    quint16 port() const;
+    // Requests answered, bytes the connections took (heads and bodies), and connections that
+    // the client ended before the body's end.
+    int requests() const;
+    qint64 sent() const;
+    int endedByClient() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// The longest the event loop went without a turn while this lived: a timer's ticks, some 10 ms
+// apart while the loop runs.
+class EventLoopTurns : public QObject
+{
+public:
+    EventLoopTurns();
+    qint64 longestGapMs() const;
+    int ticks() const { return m_ticks; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+    int m_ticks = 0;
 };
 
 // A Debian tinyproxy with Basic authentication, on 127.0.0.1 and a free port, for as long as
