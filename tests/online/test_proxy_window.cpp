@@ -510,10 +510,19 @@ private slots:
         QCOMPARE(f.label("NoticeText").text(),
                  QStringLiteral("Waiting for the desktop's password store to answer."));
 
-        // Unanswered, the store is asked again at the next save.
+        // Unanswered, it is not asked again for the same password: one prompt a password.
+        a.DatiModificati = true;
+        a._SaveDatabase_Action();
+        QCOMPARE(store.unanswered(), 1);
+        // Another password is asked for, and so is the first once more.
+        a.ProxyPassword = QStringLiteral("other");
         a.DatiModificati = true;
         a._SaveDatabase_Action();
         QCOMPARE(store.unanswered(), 2);
+        a.ProxyPassword = QStringLiteral("s3cret");
+        a.DatiModificati = true;
+        a._SaveDatabase_Action();
+        QCOMPARE(store.unanswered(), 3);
 
         store.refusesWrites = true;
         store.answerHeld();
