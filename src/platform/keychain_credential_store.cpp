@@ -236,25 +236,23 @@ void KeychainCredentialStore::findOut(const Request &request, const QString &wor
 void KeychainCredentialStore::notCarriedOut(const Request &request, const QString &words,
                                             Answer answer)
 {
-    QDBusMessage alias =
-        QDBusMessage::createMethodCall(kSecrets, kSecretsPath, kSecretService,
-                                       QStringLiteral("ReadAlias"));
+    QDBusMessage alias = QDBusMessage::createMethodCall(kSecrets, kSecretsPath, kSecretService,
+                                                        QStringLiteral("ReadAlias"));
     alias << QStringLiteral("default");
     auto *call = ask(alias, &m_answers);
-    QObject::connect(call, &QDBusPendingCallWatcher::finished, &m_answers,
-                     [this, request, words, answer](QDBusPendingCallWatcher *done) {
-                         const QDBusPendingReply<QDBusObjectPath> keyring = *done;
-                         done->deleteLater();
-                         const bool none =
-                             !keyring.isError() && keyring.value().path() == QLatin1String("/");
-                         if (none)
-                             qCDebug(lcStore,
-                                     "no keyring to write to: taken for a dismissed prompt to "
-                                     "make one, from “%s”",
-                                     qUtf8Printable(words));
-                         tell(request, answer, none ? StoreAnswer::Refused : StoreAnswer::Failed,
-                              words);
-                     });
+    QObject::connect(
+        call, &QDBusPendingCallWatcher::finished, &m_answers,
+        [this, request, words, answer](QDBusPendingCallWatcher *done) {
+            const QDBusPendingReply<QDBusObjectPath> keyring = *done;
+            done->deleteLater();
+            const bool none = !keyring.isError() && keyring.value().path() == QLatin1String("/");
+            if (none)
+                qCDebug(lcStore,
+                        "no keyring to write to: taken for a dismissed prompt to "
+                        "make one, from “%s”",
+                        qUtf8Printable(words));
+            tell(request, answer, none ? StoreAnswer::Refused : StoreAnswer::Failed, words);
+        });
 }
 
 // The Secret Service finds an entry by QtKeychain's own attributes (the key as "user", the
@@ -268,21 +266,21 @@ void KeychainCredentialStore::search(const Request &request,
         SecretAttributes{{QStringLiteral("user"), entryKey(request.server, request.account)},
                          {QStringLiteral("server"), m_service}});
     auto *call = ask(search, &m_answers);
-    QObject::connect(call, &QDBusPendingCallWatcher::finished, &m_answers,
-                     [then = std::move(then)](QDBusPendingCallWatcher *done) {
-                         // The unlocked entries, then the locked ones.
-                         const QDBusPendingReply<QList<QDBusObjectPath>, QList<QDBusObjectPath>>
-                             reply = *done;
-                         done->deleteLater();
-                         Found found;
-                         if (reply.isError()) {
-                             found.errorName = reply.error().name();
-                         } else {
-                             found.unlocked = !reply.argumentAt<0>().isEmpty();
-                             found.locked = !reply.argumentAt<1>().isEmpty();
-                         }
-                         then(found);
-                     });
+    QObject::connect(
+        call, &QDBusPendingCallWatcher::finished, &m_answers,
+        [then = std::move(then)](QDBusPendingCallWatcher *done) {
+            // The unlocked entries, then the locked ones.
+            const QDBusPendingReply<QList<QDBusObjectPath>, QList<QDBusObjectPath>> reply = *done;
+            done->deleteLater();
+            Found found;
+            if (reply.isError()) {
+                found.errorName = reply.error().name();
+            } else {
+                found.unlocked = !reply.argumentAt<0>().isEmpty();
+                found.locked = !reply.argumentAt<1>().isEmpty();
+            }
+            then(found);
+        });
 }
 
 // The answer is passed on at the next turn of the loop, once the job is done with its signal.
@@ -291,8 +289,7 @@ void KeychainCredentialStore::tell(const Request &request, const Answer &answer,
 {
     if (outcome == StoreAnswer::Failed)
         qCDebug(lcStore, "%s of the entry of %s answered: failed, “%s”",
-                kindName(int(request.kind)), qUtf8Printable(request.server),
-                qUtf8Printable(text));
+                kindName(int(request.kind)), qUtf8Printable(request.server), qUtf8Printable(text));
     else
         qCDebug(lcStore, "%s of the entry of %s answered: %s", kindName(int(request.kind)),
                 qUtf8Printable(request.server), answerName(outcome));

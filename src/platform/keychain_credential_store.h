@@ -35,7 +35,7 @@ private:
         Kind kind;
         QString server; // for the log
         QString account;
-        QString password; // a write's
+        QString password;     // a write's
         bool retried = false; // a read asked again after a failure, or a write's read-back
     };
     // What the Secret Service found for an entry, when it answered.

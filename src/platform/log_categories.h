@@ -8,11 +8,11 @@
 // Every logging category of the program, each silent below warnings unless QT_LOGGING_RULES
 // turns it on (for instance "vantor.store.debug=true"). Defined here, inline, so that the core,
 // the platform and the windows share them without a library of their own.
-#define VANTOR_LOGGING_CATEGORY(name, id)                                                        \
-    inline const QLoggingCategory &name()                                                        \
-    {                                                                                            \
-        static const QLoggingCategory category(id, QtWarningMsg);                                \
-        return category;                                                                         \
+#define VANTOR_LOGGING_CATEGORY(name, id)                                                          \
+    inline const QLoggingCategory &name()                                                          \
+    {                                                                                              \
+        static const QLoggingCategory category(id, QtWarningMsg);                                  \
+        return category;                                                                           \
     }
 
 // The reading of the results file: what each line was taken for, and why.

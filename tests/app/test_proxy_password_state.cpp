@@ -189,12 +189,11 @@ private slots:
             << false << false;
         QTest::newRow("a cleared password not removed: not for this run only")
             << QStringList{"read anna -> done P", "save anna - -> refused", "says anna -"}
-            << QStringList{"read 'P'", "ask remove tell refused", "says refused refused"}
-            << false << false;
+            << QStringList{"read 'P'", "ask remove tell refused", "says refused refused"} << false
+            << false;
         QTest::newRow("a read failed for one user: nothing said for another")
             << QStringList{"read anna -> refused", "says anna -", "says bruno -"}
-            << QStringList{"read tell not read refused", "says not read refused",
-                           "says nothing"}
+            << QStringList{"read tell not read refused", "says not read refused", "says nothing"}
             << false << false;
         QTest::newRow("a failure in the store's own words")
             << QStringList{"read anna -> failed", "save anna Q -> failed", "says anna Q"}
@@ -202,20 +201,33 @@ private slots:
                            "says refused failed, this run only, not read failed"}
             << true << false;
         QTest::newRow("an earlier write refused late, after a later one taken: nothing told")
-            << QStringList{"read anna -> done P", "save anna Q", "save anna R",
-                           "answer anna R -> done", "answer anna Q -> refused", "says anna R"}
+            << QStringList{"read anna -> done P",
+                           "save anna Q",
+                           "save anna R",
+                           "answer anna R -> done",
+                           "answer anna Q -> refused",
+                           "says anna R"}
             << QStringList{"read 'P'", "ask write", "ask write", "", "", "says nothing"} << false
             << false;
         QTest::newRow("an earlier write taken late, after a later one refused: still refused")
-            << QStringList{"read anna -> done P", "save anna Q", "save anna R",
-                           "answer anna R -> refused", "answer anna Q -> done", "says anna R",
+            << QStringList{"read anna -> done P",
+                           "save anna Q",
+                           "save anna R",
+                           "answer anna R -> refused",
+                           "answer anna Q -> done",
+                           "says anna R",
                            "save anna R"}
-            << QStringList{"read 'P'", "ask write", "ask write", "tell refused", "",
-                           "says refused refused, this run only", "ask write"}
+            << QStringList{"read 'P'",     "ask write", "ask write",
+                           "tell refused", "",          "says refused refused, this run only",
+                           "ask write"}
             << true << true;
         QTest::newRow("a refusal of what the store holds anyway: nothing lost")
-            << QStringList{"read anna -> done P", "save anna Q", "save anna P",
-                           "answer anna Q -> refused", "answer anna P -> refused", "says anna P"}
+            << QStringList{"read anna -> done P",
+                           "save anna Q",
+                           "save anna P",
+                           "answer anna Q -> refused",
+                           "answer anna P -> refused",
+                           "says anna P"}
             << QStringList{"read 'P'", "ask write", "ask write", "", "", "says nothing"} << false
             << false;
         QTest::newRow("the start's read answered while a write is on its way")
@@ -270,9 +282,8 @@ private slots:
                     line = QStringLiteral("read");
                 }
                 if (!reply.isEmpty()) {
-                    const auto outcome =
-                        state.readAnswered(reads.value(name), answerOf(reply.first()),
-                                           reply.value(1));
+                    const auto outcome = state.readAnswered(
+                        reads.value(name), answerOf(reply.first()), reply.value(1));
                     line = QStringLiteral("read");
                     if (outcome.password)
                         line += QStringLiteral(" '%1'").arg(*outcome.password);
@@ -299,8 +310,8 @@ private slots:
                 if (request != ProxyPasswordState::Request::None) {
                     requests[name] = state.asked(entry, password);
                     if (!reply.isEmpty())
-                        line += told(state.answered(requests.value(name),
-                                                    answerOf(reply.first()), reply.value(1)));
+                        line += told(state.answered(requests.value(name), answerOf(reply.first()),
+                                                    reply.value(1)));
                 }
             }
             happened << line;
