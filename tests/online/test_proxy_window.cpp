@@ -333,8 +333,10 @@ private slots:
     // What the store answers is told once, in the words of its cause, and the proxy window says
     // what it means for the password of the settings in use. Steps: "start P" reads anna's
     // password P ("-": none) at the start; "refuse" (a locked keyring left locked),
-    // "unreachable", "accept" and "hold" (a prompt left open) set the store; "ok P" confirms
-    // the window with that password and saves; "release" lets held answers come.
+    // "unreachable", "fail" (in its own words), "accept" and "hold" (a prompt left open) set the
+    // store; "ok P" confirms the window with that password and saves, "set P" confirms it
+    // without a save; "release" lets held answers come; "start-nobody" starts with a proxy and
+    // no user name.
     void storeAnswersAreToldAndShown_data()
     {
         QTest::addColumn<QString>("language");
@@ -423,6 +425,25 @@ private slots:
                            "conservata resta com'è."}
             << "L'archivio delle password del desktop non è raggiungibile: la password "
                "conservata non è stata letta.";
+        QTest::newRow("a password set for this run after a failed read: nothing to say")
+            << "EN" << QStringList{"refuse", "start P", "set Q"} << QStringList{unreadEn} << "";
+        QTest::newRow("a proxy with no user name: not read, nothing said")
+            << "EN" << QStringList{"unreachable", "start-nobody"} << QStringList() << "";
+        QTest::newRow("a failure in the store's own words")
+            << "EN" << QStringList{"start P", "fail", "ok Q"}
+            << QStringList{"The proxy password could not be stored: the desktop's password store "
+                           "answered “No such keyring”. The password is kept for this run only; "
+                           "the next save asks the store again."}
+            << "The desktop's password store answered “No such keyring”: the password is kept "
+               "for this run only.";
+        QTest::newRow("Italian, a failure in the store's own words")
+            << "IT" << QStringList{"start P", "fail", "ok Q"}
+            << QStringList{"Non è stato possibile conservare la password del proxy: l'archivio "
+                           "delle password del desktop ha risposto “No such keyring”. La "
+                           "password vale solo per questa sessione; il prossimo salvataggio lo "
+                           "chiederà di nuovo all'archivio."}
+            << "L'archivio delle password del desktop ha risposto “No such keyring”: la password "
+               "vale solo per questa sessione.";
         QTest::newRow("Italian, no answer yet")
             << "IT" << QStringList{"start P", "hold", "ok Q"} << QStringList()
             << "In attesa della risposta dell'archivio delle password del desktop.";
@@ -444,7 +465,17 @@ private slots:
             return word(step) == QLatin1String("-") ? QString() : word(step);
         };
         for (const QString &step : steps) {
-            if (step.startsWith(QLatin1String("start"))) {
+            if (step == QLatin1String("start-nobody")) {
+                a.Riga[3] = QStringLiteral("1<->0<->%1<-><->").arg(server);
+                a.LeggiRigaImpostazioni();
+            } else if (step == QLatin1String("fail")) {
+                store.failsWith = QStringLiteral("No such keyring");
+            } else if (step.startsWith(QLatin1String("set"))) {
+                f.field("PasswordField").setText(password(step));
+                f.button("BottoneSi").push();
+                QVERIFY(f.closed());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            } else if (step.startsWith(QLatin1String("start"))) {
                 if (!password(step).isEmpty())
                     store.entries.insert({server, QStringLiteral("anna")}, password(step));
                 a.Riga[3] = QStringLiteral("1<->0<->%1<->anna<->").arg(server);
@@ -574,6 +605,73 @@ private slots:
         QCOMPARE(f.field("PasswordField").text(), shown);
         QCOMPARE(a.ProxyPassword, QStringLiteral("P"));
         QVERIFY(!f.label("NoticeText").visible());
+        QCOMPARE(messages.shown, QStringList());
+    }
+
+    // The start's read answered after settings were confirmed meanwhile: the stored password
+    // is for the proxy and user it was read for, and never replaces one confirmed.
+    void passwordReadLateAfterAConfirmation_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password"); // confirmed
+        QTest::addColumn<QString>("used");     // ProxyPassword once the read is answered
+        QTest::newRow("another proxy set") << "proxy2.lan"
+                                           << "anna"
+                                           << ""
+                                           << "";
+        QTest::newRow("another user set") << "proxy.lan"
+                                          << "bruno"
+                                          << ""
+                                          << "";
+        QTest::newRow("a password typed and confirmed") << "proxy.lan"
+                                                        << "anna"
+                                                        << "Q"
+                                                        << "Q";
+        QTest::newRow("the same settings confirmed") << "proxy.lan"
+                                                     << "anna"
+                                                     << ""
+                                                     << "P";
+    }
+    void passwordReadLateAfterAConfirmation()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, used);
+        ProxyFixture f;
+        FakeMessageBox messages;
+        App &a = f.app();
+        MemoryCredentialStore &store = *f.temp.store;
+        QVERIFY(a.LeggiDatabase());
+        store.entries.insert({QStringLiteral("proxy.lan"), QStringLiteral("anna")},
+                             QStringLiteral("P"));
+        store.holdBack = true;
+        a.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->");
+        a.LeggiRigaImpostazioni();
+        f.box().setValue(true);
+        f.field("ProxyField").setText(server);
+        f.field("UsernameField").setText(user);
+        f.field("PasswordField").setText(password);
+        f.button("BottoneSi").push();
+        QVERIFY(f.closed());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(a.saveAndTell(nullptr));
+        store.answerHeld();
+        QCOMPARE(a.ProxyServer, server);
+        QCOMPARE(a.ProxyUserName, user);
+        QCOMPARE(a.ProxyPassword, used);
+        // Nothing is stored under the other settings but what was confirmed, also by the
+        // next save.
+        a.DatiModificati = true;
+        QVERIFY(a.saveAndTell(nullptr));
+        store.settle();
+        QCOMPARE(store.entries.value({server, user}), server == QLatin1String("proxy.lan") &&
+                                                              user == QLatin1String("anna") &&
+                                                              password.isEmpty()
+                                                          ? QStringLiteral("P")
+                                                          : password);
+        QCOMPARE(f.field("PasswordField").text(), used);
         QCOMPARE(messages.shown, QStringList());
     }
 
