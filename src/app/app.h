@@ -223,13 +223,11 @@ private:
     // and their answers, told to the user and shown in the open windows.
     void storePassword();
     void readStoredPassword(const QString &legacyField, const QString &legacyPassword);
-    void passwordAnswered(int request, const QString &password, StoreAnswer answer,
-                          const QString &words);
+    void passwordAnswered(int request, StoreAnswer answer, const QString &words);
     void storedPasswordRead(int request, const ProxyEntry &entry, StoreAnswer answer,
                             const QString &text);
-    void tellOfPassword(const ProxyPasswordState::Outcome &outcome, const QString &password);
-    QString passwordMessage(const ProxyPasswordState::Outcome &outcome,
-                            const QString &password) const;
+    void tellOfPassword(const ProxyPasswordState::Outcome &outcome);
+    QString passwordMessage(const ProxyPasswordState::Outcome &outcome) const;
     QString refusalMessage(bool cleared, const QString &cause) const;
     void showPasswordState();
     void endOnceAnswered();

@@ -142,8 +142,8 @@ void App::storePassword()
     if (change == ProxyPasswordState::Request::None)
         return;
     const int request = m_password.asked(entry, password);
-    auto answer = [this, request, password](StoreAnswer outcome, const QString &words) {
-        passwordAnswered(request, password, outcome, words);
+    auto answer = [this, request](StoreAnswer outcome, const QString &words) {
+        passwordAnswered(request, outcome, words);
     };
     if (change == ProxyPasswordState::Request::Write)
         credentials().write(entry.server, entry.user, password, std::move(answer));
@@ -160,12 +160,11 @@ void App::storedPasswordRead(int request, const ProxyEntry &entry, StoreAnswer a
     if (outcome.password && ProxyServer == entry.server && ProxyUserName == entry.user &&
         ProxyPassword.isEmpty())
         ProxyPassword = *outcome.password;
-    tellOfPassword(outcome, QString());
+    tellOfPassword(outcome);
     showPasswordState();
 }
 
-void App::passwordAnswered(int request, const QString &password, StoreAnswer answer,
-                           const QString &words)
+void App::passwordAnswered(int request, StoreAnswer answer, const QString &words)
 {
     const ProxyPasswordState::Outcome outcome = m_password.answered(request, answer, words);
     // The store holds the old file's password now, so the file drops it: at once when it holds
@@ -177,7 +176,7 @@ void App::passwordAnswered(int request, const QString &password, StoreAnswer ans
             DatiModificati = true;
         }
     }
-    tellOfPassword(outcome, password);
+    tellOfPassword(outcome);
     showPasswordState();
 }
 
@@ -230,15 +229,14 @@ QString App::refusalMessage(bool cleared, const QString &cause) const
 
 // What an answer is told, in the build's language; empty when nothing. After the close only
 // what was lost is told: a password not kept, a cleared one still stored.
-QString App::passwordMessage(const ProxyPasswordState::Outcome &outcome,
-                             const QString &password) const
+QString App::passwordMessage(const ProxyPasswordState::Outcome &outcome) const
 {
     const QString cause = storeCauseText(outcome.cause);
     switch (outcome.tell) {
     case ProxyPasswordState::Tell::Nothing:
         break;
     case ProxyPasswordState::Tell::Refused:
-        return refusalMessage(password.isEmpty(), cause);
+        return refusalMessage(outcome.cleared, cause);
     case ProxyPasswordState::Tell::LegacyKept:
         if (Uscita)
             break;
@@ -264,9 +262,9 @@ QString App::passwordMessage(const ProxyPasswordState::Outcome &outcome,
     return {};
 }
 
-void App::tellOfPassword(const ProxyPasswordState::Outcome &outcome, const QString &password)
+void App::tellOfPassword(const ProxyPasswordState::Outcome &outcome)
 {
-    const QString text = passwordMessage(outcome, password);
+    const QString text = passwordMessage(outcome);
     if (text.isEmpty())
         return;
     QWidget *parent = QApplication::activeWindow();

@@ -3,6 +3,9 @@
 
 #include "proxy_password_state.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // The store answered, and did not carry the request out.
@@ -57,8 +60,10 @@ ProxyPasswordState::Outcome ProxyPasswordState::readAnswered(int request, StoreA
     Outcome outcome;
     const std::optional<Asked> asked = takeUnanswered(request);
     // A write or removal for the entry carried out meanwhile holds what the store holds now.
-    if (!asked || !m_read || m_read->number != request)
+    if (!asked || !m_read || m_read->number != request) {
+        tellRefusal(outcome);
         return outcome;
+    }
     if (notCarriedOut(answer)) {
         const Cause cause{answer, answer == StoreAnswer::Failed ? text : QString()};
         m_read->failure = cause;
@@ -72,7 +77,10 @@ ProxyPasswordState::Outcome ProxyPasswordState::readAnswered(int request, StoreA
     const QString password = answer == StoreAnswer::Done ? text : QString();
     held(*asked, password);
     m_read.reset();
-    outcome.password = password;
+    // A request asked since then was for settings the user confirmed: they stand.
+    if (latest(*asked))
+        outcome.password = password;
+    tellRefusal(outcome);
     return outcome;
 }
 
@@ -132,45 +140,64 @@ ProxyPasswordState::Outcome ProxyPasswordState::answered(int number, StoreAnswer
         return outcome;
     const Held &request = asked->request;
     const ProxyEntry &entry = request.entry;
-    const bool carriedOut =
-        answer == StoreAnswer::Done ||
-        (answer == StoreAnswer::NotFound && request.password.isEmpty());
+    const bool carriedOut = answer == StoreAnswer::Done ||
+                            (answer == StoreAnswer::NotFound && request.password.isEmpty());
     if (carriedOut) {
         held(*asked, request.password);
-        if (m_storedBy != number)
-            return outcome;
-        m_told.reset();
-        if (m_refused && m_refused->request.entry == entry && m_refused->number < number)
-            m_refused.reset();
-        if (m_read && m_read->entry == entry)
-            m_read.reset();
-        if (m_legacy && m_legacy->held == request) {
-            m_legacy.reset();
-            outcome.legacyMoved = true;
+        if (m_storedBy == number) {
+            m_told.reset();
+            if (m_refused && m_refused->request.entry == entry && m_refused->number < number)
+                m_refused.reset();
+            if (m_read && m_read->entry == entry)
+                m_read.reset();
+            if (m_legacy && m_legacy->held == request) {
+                m_legacy.reset();
+                outcome.legacyMoved = true;
+            }
         }
+        tellRefusal(outcome);
         return outcome;
     }
     // A write answered "not found" is a store gone wrong, in its own words.
-    outcome.cause = Cause{notCarriedOut(answer) ? answer : StoreAnswer::Failed,
-                          notCarriedOut(answer) && answer != StoreAnswer::Failed ? QString()
-                                                                                  : words};
-    // Replaced by a later request, or asking for what the store holds anyway: nothing is lost.
-    if (!latest(*asked) || (m_stored && *m_stored == request))
-        return outcome;
-    const bool toldAlready = m_told && *m_told == request;
-    m_told = request;
-    if (m_legacy && m_legacy->held == request) {
-        // Nothing is lost: the file keeps it.
-        outcome.tell = toldAlready ? Tell::Nothing : Tell::LegacyKept;
-        return outcome;
-    }
-    m_refused = Refusal{number, request, outcome.cause};
-    outcome.tell = toldAlready ? Tell::Nothing : Tell::Refused;
+    outcome.cause =
+        Cause{notCarriedOut(answer) ? answer : StoreAnswer::Failed,
+              notCarriedOut(answer) && answer != StoreAnswer::Failed ? QString() : words};
+    // Replaced by a later request: nothing is lost.
+    if (latest(*asked))
+        m_untold = Refusal{number, request, outcome.cause};
+    tellRefusal(outcome);
     return outcome;
 }
 
-std::optional<ProxyPasswordState::Cause>
-ProxyPasswordState::refusal(const ProxyEntry &entry, const QString &password) const
+void ProxyPasswordState::tellRefusal(Outcome &outcome)
+{
+    if (!m_untold)
+        return;
+    const ProxyEntry entry = m_untold->request.entry;
+    if (std::any_of(m_unanswered.cbegin(), m_unanswered.cend(),
+                    [&](const Asked &asked) { return asked.request.entry == entry; }))
+        return;
+    const Refusal refusal = *std::exchange(m_untold, std::nullopt);
+    const bool stillLatest = std::any_of(m_latest.cbegin(), m_latest.cend(), [&](const Asked &a) {
+        return a.number == refusal.number;
+    });
+    if (!stillLatest || (m_stored && *m_stored == refusal.request))
+        return;
+    outcome.cause = refusal.cause;
+    outcome.cleared = refusal.request.password.isEmpty();
+    const bool toldAlready = m_told && *m_told == refusal.request;
+    m_told = refusal.request;
+    if (m_legacy && m_legacy->held == refusal.request) {
+        // Nothing is lost: the file keeps it.
+        outcome.tell = toldAlready ? Tell::Nothing : Tell::LegacyKept;
+        return;
+    }
+    m_refused = refusal;
+    outcome.tell = toldAlready ? Tell::Nothing : Tell::Refused;
+}
+
+std::optional<ProxyPasswordState::Cause> ProxyPasswordState::refusal(const ProxyEntry &entry,
+                                                                     const QString &password) const
 {
     if (!entry.server.isEmpty() && m_refused && m_refused->request == Held{entry, password})
         return m_refused->cause;

@@ -48,6 +48,8 @@ public:
         std::optional<QString> password;
         // The old file's password is in the store now: the file may drop it.
         bool legacyMoved = false;
+        // Refused: the request was a removal.
+        bool cleared = false;
     };
 
     // The start reads the password of entry; the number names the request in its answer.
@@ -100,6 +102,9 @@ private:
     bool latest(const Asked &asked) const;
     // What the store holds now, when the latest request answered for an entry tells it.
     void held(const Asked &asked, const QString &password);
+    // A refusal is told once every request for its entry is answered, when what the store
+    // holds is known: a refused request for what it holds anyway loses nothing.
+    void tellRefusal(Outcome &outcome);
 
     int m_lastNumber = 0;
     QList<Asked> m_unanswered;
@@ -125,6 +130,9 @@ private:
     };
     // The last request the store did not carry out, until a later one is carried out for it.
     std::optional<Refusal> m_refused;
+    // A refusal of the latest request for its entry, until the other requests for it are
+    // answered.
+    std::optional<Refusal> m_untold;
     // The refused request last told of: the same one refused again is not told again, until
     // the store carries out a request.
     std::optional<Held> m_told;

@@ -209,7 +209,7 @@ private slots:
                            "says anna R"}
             << QStringList{"read 'P'", "ask write", "ask write", "", "", "says nothing"} << false
             << false;
-        QTest::newRow("an earlier write taken late, after a later one refused: still refused")
+        QTest::newRow("a later write refused, told once the earlier one is answered")
             << QStringList{"read anna -> done P",
                            "save anna Q",
                            "save anna R",
@@ -217,8 +217,8 @@ private slots:
                            "answer anna Q -> done",
                            "says anna R",
                            "save anna R"}
-            << QStringList{"read 'P'",     "ask write", "ask write",
-                           "tell refused", "",          "says refused refused, this run only",
+            << QStringList{"read 'P'", "ask write",    "ask write",
+                           "",         "tell refused", "says refused refused, this run only",
                            "ask write"}
             << true << true;
         QTest::newRow("a refusal of what the store holds anyway: nothing lost")
@@ -230,10 +230,10 @@ private slots:
                            "says anna P"}
             << QStringList{"read 'P'", "ask write", "ask write", "", "", "says nothing"} << false
             << false;
-        QTest::newRow("the start's read answered while a write is on its way")
+        QTest::newRow("the start's read answered while a write is on its way: not used")
             << QStringList{"read anna", "save anna Q", "answer read anna -> done P",
                            "answer anna Q -> done", "save anna Q"}
-            << QStringList{"read", "ask write", "read 'P'", "", "ask none"} << false << false;
+            << QStringList{"read", "ask write", "read ignored", "", "ask none"} << false << false;
         QTest::newRow("the start's read failed after a password was typed: nothing told")
             << QStringList{"read anna", "save anna Q", "answer read anna -> refused"}
             << QStringList{"read", "ask write", "read ignored"} << false << true;

@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -50,6 +52,66 @@ struct ProxyFixture
         window().show();
         QApplication::setActiveWindow(window().frame());
         return QTest::qWaitForWindowActive(window().frame());
+    }
+};
+
+// A store that decides each request when it is asked and carries it out then, in the order
+// asked, as the desktop's does, while its answers come whenever the test lets them, in any
+// order. outcomes: carried out (true) or refused, request by request.
+class DecidedStore : public CredentialStore
+{
+public:
+    QMap<QPair<QString, QString>, QString> entries;
+    QList<bool> outcomes;
+    QList<std::function<void()>> answers;
+
+    void read(const QString &server, const QString &account, Answer answer) override
+    {
+        StoreAnswer outcome = StoreAnswer::Refused;
+        QString text;
+        if (next()) {
+            const auto it = entries.constFind({server, account});
+            outcome = it == entries.cend() ? StoreAnswer::NotFound : StoreAnswer::Done;
+            text = it == entries.cend() ? QString() : *it;
+        }
+        answers << [answer, outcome, text] { answer(outcome, text); };
+    }
+    void write(const QString &server, const QString &account, const QString &password,
+               Answer answer) override
+    {
+        const bool done = next();
+        if (done)
+            entries.insert({server, account}, password);
+        answers << [answer, done] { answer(done ? StoreAnswer::Done : StoreAnswer::Refused, {}); };
+    }
+    void remove(const QString &server, const QString &account, Answer answer) override
+    {
+        StoreAnswer outcome = StoreAnswer::Refused;
+        if (next())
+            outcome = entries.remove({server, account}) ? StoreAnswer::Done : StoreAnswer::NotFound;
+        answers << [answer, outcome] { answer(outcome, {}); };
+    }
+
+private:
+    bool next() const { return outcomes.value(answers.size(), true); }
+};
+
+// Calls a check with each message as it is shown.
+struct CheckedMessages : MessageBox
+{
+    std::function<void(const QString &)> check;
+    QStringList shown;
+    CheckedMessages() { MessageBox::install(this); }
+    ~CheckedMessages() override { MessageBox::install(nullptr); }
+    void inform(QWidget *, const QString &text) override
+    {
+        shown << text;
+        check(text);
+    }
+    bool askYesNo(QWidget *, const QString &text) override
+    {
+        shown << text;
+        return false;
     }
 };
 
@@ -673,6 +735,100 @@ private slots:
                                                           : password);
         QCOMPARE(f.field("PasswordField").text(), used);
         QCOMPARE(messages.shown, QStringList());
+    }
+
+    // The rule a user relies on: whatever the store answers, in whatever order, every text
+    // shown of the password is true of what the store holds at that time. The start reads
+    // anna's stored P; saves follow, all asked before any answer; each request is carried out
+    // or refused, and the answers come in every order.
+    void anyAnswerOrderIsToldTruly_data()
+    {
+        QTest::addColumn<QStringList>("saves"); // the passwords saved, "-" for none
+        QTest::newRow("two passwords") << QStringList{"Q", "R"};
+        QTest::newRow("a password, then cleared") << QStringList{"Q", "-"};
+        QTest::newRow("a password, another, the first again") << QStringList{"Q", "R", "Q"};
+        QTest::newRow("the stored one cleared, then typed again") << QStringList{"-", "P"};
+    }
+    void anyAnswerOrderIsToldTruly()
+    {
+        QFETCH(QStringList, saves);
+        const QString server = QStringLiteral("proxy.lan");
+        const QString user = QStringLiteral("anna");
+        const int requests = int(saves.size()) + 1;
+        int cases = 0;
+        // The start's read is answered with what the store holds; the store's later answers
+        // are carried out or refused in every pattern.
+        for (int pattern = 0; pattern < (1 << (requests - 1)); ++pattern) {
+            QList<int> order(requests);
+            std::iota(order.begin(), order.end(), 0);
+            do {
+                TempApp t;
+                App &a = t.app;
+                auto decided = std::make_unique<DecidedStore>();
+                DecidedStore &store = *decided;
+                a.setCredentialStore(std::move(decided));
+                QVERIFY(a.LeggiDatabase());
+                store.entries.insert({server, user}, QStringLiteral("P"));
+                store.outcomes << true;
+                for (int i = 1; i < requests; ++i)
+                    store.outcomes << !(pattern & (1 << (i - 1)));
+                const auto held = [&] { return store.entries.value({server, user}, "(none)"); };
+                const auto password = [&] {
+                    return a.ProxyPassword.isEmpty() ? QStringLiteral("(none)") : a.ProxyPassword;
+                };
+                QString where;
+                const auto truth = [&](const QString &said) {
+                    if (said.contains(QLatin1String("kept for this run only")) ||
+                        said.contains(QLatin1String("could not be stored")))
+                        return held() != password();
+                    if (said.contains(QLatin1String("cleared password is still stored")) ||
+                        said.contains(QLatin1String("you cleared could not be removed")))
+                        return held() != QLatin1String("(none)");
+                    if (said.contains(QLatin1String("could not be read")))
+                        return true;
+                    if (said.startsWith(QLatin1String("Waiting")))
+                        return a.passwordState().waiting();
+                    // Nothing said: the store holds the password in use, or none.
+                    return said.isEmpty() && (held() == password() || a.passwordState().waiting());
+                };
+                CheckedMessages messages;
+                bool allTrue = true;
+                messages.check = [&](const QString &text) {
+                    if (!truth(text)) {
+                        allTrue = false;
+                        where = text;
+                    }
+                };
+                a.Riga[3] = QStringLiteral("1<->0<->%1<->%2<->").arg(server, user);
+                a.LeggiRigaImpostazioni();
+                for (const QString &save : saves) {
+                    a.ProxyPassword = save == QLatin1String("-") ? QString() : save;
+                    a.DatiModificati = true;
+                    QVERIFY(a.saveAndTell(nullptr));
+                }
+                const QList<std::function<void()>> answers = store.answers;
+                QString steps;
+                for (int i : order) {
+                    if (i >= answers.size())
+                        continue;
+                    answers.at(i)();
+                    steps += QString::number(i);
+                    const QString notice = a.passwordNotice();
+                    if (allTrue && !truth(notice)) {
+                        allTrue = false;
+                        where = notice;
+                    }
+                }
+                QVERIFY2(allTrue, qPrintable(QStringLiteral("outcomes %1, answers in the order "
+                                                            "%2, store holding %3, password %4: "
+                                                            "“%5”")
+                                                 .arg(pattern)
+                                                 .arg(steps, held(), password(), where)));
+                QVERIFY(!a.passwordState().waiting());
+                ++cases;
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+        QVERIFY(cases > 0);
     }
 
     // A save loses nothing when the store takes the password or there is none to keep.
