@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -159,9 +161,10 @@ public:
     // The words for that state, the same wherever it is told: "the password is kept for this
     // run only", in the build's language, without a capital or a full stop.
     QString passwordForThisRunText() const;
-    // Why the store did not carry out a request, from its answer (refused, or out of reach):
-    // the one wording of the cause for every message and window, without a capital.
-    QString storeCauseText(StoreAnswer answer) const;
+    // Why the store did not carry out a request, from its answer (refused, out of reach, or a
+    // failure in its own words): the one wording of the cause for every message and window,
+    // without a capital.
+    QString storeCauseText(const ProxyPasswordState::Cause &cause) const;
     // What the proxy and update windows say of the password of the settings in use: waiting
     // for the store, refused and why, or not read at the start and why; empty when all is well.
     QString passwordNotice() const;
@@ -202,10 +205,12 @@ public:
     const Window1Controls *mainControls() const;
 
     // Quits the application with an exit code: ends the event loop, once the credential store
-    // has answered every request and its answer has been told (its prompt may still be open).
-    // Tests put a handler of their own in place, as the event loop of a test must go on.
+    // has answered every write and removal and its answer has been told (its prompt may still
+    // be open), or once closingWait has passed; the start's read is not waited for. Tests put
+    // a handler of their own in place, as the event loop of a test must go on.
     void Quit(int exitCode);
     std::function<void(int exitCode)> quitHandler;
+    std::chrono::milliseconds closingWait{30000};
 
 private:
     void removeSaveLeftovers();
@@ -218,14 +223,21 @@ private:
     // and their answers, told to the user and shown in the open windows.
     void storePassword();
     void readStoredPassword(const QString &legacyField, const QString &legacyPassword);
-    void passwordAnswered(const ProxyEntry &entry, const QString &password, StoreAnswer answer);
-    void storedPasswordRead(const ProxyEntry &entry, StoreAnswer answer, const QString &password);
-    void tellOfPassword(const ProxyPasswordState::Outcome &outcome, const QString &password);
+    void passwordAnswered(int request, StoreAnswer answer, const QString &words);
+    void storedPasswordRead(int request, const ProxyEntry &entry, StoreAnswer answer,
+                            const QString &text);
+    void tellOfPassword(const ProxyPasswordState::Outcome &outcome);
+    QString passwordMessage(const ProxyPasswordState::Outcome &outcome) const;
+    QString refusalMessage(bool cleared, const QString &cause) const;
     void showPasswordState();
+    void endOnceAnswered();
+    void quitNow(int exitCode);
 
     ProxyPasswordState m_password;
     // The run ends once the store has answered: the exit code asked for.
     std::optional<int> m_quitWhenAnswered;
+    // The end of the wait for the store after the close.
+    QTimer m_closingTimer;
 
     // A results file that looked damaged when it was read: its bytes as read, kept beside it
     // before the first save replaces the file, and when the damage was found, from which the

@@ -47,14 +47,27 @@ QString App::passwordForThisRunText() const
                       QStringLiteral("la password vale solo per questa sessione"));
 }
 
-QString App::storeCauseText(StoreAnswer answer) const
+QString App::storeCauseText(const ProxyPasswordState::Cause &cause) const
 {
-    if (answer == StoreAnswer::Refused)
+    switch (cause.answer) {
+    case StoreAnswer::Refused:
         return inLanguage(QStringLiteral("the desktop's password store refused the request"),
                           QStringLiteral("l'archivio delle password del desktop ha rifiutato la "
                                          "richiesta"));
-    return inLanguage(QStringLiteral("the desktop's password store cannot be reached"),
-                      QStringLiteral("l'archivio delle password del desktop non è raggiungibile"));
+    case StoreAnswer::Unreachable:
+        return inLanguage(
+            QStringLiteral("the desktop's password store cannot be reached"),
+            QStringLiteral("l'archivio delle password del desktop non è raggiungibile"));
+    default:
+        break;
+    }
+    if (cause.words.isEmpty())
+        return inLanguage(QStringLiteral("the desktop's password store failed without a word"),
+                          QStringLiteral("l'archivio delle password del desktop non è riuscito "
+                                         "senza dire perché"));
+    return inLanguage(QStringLiteral("the desktop's password store answered “%1”"),
+                      QStringLiteral("l'archivio delle password del desktop ha risposto “%1”"))
+        .arg(cause.words);
 }
 
 bool App::passwordOnlyForThisRun() const
@@ -109,13 +122,14 @@ void App::readStoredPassword(const QString &legacyField, const QString &legacyPa
         storePassword();
         return;
     }
-    if (ProxyServer.isEmpty())
+    // A proxy with no user name needs no password.
+    if (ProxyServer.isEmpty() || ProxyUserName.isEmpty())
         return;
     const ProxyEntry entry{ProxyServer, ProxyUserName};
-    m_password.readAsked(entry);
+    const int request = m_password.readAsked(entry);
     credentials().read(entry.server, entry.user,
-                       [this, entry](StoreAnswer answer, const QString &password) {
-                           storedPasswordRead(entry, answer, password);
+                       [this, request, entry](StoreAnswer answer, const QString &text) {
+                           storedPasswordRead(request, entry, answer, text);
                        });
 }
 
@@ -124,34 +138,35 @@ void App::storePassword()
 {
     const ProxyEntry entry{ProxyServer, ProxyUserName};
     const QString password = ProxyPassword;
-    const ProxyPasswordState::Request request = m_password.toAsk(entry, password);
-    if (request == ProxyPasswordState::Request::None)
+    const ProxyPasswordState::Request change = m_password.toAsk(entry, password);
+    if (change == ProxyPasswordState::Request::None)
         return;
-    m_password.asked();
-    auto answer = [this, entry, password](StoreAnswer outcome, const QString &) {
-        passwordAnswered(entry, password, outcome);
+    const int request = m_password.asked(entry, password);
+    auto answer = [this, request](StoreAnswer outcome, const QString &words) {
+        passwordAnswered(request, outcome, words);
     };
-    if (request == ProxyPasswordState::Request::Write)
+    if (change == ProxyPasswordState::Request::Write)
         credentials().write(entry.server, entry.user, password, std::move(answer));
     else
         credentials().remove(entry.server, entry.user, std::move(answer));
     showPasswordState();
 }
 
-void App::storedPasswordRead(const ProxyEntry &entry, StoreAnswer answer, const QString &password)
+void App::storedPasswordRead(int request, const ProxyEntry &entry, StoreAnswer answer,
+                             const QString &text)
 {
-    const ProxyPasswordState::Outcome outcome = m_password.readAnswered(entry, answer, password);
+    const ProxyPasswordState::Outcome outcome = m_password.readAnswered(request, answer, text);
     // The settings still those read, and no password given meanwhile: the stored one is used.
     if (outcome.password && ProxyServer == entry.server && ProxyUserName == entry.user &&
         ProxyPassword.isEmpty())
         ProxyPassword = *outcome.password;
-    tellOfPassword(outcome, QString());
+    tellOfPassword(outcome);
     showPasswordState();
 }
 
-void App::passwordAnswered(const ProxyEntry &entry, const QString &password, StoreAnswer answer)
+void App::passwordAnswered(int request, StoreAnswer answer, const QString &words)
 {
-    const ProxyPasswordState::Outcome outcome = m_password.answered(entry, password, answer);
+    const ProxyPasswordState::Outcome outcome = m_password.answered(request, answer, words);
     // The store holds the old file's password now, so the file drops it: at once when it holds
     // what the file holds, or else with the save of the changes.
     if (outcome.legacyMoved && !DatiModificati && !Uscita) {
@@ -161,72 +176,95 @@ void App::passwordAnswered(const ProxyEntry &entry, const QString &password, Sto
             DatiModificati = true;
         }
     }
-    tellOfPassword(outcome, password);
+    tellOfPassword(outcome);
     showPasswordState();
 }
 
-void App::tellOfPassword(const ProxyPasswordState::Outcome &outcome, const QString &password)
+namespace {
+
+// What a refused write or removal means, by what was asked and whether the run goes on.
+struct RefusalWording
+{
+    bool cleared;
+    bool closing;
+    const char *english;
+    const char *italian;
+};
+
+constexpr RefusalWording kRefusalWordings[] = {
+    {false, false,
+     "The proxy password could not be stored: %1. The password is kept for this run only; the "
+     "next save asks the store again.",
+     "Non è stato possibile conservare la password del proxy: %1. La password vale solo per "
+     "questa sessione; il prossimo salvataggio lo chiederà di nuovo all'archivio."},
+    {false, true,
+     "The proxy password could not be stored: %1. The password is not kept, and must be typed "
+     "again in the proxy settings at the next start.",
+     "Non è stato possibile conservare la password del proxy: %1. La password non viene "
+     "conservata e andrà inserita di nuovo nelle impostazioni del proxy al prossimo avvio."},
+    {true, false,
+     "The proxy password you cleared could not be removed: %1. The next save asks the store "
+     "again.",
+     "Non è stato possibile rimuovere la password del proxy che hai cancellato: %1. Il prossimo "
+     "salvataggio lo chiederà di nuovo all'archivio."},
+    {true, true,
+     "The proxy password you cleared could not be removed: %1. The next start brings it back; "
+     "clear it again in the proxy settings.",
+     "Non è stato possibile rimuovere la password del proxy che hai cancellato: %1. Il prossimo "
+     "avvio la riporterà; cancellala di nuovo nelle impostazioni del proxy."},
+};
+
+} // namespace
+
+QString App::refusalMessage(bool cleared, const QString &cause) const
+{
+    for (const RefusalWording &wording : kRefusalWordings) {
+        if (wording.cleared == cleared && wording.closing == Uscita)
+            return inLanguage(QString::fromUtf8(wording.english),
+                              QString::fromUtf8(wording.italian))
+                .arg(cause);
+    }
+    return {};
+}
+
+// What an answer is told, in the build's language; empty when nothing. After the close only
+// what was lost is told: a password not kept, a cleared one still stored.
+QString App::passwordMessage(const ProxyPasswordState::Outcome &outcome) const
 {
     const QString cause = storeCauseText(outcome.cause);
-    QString text;
     switch (outcome.tell) {
     case ProxyPasswordState::Tell::Nothing:
         break;
     case ProxyPasswordState::Tell::Refused:
-        if (password.isEmpty() && Uscita)
-            text =
-                inLanguage(QStringLiteral("The proxy password you cleared could not be removed: "
-                                          "%1. The next start brings it back; clear it again in "
-                                          "the proxy settings."),
-                           QStringLiteral("Non è stato possibile rimuovere la password del proxy "
-                                          "che hai cancellato: %1. Il prossimo avvio la "
-                                          "riporterà; cancellala di nuovo nelle impostazioni "
-                                          "del proxy."));
-        else if (password.isEmpty())
-            text =
-                inLanguage(QStringLiteral("The proxy password you cleared could not be removed: "
-                                          "%1. The next save asks the store again."),
-                           QStringLiteral("Non è stato possibile rimuovere la password del proxy "
-                                          "che hai cancellato: %1. Il prossimo salvataggio lo "
-                                          "chiederà di nuovo all'archivio."));
-        else if (Uscita)
-            text = inLanguage(QStringLiteral("The proxy password could not be stored: %1. The "
-                                             "password is not kept, and must be typed again in the "
-                                             "proxy settings at the next start."),
-                              QStringLiteral("Non è stato possibile conservare la password del "
-                                             "proxy: %1. La password non viene conservata e andrà "
-                                             "inserita di nuovo nelle impostazioni del proxy al "
-                                             "prossimo avvio."));
-        else
-            text = inLanguage(QStringLiteral("The proxy password could not be stored: %1. The "
-                                             "password is kept for this run only; the next save "
-                                             "asks the store again."),
-                              QStringLiteral("Non è stato possibile conservare la password del "
-                                             "proxy: %1. La password vale solo per questa "
-                                             "sessione; il prossimo salvataggio lo chiederà di "
-                                             "nuovo all'archivio."));
-        text = text.arg(cause);
-        break;
+        return refusalMessage(outcome.cleared, cause);
     case ProxyPasswordState::Tell::LegacyKept:
-        text = inLanguage(QStringLiteral("The proxy password is still kept in the results file "
+        if (Uscita)
+            break;
+        return inLanguage(QStringLiteral("The proxy password is still kept in the results file "
                                          "“%1”, as before: %2. It moves to the store at a later "
                                          "save, once the store takes it."),
                           QStringLiteral("La password del proxy resta nel file dei risultati "
                                          "“%1”, come prima: %2. Vi sarà spostata con un "
                                          "salvataggio successivo, quando l'archivio la "
                                          "accetterà."))
-                   .arg(QDir::toNativeSeparators(databasePath()), cause);
-        break;
+            .arg(QDir::toNativeSeparators(databasePath()), cause);
     case ProxyPasswordState::Tell::ReadFailed:
-        text = inLanguage(QStringLiteral("The proxy password could not be read: %1. Type it in "
+        if (Uscita)
+            break;
+        return inLanguage(QStringLiteral("The proxy password could not be read: %1. Type it in "
                                          "the proxy settings to use it in this run; the stored "
                                          "one is left as it is."),
                           QStringLiteral("Non è stato possibile leggere la password del proxy: "
                                          "%1. Inseriscila nelle impostazioni del proxy per usarla "
                                          "in questa sessione; quella conservata resta com'è."))
-                   .arg(cause);
-        break;
+            .arg(cause);
     }
+    return {};
+}
+
+void App::tellOfPassword(const ProxyPasswordState::Outcome &outcome)
+{
+    const QString text = passwordMessage(outcome);
     if (text.isEmpty())
         return;
     QWidget *parent = QApplication::activeWindow();
@@ -242,7 +280,5 @@ void App::showPasswordState()
         proxy->showPasswordState();
     if (FinestraAggiornaDB *update = FinestraAggiornaDB::existing())
         update->showPasswordState();
-    // An answer told while another is on screen leaves the end to that one's teller.
-    if (m_quitWhenAnswered && !m_password.waiting() && !QApplication::activeModalWidget())
-        Quit(*std::exchange(m_quitWhenAnswered, std::nullopt));
+    endOnceAnswered();
 }

@@ -8,6 +8,7 @@
 #include "platform/folder_lock.h"
 #include "platform/local_listener.h"
 #include "platform/lock_file.h"
+#include "platform/log_categories.h"
 #include "platform/message_box.h"
 #include "start_decision.h"
 
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
-#include <QLoggingCategory>
 #include <QThread>
 #include <QWidget>
 
@@ -26,10 +26,6 @@
 
 const QByteArray SingleCopy::kRequest = QByteArrayLiteral("vantor2008 front\n");
 const QByteArray SingleCopy::kAnswer = QByteArrayLiteral("vantor2008 in front\n");
-
-// Why a start ran or ended, for a person to send with a report of a wrong start; off unless
-// QT_LOGGING_RULES turns it on ("vantor.start=true").
-Q_LOGGING_CATEGORY(startLog, "vantor.start", QtWarningMsg)
 
 namespace {
 
@@ -207,38 +203,38 @@ bool SingleCopy::claim(App &a)
     m_folderLock = std::make_unique<FolderLock>(a.DataFolder);
     m_lock = std::make_unique<LockFile>(lockPath(a));
     if (!folderUsable) {
-        qCDebug(startLog, "data folder “%s” cannot be made: run without a lock",
+        qCDebug(lcStart, "data folder “%s” cannot be made: run without a lock",
                 qUtf8Printable(a.DataFolder));
         return true;
     }
     const LockFile::Outcome lockFile = m_lock->tryTake();
-    qCDebug(startLog, "lock file “%s”: %s", qUtf8Printable(m_lock->path()),
+    qCDebug(lcStart, "lock file “%s”: %s", qUtf8Printable(m_lock->path()),
             qUtf8Printable(loggedOutcome(*m_lock, lockFile)));
     const StartDecision decision = decideStart(lockFile, [this] {
         const FolderLockState folder = takeFolder();
-        qCDebug(startLog, "data folder “%s”: %s", qUtf8Printable(m_folderLock->path()),
+        qCDebug(lcStart, "data folder “%s”: %s", qUtf8Printable(m_folderLock->path()),
                 loggedState(folder));
         return folder;
     });
-    qCDebug(startLog, "decision: %s", loggedDecision(decision));
+    qCDebug(lcStart, "decision: %s", loggedDecision(decision));
     switch (decision) {
     case StartDecision::Run:
         break;
     case StartDecision::RunUnlessACopyAnswers:
         if (askRunningCopy(Asking::WhileSomethingListens)) {
-            qCDebug(startLog, "a copy answered: this start ends");
+            qCDebug(lcStart, "a copy answered: this start ends");
             letGo();
             return false;
         }
-        qCDebug(startLog, "no copy answered: this start runs");
+        qCDebug(lcStart, "no copy answered: this start runs");
         break;
     case StartDecision::EndAfterAskingTheCopy:
         // A copy that holds the folder alone may be about to take the lock file and save.
         letGo();
         if (askRunningCopy(Asking::UntilTheWaitIsUp)) {
-            qCDebug(startLog, "the running copy answered: this start ends");
+            qCDebug(lcStart, "the running copy answered: this start ends");
         } else {
-            qCDebug(startLog, "no copy answered within %lld ms: the user is told",
+            qCDebug(lcStart, "no copy answered within %lld ms: the user is told",
                     qlonglong(m_answerWait.count()));
             tellAlreadyRunning(a);
         }

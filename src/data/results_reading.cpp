@@ -17,7 +17,7 @@
 
 using namespace results;
 
-Q_LOGGING_CATEGORY(lcReading, "vantor.reading", QtWarningMsg)
+#include "platform/log_categories.h"
 
 namespace {
 

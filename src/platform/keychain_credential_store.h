@@ -8,7 +8,10 @@
 #include <QObject>
 #include <qt6keychain/keychain.h>
 
-// The desktop's credential store (Secret Service) through QtKeychain.
+// The desktop's credential store (Secret Service) through QtKeychain. A failure QtKeychain
+// cannot name (the bus gave up waiting, a prompt dismissed, a store gone) is followed by a
+// question of our own to the Secret Service, with no time limit: what the entry holds now, and
+// whether the store is on the bus at all. The request is answered from that.
 class KeychainCredentialStore : public CredentialStore
 {
 public:
@@ -21,13 +24,35 @@ public:
 
     // One entry per server and account; the key never holds the password.
     static QString entryKey(const QString &server, const QString &account);
-    // What a job's error means to the program.
+    // What a job's error means to the program; Failed is for the store's own words to say,
+    // after it is asked what it holds.
     static StoreAnswer answerOf(QKeychain::Error error);
 
 private:
-    void start(QKeychain::Job *job, Answer answer);
-    // A read that found nothing, or a removal: refused when the store holds the entry locked.
-    void refusedWhereLocked(const QString &key, StoreAnswer otherwise, Answer answer);
+    struct Request
+    {
+        enum class Kind { Read, Write, Remove };
+        Kind kind;
+        QString server; // for the log
+        QString account;
+        QString password;     // a write's
+        bool retried = false; // a read asked again after a failure, or a write's read-back
+    };
+    // What the Secret Service found for an entry, when it answered.
+    struct Found
+    {
+        QString errorName; // the bus's error; empty when the store answered
+        bool unlocked = false;
+        bool locked = false;
+    };
+
+    void start(const Request &request, Answer answer);
+    void finished(const Request &request, QKeychain::Job *job, const Answer &answer);
+    void findOut(const Request &request, const QString &words, Answer answer);
+    void notCarriedOut(const Request &request, const QString &words, Answer answer);
+    void search(const Request &request, std::function<void(const Found &)> then);
+    void tell(const Request &request, const Answer &answer, StoreAnswer outcome,
+              const QString &text);
 
     QString m_service;
     // The answers' receiver: a store that is gone hears no more answers.

@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -410,6 +411,127 @@ private slots:
         }
         f.temp.store->answerHeld();
         QCOMPARE(f.messages.shown, QStringList{message});
+        QCOMPARE(f.quits, QList<int>{0});
+    }
+
+    // Closing waits for what a run could lose (a write or a removal), for a while, and after
+    // the close tells only what was lost. Steps before the close: "read" (the start reads
+    // anna's stored password, held), "write" (a save of a new password, held); after it:
+    // "refuse" or "accept" sets the store, "release" lets held answers come, "wait" lets the
+    // closing wait pass.
+    void closingWaitsOnlyForWhatMightBeLost_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<bool>("endsAtOnce");
+        QTest::addColumn<QStringList>("messages");
+        const QString notKept = QStringLiteral(
+            "The proxy password could not be stored: the desktop's password store refused the "
+            "request. The password is not kept, and must be typed again in the proxy settings "
+            "at the next start.");
+        QTest::newRow("the start's read unanswered: ends at once")
+            << QStringList{"read"} << QStringList{"refuse", "release"} << true << QStringList();
+        QTest::newRow("a write unanswered: ends with its answer")
+            << QStringList{"write"} << QStringList{"accept", "release"} << false << QStringList();
+        QTest::newRow("a write refused: the loss is told")
+            << QStringList{"write"} << QStringList{"refuse", "release"} << false
+            << QStringList{notKept};
+        QTest::newRow("the read refused after the close: not told")
+            << QStringList{"read", "write"} << QStringList{"refuse", "release"} << false
+            << QStringList{notKept};
+        QTest::newRow("a write never answered: ends when the wait is over, nothing told")
+            << QStringList{"write"} << QStringList{"wait"} << false << QStringList();
+    }
+    void closingWaitsOnlyForWhatMightBeLost()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(bool, endsAtOnce);
+        QFETCH(QStringList, messages);
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        App &a = f.app();
+        MemoryCredentialStore &store = *f.temp.store;
+        a.closingWait = std::chrono::milliseconds(300);
+        store.entries.insert({QStringLiteral("proxy.lan"), QStringLiteral("anna")},
+                             QStringLiteral("P"));
+        store.holdBack = true;
+        for (const QString &step : before) {
+            if (step == QLatin1String("read")) {
+                a.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->");
+                a.LeggiRigaImpostazioni();
+            } else {
+                a.ProxyServer = QStringLiteral("proxy.lan");
+                a.ProxyUserName = QStringLiteral("anna");
+                a.ProxyPassword = QStringLiteral("s3cret");
+                QVERIFY(a.ComandoSalva());
+            }
+        }
+        QVERIFY(f.window().close());
+        QCOMPARE(f.quits, endsAtOnce ? QList<int>{0} : QList<int>());
+        for (const QString &step : after) {
+            if (step == QLatin1String("refuse") || step == QLatin1String("accept"))
+                store.refusesReads = store.refusesWrites = step == QLatin1String("refuse");
+            else if (step == QLatin1String("release"))
+                store.answerHeld();
+            else
+                QTest::qWait(500);
+        }
+        QCOMPARE(f.quits, QList<int>{0});
+        QCOMPARE(f.messages.shown, messages);
+    }
+
+    // Two answers awaited at the close, the first told in a message box: the second, come
+    // while the box is open, leaves the end to the box's teller, which ends the run once the
+    // box is closed.
+    void noEndUnderAnOpenMessage()
+    {
+        ShellFixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        App &a = f.app();
+        MemoryCredentialStore &store = *f.temp.store;
+        store.holdBack = true;
+        a.ProxyServer = QStringLiteral("proxy.lan");
+        a.ProxyUserName = QStringLiteral("anna");
+        a.ProxyPassword = QStringLiteral("s3cret");
+        QVERIFY(a.ComandoSalva());
+        a.ProxyUserName = QStringLiteral("bruno");
+        a.ProxyPassword = QStringLiteral("other");
+        QVERIFY(a.ComandoSalva());
+        QTest::qWait(20);
+        QCOMPARE(store.unanswered(), 2);
+
+        // A message box that is a modal window, inside which the store's next answer comes.
+        struct ModalBox : FakeMessageBox
+        {
+            MemoryCredentialStore *store = nullptr;
+            QList<int> *quits = nullptr;
+            QList<QList<int>> quitsWhileOpen;
+            void inform(QWidget *parent, const QString &text) override
+            {
+                FakeMessageBox::inform(parent, text);
+                QDialog box(parent);
+                box.setModal(true);
+                QTimer::singleShot(0, &box, [this, &box] {
+                    store->refusesWrites = false;
+                    store->settle();
+                    QTest::qWait(50);
+                    quitsWhileOpen << *quits;
+                    box.accept();
+                });
+                box.exec();
+            }
+        } modal;
+        modal.store = &store;
+        modal.quits = &f.quits;
+        QVERIFY(f.window().close());
+        QCOMPARE(f.quits, QList<int>());
+        store.refusesWrites = true;
+        store.answerHeld();
+        QCOMPARE(modal.shown.size(), 1);
+        QCOMPARE(modal.quitsWhileOpen, QList<QList<int>>{QList<int>()});
         QCOMPARE(f.quits, QList<int>{0});
     }
 

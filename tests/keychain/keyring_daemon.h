@@ -35,15 +35,19 @@ public:
 
     ~KeyringDaemon() { stop(); }
 
-    // True once it owns the Secret Service's name on the bus.
-    bool start()
+    // True once it owns the Secret Service's name on the bus. Without a keyring it has none to
+    // write to, as on a desktop where no password was ever kept: it asks for one to be made.
+    bool start(bool keyring = true)
     {
-        m_process.start(QStringLiteral("gnome-keyring-daemon"),
-                        {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
-                         QStringLiteral("--components=secrets")});
+        QStringList arguments{QStringLiteral("--foreground"),
+                              QStringLiteral("--components=secrets")};
+        if (keyring)
+            arguments << QStringLiteral("--unlock");
+        m_process.start(QStringLiteral("gnome-keyring-daemon"), arguments);
         if (!m_process.waitForStarted(5000))
             return false;
-        m_process.write(kPassword);
+        if (keyring)
+            m_process.write(kPassword);
         m_process.closeWriteChannel();
         const QString pid = QString::number(m_process.processId());
         return QTest::qWaitFor(

@@ -23,6 +23,7 @@
 namespace {
 
 const char *const kLockedVariable = "VANTOR_LOCKED_STORE";
+const char *const kNoKeyringVariable = "VANTOR_NO_KEYRING";
 const QString kSecrets = QStringLiteral("org.freedesktop.secrets");
 const QString kService = QStringLiteral("/org/freedesktop/secrets");
 const QString kDefaultCollection = QStringLiteral("/org/freedesktop/secrets/aliases/default");
@@ -182,6 +183,17 @@ private slots:
                          "The proxy password you cleared could not be removed: the desktop's "
                          "password store refused the request. The next save asks the store "
                          "again.")});
+            // The proxy window says that the clear was not carried out.
+            {
+                const StaticText &notice =
+                    *FinestraProxy::instance().find<StaticText>(QStringLiteral("NoticeText"));
+                QVERIFY(notice.visible());
+                QCOMPARE(notice.text(),
+                         QStringLiteral("The desktop's password store refused the request: the "
+                                        "cleared password is still stored."));
+                destroyInstance<FinestraProxy>();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
             QVERIFY(t.app.ComandoSalva());
             QVERIFY(t.app.passwordState().waiting());
             QVERIFY(QTest::qWaitFor([&t] { return !t.app.passwordState().waiting(); }, 20000));
@@ -199,6 +211,51 @@ private slots:
         // No display: the keyring's prompter cannot show, and the unlock fails at once.
         const QByteArray failure =
             failureInOwnSession(kLockedVariable, "TestKeychainLocked", "lockedAtTheStart", true);
+        QVERIFY2(failure.isEmpty(), failure.constData());
+    }
+
+    // A desktop where no password was ever kept has no keyring: the first write asks for one to
+    // be made, and that prompt, dismissed or (here) not shown, is a refusal, not a store out of
+    // reach. Nothing was stored.
+    void noKeyringYet()
+    {
+        if (qEnvironmentVariableIsSet(kNoKeyringVariable)) {
+            KeyringDaemon daemon;
+            QVERIFY2(daemon.start(false),
+                     "the keyring daemon did not take the Secret Service's name");
+            const QString server =
+                QStringLiteral("proxy-%1.test").arg(QUuid::createUuid().toString(QUuid::Id128));
+            TempApp t;
+            FakeMessageBox messages;
+            t.app.setCredentialStore(
+                std::make_unique<KeychainCredentialStore>(App::credentialService()));
+            QVERIFY(t.app.LeggiDatabase());
+            t.app.ProxyServer = server;
+            t.app.ProxyUserName = QStringLiteral("anna");
+            t.app.ProxyPassword = QStringLiteral("s3cret");
+            QVERIFY(t.app.ComandoSalva());
+            QVERIFY2(QTest::qWaitFor([&t] { return !t.app.passwordState().waiting(); }, 20000),
+                     "no answer: a prompt waits for someone");
+            QCOMPARE(messages.shown,
+                     QStringList{QStringLiteral(
+                         "The proxy password could not be stored: the desktop's password store "
+                         "refused the request. The password is kept for this run only; the next "
+                         "save asks the store again.")});
+            QCOMPARE(t.app.passwordNotice(),
+                     QStringLiteral("The desktop's password store refused the request: the "
+                                    "password is kept for this run only."));
+            KeychainCredentialStore store(App::credentialService());
+            const auto held =
+                answerTo([&](auto caught) { store.read(server, QStringLiteral("anna"), caught); });
+            QVERIFY(held && held->answer == StoreAnswer::NotFound);
+            return;
+        }
+
+        if (const QString missing = sessionToolMissing(); !missing.isEmpty())
+            SKIP_FOR_WANT_OF_RIGHTS(qPrintable(missing));
+        // No display: the prompt to make a keyring cannot show.
+        const QByteArray failure =
+            failureInOwnSession(kNoKeyringVariable, "TestKeychainLocked", "noKeyringYet", true);
         QVERIFY2(failure.isEmpty(), failure.constData());
     }
 };

@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -50,6 +52,66 @@ struct ProxyFixture
         window().show();
         QApplication::setActiveWindow(window().frame());
         return QTest::qWaitForWindowActive(window().frame());
+    }
+};
+
+// A store that decides each request when it is asked and carries it out then, in the order
+// asked, as the desktop's does, while its answers come whenever the test lets them, in any
+// order. outcomes: carried out (true) or refused, request by request.
+class DecidedStore : public CredentialStore
+{
+public:
+    QMap<QPair<QString, QString>, QString> entries;
+    QList<bool> outcomes;
+    QList<std::function<void()>> answers;
+
+    void read(const QString &server, const QString &account, Answer answer) override
+    {
+        StoreAnswer outcome = StoreAnswer::Refused;
+        QString text;
+        if (next()) {
+            const auto it = entries.constFind({server, account});
+            outcome = it == entries.cend() ? StoreAnswer::NotFound : StoreAnswer::Done;
+            text = it == entries.cend() ? QString() : *it;
+        }
+        answers << [answer, outcome, text] { answer(outcome, text); };
+    }
+    void write(const QString &server, const QString &account, const QString &password,
+               Answer answer) override
+    {
+        const bool done = next();
+        if (done)
+            entries.insert({server, account}, password);
+        answers << [answer, done] { answer(done ? StoreAnswer::Done : StoreAnswer::Refused, {}); };
+    }
+    void remove(const QString &server, const QString &account, Answer answer) override
+    {
+        StoreAnswer outcome = StoreAnswer::Refused;
+        if (next())
+            outcome = entries.remove({server, account}) ? StoreAnswer::Done : StoreAnswer::NotFound;
+        answers << [answer, outcome] { answer(outcome, {}); };
+    }
+
+private:
+    bool next() const { return outcomes.value(answers.size(), true); }
+};
+
+// Calls a check with each message as it is shown.
+struct CheckedMessages : MessageBox
+{
+    std::function<void(const QString &)> check;
+    QStringList shown;
+    CheckedMessages() { MessageBox::install(this); }
+    ~CheckedMessages() override { MessageBox::install(nullptr); }
+    void inform(QWidget *, const QString &text) override
+    {
+        shown << text;
+        check(text);
+    }
+    bool askYesNo(QWidget *, const QString &text) override
+    {
+        shown << text;
+        return false;
     }
 };
 
@@ -333,8 +395,10 @@ private slots:
     // What the store answers is told once, in the words of its cause, and the proxy window says
     // what it means for the password of the settings in use. Steps: "start P" reads anna's
     // password P ("-": none) at the start; "refuse" (a locked keyring left locked),
-    // "unreachable", "accept" and "hold" (a prompt left open) set the store; "ok P" confirms
-    // the window with that password and saves; "release" lets held answers come.
+    // "unreachable", "fail" (in its own words), "accept" and "hold" (a prompt left open) set the
+    // store; "ok P" confirms the window with that password and saves, "set P" confirms it
+    // without a save; "release" lets held answers come; "start-nobody" starts with a proxy and
+    // no user name.
     void storeAnswersAreToldAndShown_data()
     {
         QTest::addColumn<QString>("language");
@@ -423,6 +487,25 @@ private slots:
                            "conservata resta com'è."}
             << "L'archivio delle password del desktop non è raggiungibile: la password "
                "conservata non è stata letta.";
+        QTest::newRow("a password set for this run after a failed read: nothing to say")
+            << "EN" << QStringList{"refuse", "start P", "set Q"} << QStringList{unreadEn} << "";
+        QTest::newRow("a proxy with no user name: not read, nothing said")
+            << "EN" << QStringList{"unreachable", "start-nobody"} << QStringList() << "";
+        QTest::newRow("a failure in the store's own words")
+            << "EN" << QStringList{"start P", "fail", "ok Q"}
+            << QStringList{"The proxy password could not be stored: the desktop's password store "
+                           "answered “No such keyring”. The password is kept for this run only; "
+                           "the next save asks the store again."}
+            << "The desktop's password store answered “No such keyring”: the password is kept "
+               "for this run only.";
+        QTest::newRow("Italian, a failure in the store's own words")
+            << "IT" << QStringList{"start P", "fail", "ok Q"}
+            << QStringList{"Non è stato possibile conservare la password del proxy: l'archivio "
+                           "delle password del desktop ha risposto “No such keyring”. La "
+                           "password vale solo per questa sessione; il prossimo salvataggio lo "
+                           "chiederà di nuovo all'archivio."}
+            << "L'archivio delle password del desktop ha risposto “No such keyring”: la password "
+               "vale solo per questa sessione.";
         QTest::newRow("Italian, no answer yet")
             << "IT" << QStringList{"start P", "hold", "ok Q"} << QStringList()
             << "In attesa della risposta dell'archivio delle password del desktop.";
@@ -444,7 +527,17 @@ private slots:
             return word(step) == QLatin1String("-") ? QString() : word(step);
         };
         for (const QString &step : steps) {
-            if (step.startsWith(QLatin1String("start"))) {
+            if (step == QLatin1String("start-nobody")) {
+                a.Riga[3] = QStringLiteral("1<->0<->%1<-><->").arg(server);
+                a.LeggiRigaImpostazioni();
+            } else if (step == QLatin1String("fail")) {
+                store.failsWith = QStringLiteral("No such keyring");
+            } else if (step.startsWith(QLatin1String("set"))) {
+                f.field("PasswordField").setText(password(step));
+                f.button("BottoneSi").push();
+                QVERIFY(f.closed());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            } else if (step.startsWith(QLatin1String("start"))) {
                 if (!password(step).isEmpty())
                     store.entries.insert({server, QStringLiteral("anna")}, password(step));
                 a.Riga[3] = QStringLiteral("1<->0<->%1<->anna<->").arg(server);
@@ -510,10 +603,19 @@ private slots:
         QCOMPARE(f.label("NoticeText").text(),
                  QStringLiteral("Waiting for the desktop's password store to answer."));
 
-        // Unanswered, the store is asked again at the next save.
+        // Unanswered, it is not asked again for the same password: one prompt a password.
+        a.DatiModificati = true;
+        a._SaveDatabase_Action();
+        QCOMPARE(store.unanswered(), 1);
+        // Another password is asked for, and so is the first once more.
+        a.ProxyPassword = QStringLiteral("other");
         a.DatiModificati = true;
         a._SaveDatabase_Action();
         QCOMPARE(store.unanswered(), 2);
+        a.ProxyPassword = QStringLiteral("s3cret");
+        a.DatiModificati = true;
+        a._SaveDatabase_Action();
+        QCOMPARE(store.unanswered(), 3);
 
         store.refusesWrites = true;
         store.answerHeld();
@@ -566,6 +668,167 @@ private slots:
         QCOMPARE(a.ProxyPassword, QStringLiteral("P"));
         QVERIFY(!f.label("NoticeText").visible());
         QCOMPARE(messages.shown, QStringList());
+    }
+
+    // The start's read answered after settings were confirmed meanwhile: the stored password
+    // is for the proxy and user it was read for, and never replaces one confirmed.
+    void passwordReadLateAfterAConfirmation_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password"); // confirmed
+        QTest::addColumn<QString>("used");     // ProxyPassword once the read is answered
+        QTest::newRow("another proxy set") << "proxy2.lan"
+                                           << "anna"
+                                           << ""
+                                           << "";
+        QTest::newRow("another user set") << "proxy.lan"
+                                          << "bruno"
+                                          << ""
+                                          << "";
+        QTest::newRow("a password typed and confirmed") << "proxy.lan"
+                                                        << "anna"
+                                                        << "Q"
+                                                        << "Q";
+        QTest::newRow("the same settings confirmed") << "proxy.lan"
+                                                     << "anna"
+                                                     << ""
+                                                     << "P";
+    }
+    void passwordReadLateAfterAConfirmation()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, used);
+        ProxyFixture f;
+        FakeMessageBox messages;
+        App &a = f.app();
+        MemoryCredentialStore &store = *f.temp.store;
+        QVERIFY(a.LeggiDatabase());
+        store.entries.insert({QStringLiteral("proxy.lan"), QStringLiteral("anna")},
+                             QStringLiteral("P"));
+        store.holdBack = true;
+        a.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->");
+        a.LeggiRigaImpostazioni();
+        f.box().setValue(true);
+        f.field("ProxyField").setText(server);
+        f.field("UsernameField").setText(user);
+        f.field("PasswordField").setText(password);
+        f.button("BottoneSi").push();
+        QVERIFY(f.closed());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(a.saveAndTell(nullptr));
+        store.answerHeld();
+        QCOMPARE(a.ProxyServer, server);
+        QCOMPARE(a.ProxyUserName, user);
+        QCOMPARE(a.ProxyPassword, used);
+        // Nothing is stored under the other settings but what was confirmed, also by the
+        // next save.
+        a.DatiModificati = true;
+        QVERIFY(a.saveAndTell(nullptr));
+        store.settle();
+        QCOMPARE(store.entries.value({server, user}), server == QLatin1String("proxy.lan") &&
+                                                              user == QLatin1String("anna") &&
+                                                              password.isEmpty()
+                                                          ? QStringLiteral("P")
+                                                          : password);
+        QCOMPARE(f.field("PasswordField").text(), used);
+        QCOMPARE(messages.shown, QStringList());
+    }
+
+    // The rule a user relies on: whatever the store answers, in whatever order, every text
+    // shown of the password is true of what the store holds at that time. The start reads
+    // anna's stored P; saves follow, all asked before any answer; each request is carried out
+    // or refused, and the answers come in every order.
+    void anyAnswerOrderIsToldTruly_data()
+    {
+        QTest::addColumn<QStringList>("saves"); // the passwords saved, "-" for none
+        QTest::newRow("two passwords") << QStringList{"Q", "R"};
+        QTest::newRow("a password, then cleared") << QStringList{"Q", "-"};
+        QTest::newRow("a password, another, the first again") << QStringList{"Q", "R", "Q"};
+        QTest::newRow("the stored one cleared, then typed again") << QStringList{"-", "P"};
+    }
+    void anyAnswerOrderIsToldTruly()
+    {
+        QFETCH(QStringList, saves);
+        const QString server = QStringLiteral("proxy.lan");
+        const QString user = QStringLiteral("anna");
+        const int requests = int(saves.size()) + 1;
+        int cases = 0;
+        // The start's read is answered with what the store holds; the store's later answers
+        // are carried out or refused in every pattern.
+        for (int pattern = 0; pattern < (1 << (requests - 1)); ++pattern) {
+            QList<int> order(requests);
+            std::iota(order.begin(), order.end(), 0);
+            do {
+                TempApp t;
+                App &a = t.app;
+                auto decided = std::make_unique<DecidedStore>();
+                DecidedStore &store = *decided;
+                a.setCredentialStore(std::move(decided));
+                QVERIFY(a.LeggiDatabase());
+                store.entries.insert({server, user}, QStringLiteral("P"));
+                store.outcomes << true;
+                for (int i = 1; i < requests; ++i)
+                    store.outcomes << !(pattern & (1 << (i - 1)));
+                const auto held = [&] { return store.entries.value({server, user}, "(none)"); };
+                const auto password = [&] {
+                    return a.ProxyPassword.isEmpty() ? QStringLiteral("(none)") : a.ProxyPassword;
+                };
+                QString where;
+                const auto truth = [&](const QString &said) {
+                    if (said.contains(QLatin1String("kept for this run only")) ||
+                        said.contains(QLatin1String("could not be stored")))
+                        return held() != password();
+                    if (said.contains(QLatin1String("cleared password is still stored")) ||
+                        said.contains(QLatin1String("you cleared could not be removed")))
+                        return held() != QLatin1String("(none)");
+                    if (said.contains(QLatin1String("could not be read")))
+                        return true;
+                    if (said.startsWith(QLatin1String("Waiting")))
+                        return a.passwordState().waiting();
+                    // Nothing said: the store holds the password in use, or none.
+                    return said.isEmpty() && (held() == password() || a.passwordState().waiting());
+                };
+                CheckedMessages messages;
+                bool allTrue = true;
+                messages.check = [&](const QString &text) {
+                    if (!truth(text)) {
+                        allTrue = false;
+                        where = text;
+                    }
+                };
+                a.Riga[3] = QStringLiteral("1<->0<->%1<->%2<->").arg(server, user);
+                a.LeggiRigaImpostazioni();
+                for (const QString &save : saves) {
+                    a.ProxyPassword = save == QLatin1String("-") ? QString() : save;
+                    a.DatiModificati = true;
+                    QVERIFY(a.saveAndTell(nullptr));
+                }
+                const QList<std::function<void()>> answers = store.answers;
+                QString steps;
+                for (int i : order) {
+                    if (i >= answers.size())
+                        continue;
+                    answers.at(i)();
+                    steps += QString::number(i);
+                    const QString notice = a.passwordNotice();
+                    if (allTrue && !truth(notice)) {
+                        allTrue = false;
+                        where = notice;
+                    }
+                }
+                QVERIFY2(allTrue, qPrintable(QStringLiteral("outcomes %1, answers in the order "
+                                                            "%2, store holding %3, password %4: "
+                                                            "“%5”")
+                                                 .arg(pattern)
+                                                 .arg(steps, held(), password(), where)));
+                QVERIFY(!a.passwordState().waiting());
+                ++cases;
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+        QVERIFY(cases > 0);
     }
 
     // A save loses nothing when the store takes the password or there is none to keep.

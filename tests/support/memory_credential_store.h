@@ -15,7 +15,8 @@
 // A credential store in memory. It answers as the desktop's does, from the event loop after the
 // request returned, and carries a request out when it answers: `canReach = false` makes it
 // answer as a store that cannot be reached, the `refuses...` flags as one that answers no (its
-// prompt cancelled, a locked keyring left locked). `holdBack` keeps every answer back, as a
+// prompt cancelled, a locked keyring left locked), `failsWith` as one that fails in its own
+// words. `holdBack` keeps every answer back, as a
 // store whose prompt stays open, until answerHeld(); settle() gives the answers due now.
 class MemoryCredentialStore : public CredentialStore
 {
@@ -26,6 +27,8 @@ public:
     bool refusesWrites = false;
     bool refusesRemovals = false;
     bool holdBack = false;
+    // Not empty: every request fails, in these words of the store.
+    QString failsWith;
     int writes = 0;
     int calls = 0; // every request, answered or not
 
@@ -33,7 +36,7 @@ public:
     {
         queue([=, this] {
             if (const auto failure = failed(refusesReads))
-                return answer(*failure, QString());
+                return answer(*failure, wordsFor(*failure));
             const auto it = entries.constFind({server, account});
             if (it == entries.cend())
                 return answer(StoreAnswer::NotFound, QString());
@@ -45,7 +48,7 @@ public:
     {
         queue([=, this] {
             if (const auto failure = failed(refusesWrites))
-                return answer(*failure, QString());
+                return answer(*failure, wordsFor(*failure));
             ++writes;
             entries.insert({server, account}, password);
             answer(StoreAnswer::Done, QString());
@@ -55,7 +58,7 @@ public:
     {
         queue([=, this] {
             if (const auto failure = failed(refusesRemovals))
-                return answer(*failure, QString());
+                return answer(*failure, wordsFor(*failure));
             answer(entries.remove({server, account}) ? StoreAnswer::Done : StoreAnswer::NotFound,
                    QString());
         });
@@ -81,9 +84,15 @@ private:
     {
         if (!canReach)
             return StoreAnswer::Unreachable;
+        if (!failsWith.isEmpty())
+            return StoreAnswer::Failed;
         if (refuses)
             return StoreAnswer::Refused;
         return std::nullopt;
+    }
+    QString wordsFor(StoreAnswer failure) const
+    {
+        return failure == StoreAnswer::Failed ? failsWith : QString();
     }
     void queue(std::function<void()> carryOut)
     {

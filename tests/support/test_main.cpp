@@ -73,7 +73,8 @@ void reportCrashes()
 
 } // namespace
 
-// Runs every registered class; "-only Name" picks one, other arguments go to QtTest.
+// Runs every registered class; "-only Name" picks one, "-except Name" leaves one out, other
+// arguments go to QtTest.
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
@@ -84,19 +85,24 @@ int main(int argc, char **argv)
     applyOwnLook();
 
     QStringList arguments = QApplication::arguments();
-    QString only;
-    const qsizetype at = arguments.indexOf(QStringLiteral("-only"));
-    if (at >= 0 && at + 1 < arguments.size()) {
-        only = arguments.at(at + 1);
-        arguments.remove(at, 2);
-    }
+    const auto option = [&arguments](const QString &name) {
+        QString value;
+        const qsizetype at = arguments.indexOf(name);
+        if (at >= 0 && at + 1 < arguments.size()) {
+            value = arguments.at(at + 1);
+            arguments.remove(at, 2);
+        }
+        return value;
+    };
+    const QString only = option(QStringLiteral("-only"));
+    const QString except = option(QStringLiteral("-except"));
     arguments.insert(1, QStringLiteral("-nocrashhandler"));
     reportCrashes();
 
     int failures = 0;
     bool found = false;
     for (const auto &[name, factory] : testsupport::registeredTests()) {
-        if (!only.isEmpty() && only != QLatin1String(name))
+        if ((!only.isEmpty() && only != QLatin1String(name)) || except == QLatin1String(name))
             continue;
         found = true;
         std::unique_ptr<QObject> test = factory();
