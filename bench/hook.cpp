@@ -305,7 +305,7 @@ int updateOnline(QWidget *window, int frames)
 // The busy bar's frames in an update at a user's speed, as a run with VANTOR_BENCH_WALL_CLOCK=1
 // paints them (its printed paints but the first and the last): it turns at 60 frames a second,
 // so the window's 200 ms pause draws 12, and the first update's longer request one more.
-// scripts/bench.sh fails the https row when the two runs' paints differ by more than one.
+// scripts/bench.sh fails when either update's paints in the two runs differ by more than one.
 constexpr int kFirstUpdateFrames = 13;
 constexpr int kUpdateFrames = 12;
 

@@ -6,8 +6,9 @@
 # beside), and fails when a ratio passes its budget (bench/budgets.txt). Both are started
 # through their own main(), with the benchmark's hook preloaded (bench/hook.cpp); the start-up
 # counts from exec on. The run of keys is counted again on a screen scaled by 2, and the https
-# update in a run of its own against a floor of libcurl alone; that row also fails when the
-# busy bar's frames it counted and those of runs at normal speed differ by more than one.
+# update in a run of its own against a floor of libcurl alone; the run also fails when the busy
+# bar's frames counted in either update and those of runs at normal speed differ by more than
+# one (bench/check.awk).
 # Usage: bench.sh [BUILD_DIR]   (default: build-bench)
 # With BENCH_PROFILES=FOLDER the callgrind dumps are kept there, one per action and thread,
 # for callgrind_annotate or kcachegrind.
@@ -144,90 +145,6 @@ for run in program fetch; do
     fi
 done
 
-awk -v out="$out" '
-    function median(run, what, keys,   n, i, j, t, v) {
-        n = 0
-        for (i = 1; (run ":" keys i) in what; ++i) v[++n] = what[run ":" keys i]
-        for (i = 2; i <= n; ++i)
-            for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-        return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-    }
-    function load(run,   file, line, f, i) {
-        file = out "/" run ".counts"
-        while ((getline line < file) > 0) {
-            split(line, f, " ")
-            ir[run ":" f[1]] += f[3]
-            if (f[2] == 1) gui[run ":" f[1]] = f[3]
-        }
-        ir[run ":key.median"] = median(run, ir, "key.")
-        gui[run ":key.median"] = median(run, gui, "key.")
-        ir[run ":x2.key.median"] = median(run, ir, "x2.key.")
-        gui[run ":x2.key.median"] = median(run, gui, "x2.key.")
-        file = out "/" run ".plain"
-        while ((getline line < file) > 0) {
-            split(line, f, " ")
-            if (f[1] == "wall") wall[run ":" f[2]] = f[3]
-            if (f[1] == "rss") rss[run] = f[3]
-            # The paints of the busy bar in each update at normal speed, of each plain run.
-            if (f[1] == "bar") {
-                if (!(f[2] in runs)) bars[++nbars] = f[2]
-                paints["bar:" f[2] "." (++runs[f[2]])] = f[3]
-                seen[f[2]] = seen[f[2]] (seen[f[2]] == "" ? "" : " ") f[3]
-            }
-        }
-        ir[run ":memory"] = rss[run]
-        gui[run ":memory"] = rss[run]
-        for (i = 1; i <= nbars; ++i) shown[bars[i]] = median("bar", paints, bars[i] ".")
-    }
-    BEGIN {
-        load("program"); load("floor"); load("fetch")
-        # The paints of the busy bar in the counted updates.
-        while ((getline line < (out "/program.https.out")) > 0) {
-            split(line, word, " ")
-            if (word[1] == "bar") counted[word[2]] = word[3]
-        }
-        printf "%-14s %12s %12s %6s %6s %6s %6s  %8s %8s\n", "action", "program", "floor",
-               "ratio", "GUI", "target", "budget", "prog ms", "floor ms"
-    }
-    /^#/ || NF < 5 { next }
-    {
-        p = ir["program:" $2]; f = ir[$3]
-        if (p == "" || f == "" || f == 0) { printf "%-14s no figure\n", $1; failed = 1; next }
-        ratio = p / f
-        guiratio = gui[$3] ? gui["program:" $2] / gui[$3] : 0
-        mark = ""
-        # A row without a target ("-") is shown for information beside its action.
-        if ($4 != "-" && ratio > $4 + 0) mark = "  over target"
-        if (ratio > $5 + 0) { mark = "  OVER BUDGET"; failed = 1 }
-        # A row with the busy bar holds the frames that the screen of a user shows, give or take
-        # one: the hook steps them on a clock of its own, at a count of its own.
-        if ($2 in shown || $2 in counted) {
-            missing = shown[$2] == "" || counted[$2] == ""
-            apart = shown[$2] - counted[$2]
-            if (missing || apart > 1 || apart < -1) {
-                mark = mark "  FRAMES"
-                failed = 1
-                if (missing)
-                    why = why sprintf("%s: the paints of the busy bar were not reported\n", $1)
-                else
-                    why = why sprintf("%s: at normal speed the busy bar was painted %s times, " \
-                                      "in the counted run %d: the row %s %d frames %s\n", $1,
-                                      shown[$2], counted[$2], apart > 0 ? "leaves out" : "adds",
-                                      apart > 0 ? apart : -apart,
-                                      apart > 0 ? "that a user sees" : "that no user sees")
-            }
-        }
-        printf "%-14s %12d %12d %6.3f %6.3f %6s %6.2f  %8.2f %8.2f%s\n", $1, p, f, ratio,
-               guiratio, $4, $5, wall["program:" $2], wall[$3], mark
-    }
-    END {
-        printf "instructions of every thread (GUI: of the GUI thread alone); memory in KiB of\n"
-        printf "resident pages at the first complete paint; wall times are information only\n"
-        printf "busy bar paints from the click on OK to the window closed:\n"
-        for (i = 1; i <= nbars; ++i)
-            printf "  %-12s counted %d; at normal speed, without callgrind: %s (the median of %s)\n",
-                   bars[i], counted[bars[i]], shown[bars[i]], seen[bars[i]]
-        if (why != "")
-            printf "%s(the frames of the busy bar: bench/README.md)\n", why
-        exit failed
-    }' "$root/bench/budgets.txt"
+# The table, each ratio against its budget and each update's busy bar frames against a user's
+# screen (bench/check.awk): its status, 1 for any row OVER BUDGET or FRAMES, is the script's.
+awk -v out="$out" -f "$root/bench/check.awk" "$root/bench/budgets.txt"

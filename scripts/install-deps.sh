@@ -3,14 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing need on Debian 12; skips what is there. clang 14
 # and its compiler runtime (the sanitizers and libFuzzer) build the sanitizer run and the fuzz
-# targets; clang-format checks the format in CI; at-spi2-core is the accessibility bus a test
-# hears the program's status on, as a screen reader does.
+# targets; clang-format checks the format in CI, and reuse every file's copyright and licence
+# (reuse lint); at-spi2-core is the accessibility bus a test hears the program's status on, as
+# a screen reader does.
 set -e
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
 qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11 xvfb xauth util-linux mount
 desktop-file-utils appstream shared-mime-info libglib2.0-bin adwaita-qt6 qt6-gtk-platformtheme
 qt6-translations-l10n tinyproxy openssl iproute2 libcurl4-openssl-dev at-spi2-core
-clang-14 clang libclang-rt-14-dev clang-format"
+clang-14 clang libclang-rt-14-dev clang-format reuse"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

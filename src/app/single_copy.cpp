@@ -21,6 +21,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,29 +47,45 @@ QString privateRuntimeFolder()
     return folder;
 }
 
-QString obstacleText(const App &a, const LockFile &lock)
+// What stands at the lock file's path, in the user's words (either language) and the log's,
+// side by side so that the two cannot drift apart; none where only the system can say.
+struct ObstacleWords
 {
-    switch (lock.obstacle()) {
+    const char *english;
+    const char *italian;
+    const char *logged;
+};
+
+std::optional<ObstacleWords> obstacleWords(LockFile::Obstacle obstacle)
+{
+    switch (obstacle) {
     case LockFile::Obstacle::Folder:
-        return a.inLanguage(QStringLiteral("it is a folder"), QStringLiteral("è una cartella"));
+        return ObstacleWords{"it is a folder", "è una cartella", "a folder"};
     case LockFile::Obstacle::Link:
-        return a.inLanguage(QStringLiteral("it is a link"), QStringLiteral("è un collegamento"));
+        return ObstacleWords{"it is a link", "è un collegamento", "a link"};
     case LockFile::Obstacle::Pipe:
-        return a.inLanguage(QStringLiteral("it is a pipe"), QStringLiteral("è una pipe"));
+        return ObstacleWords{"it is a pipe", "è una pipe", "a pipe"};
     case LockFile::Obstacle::Device:
-        return a.inLanguage(QStringLiteral("it is a device"), QStringLiteral("è un dispositivo"));
+        return ObstacleWords{"it is a device", "è un dispositivo", "a device"};
     case LockFile::Obstacle::Socket:
-        return a.inLanguage(QStringLiteral("it is a socket"), QStringLiteral("è un socket"));
+        return ObstacleWords{"it is a socket", "è un socket", "a socket"};
     case LockFile::Obstacle::OtherOwner:
-        return a.inLanguage(QStringLiteral("it belongs to another user"),
-                            QStringLiteral("appartiene a un altro utente"));
+        return ObstacleWords{"it belongs to another user", "appartiene a un altro utente",
+                             "another user's"};
     case LockFile::Obstacle::OtherNames:
-        return a.inLanguage(QStringLiteral("it has other names (hard links)"),
-                            QStringLiteral("ha altri nomi (collegamenti fisici)"));
+        return ObstacleWords{"it has other names (hard links)",
+                             "ha altri nomi (collegamenti fisici)", "a file with other names"};
     case LockFile::Obstacle::System:
     case LockFile::Obstacle::None:
         break;
     }
+    return std::nullopt;
+}
+
+QString obstacleText(const App &a, const LockFile &lock)
+{
+    if (const auto words = obstacleWords(lock.obstacle()))
+        return a.inLanguage(QString::fromUtf8(words->english), QString::fromUtf8(words->italian));
     // The system's words within the sentence: "Permission denied" as "permission denied", an
     // initial such as "RPC" as it stands.
     QString reason = lock.systemReason();
@@ -91,34 +109,8 @@ QString loggedOutcome(const LockFile &lock, LockFile::Outcome outcome)
     case LockFile::Outcome::CannotBeMade:
         break;
     }
-    QString why;
-    switch (lock.obstacle()) {
-    case LockFile::Obstacle::Folder:
-        why = QStringLiteral("a folder");
-        break;
-    case LockFile::Obstacle::Link:
-        why = QStringLiteral("a link");
-        break;
-    case LockFile::Obstacle::Pipe:
-        why = QStringLiteral("a pipe");
-        break;
-    case LockFile::Obstacle::Device:
-        why = QStringLiteral("a device");
-        break;
-    case LockFile::Obstacle::Socket:
-        why = QStringLiteral("a socket");
-        break;
-    case LockFile::Obstacle::OtherOwner:
-        why = QStringLiteral("another user's");
-        break;
-    case LockFile::Obstacle::OtherNames:
-        why = QStringLiteral("a file with other names");
-        break;
-    case LockFile::Obstacle::System:
-    case LockFile::Obstacle::None:
-        why = lock.systemReason();
-        break;
-    }
+    const auto words = obstacleWords(lock.obstacle());
+    const QString why = words ? QString::fromUtf8(words->logged) : lock.systemReason();
     return (outcome == LockFile::Outcome::InTheWay ? QStringLiteral("in the way (%1)")
                                                    : QStringLiteral("cannot be made (%1)"))
         .arg(why);

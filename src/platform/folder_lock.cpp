@@ -3,7 +3,7 @@
 
 #include "folder_lock.h"
 
-#include "flock_now.h"
+#include "file_locks.h"
 #include "lock_holders.h"
 
 #include <QFile>

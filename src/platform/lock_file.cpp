@@ -3,7 +3,7 @@
 
 #include "lock_file.h"
 
-#include "flock_now.h"
+#include "file_locks.h"
 
 #include <QFile>
 #include <QSysInfo>

@@ -766,24 +766,32 @@ private slots:
     {
         QTest::addColumn<QString>("rules");
         QTest::addColumn<bool>("second");        // the test holds the lock file, as a running copy
+        QTest::addColumn<bool>("folder");        // a folder stands at the lock file's path
         QTest::addColumn<QStringList>("logged"); // %1: the data folder
-        QTest::newRow("a first start") << "vantor.start=true" << false
+        QTest::newRow("a first start") << "vantor.start=true" << false << false
                                        << QStringList{"lock file “%1/vantor2008.lock”: taken",
                                                       "data folder “%1”: taken", "decision: run"};
+        QTest::newRow("a folder in the lock file's place")
+            << "vantor.start=true" << false << true
+            << QStringList{"lock file “%1/vantor2008.lock”: in the way (a folder)",
+                           "data folder “%1”: taken", "decision: run"};
         QTest::newRow("a second start")
-            << "vantor.start.debug=true" << true
+            << "vantor.start.debug=true" << true << false
             << QStringList{"lock file “%1/vantor2008.lock”: held by another process",
                            "decision: end after asking the running copy",
                            "no copy answered within 300 ms: the user is told"};
-        QTest::newRow("a second start, the log left off") << "" << true << QStringList();
+        QTest::newRow("a second start, the log left off") << "" << true << false << QStringList();
     }
     void decisionIsLogged()
     {
         QFETCH(QString, rules);
         QFETCH(bool, second);
+        QFETCH(bool, folder);
         QFETCH(QStringList, logged);
         TempApp t;
         t.writeFile(defaultFile(t.app));
+        if (folder)
+            QVERIFY(QDir().mkdir(SingleCopy::lockPath(t.app)));
         const int held = second ? holdLock(SingleCopy::lockPath(t.app)) : -1;
         QCOMPARE(held >= 0, second);
         FakeMessageBox messages;

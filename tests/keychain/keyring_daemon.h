@@ -25,6 +25,31 @@ inline QString askTheBus(const QString &method, const QString &name)
     return QString::fromUtf8(send.readAllStandardOutput());
 }
 
+// Why this process's session bus has no Secret Service with an unlocked default keyring, such
+// as the test wrapper starts; empty when it has one.
+inline QString secretServiceMissing()
+{
+    const QString owned =
+        askTheBus(QStringLiteral("NameHasOwner"), QStringLiteral("org.freedesktop.secrets"));
+    if (owned.isEmpty())
+        return QStringLiteral("no D-Bus session bus answered");
+    if (!owned.contains(QStringLiteral("boolean true")))
+        return QStringLiteral("no keyring daemon serves the Secret Service on the session bus");
+    QProcess send;
+    send.start(QStringLiteral("dbus-send"),
+               {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                QStringLiteral("--dest=org.freedesktop.secrets"),
+                QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+                QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                QStringLiteral("string:org.freedesktop.Secret.Collection"),
+                QStringLiteral("string:Locked")});
+    send.waitForFinished(5000);
+    if (!send.readAllStandardOutput().contains("boolean false"))
+        return QStringLiteral("the Secret Service on the session bus has no unlocked default "
+                              "keyring");
+    return {};
+}
+
 // Our own keyring daemon, on the private bus of this process's session, its login keyring
 // unlocked with a password of its own. It may be held up and let go with the signals that stop
 // and continue a process; it never stays stopped, nor outlives us.

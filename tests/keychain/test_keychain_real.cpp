@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "keychain_answers.h"
+#include "keyring_daemon.h"
 #include "platform/keychain_credential_store.h"
 #include "support/fake_message_box.h"
 #include "support/temp_app.h"
@@ -52,6 +53,17 @@ class TestKeychainReal : public QObject
     Q_OBJECT
 
 private slots:
+    // Run elsewhere, it says why it cannot pass rather than failing a check further on.
+    void initTestCase()
+    {
+        if (const QString missing = secretServiceMissing(); !missing.isEmpty())
+            QFAIL(qPrintable(
+                missing +
+                QStringLiteral(": run it with `dbus-run-session -- sh scripts/run-tests.sh "
+                               "BUILD_DIR`, which starts a keyring daemon with an unlocked "
+                               "keyring of its own")));
+    }
+
     void roundTrip()
     {
         KeychainCredentialStore store(App::credentialService());

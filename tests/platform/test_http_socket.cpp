@@ -275,11 +275,17 @@ private slots:
         ScriptedHttpServer server;
         QVERIFY(server.start());
         server.reply.pieces = {bytes(400), bytes(600, 'y')};
-        server.reply.pauseMs = 150;
+        // The second piece only once the client has told the first, as a busy machine could
+        // otherwise deliver both together.
+        server.reply.heldFrom = 1;
         HTTPSocket socket;
         Recorder r(socket);
         socket.Get(server.url());
         QVERIFY(r.events.isEmpty()); // nothing before Get has returned
+        QVERIFY2(QTest::qWaitFor([&r] { return r.events.size() >= 2 || r.done; }, 15000),
+                 "no progress within 15 s");
+        QCOMPARE(r.events, QStringList({"connected", "progress 400/1000"}));
+        server.sendHeldPieces();
         QVERIFY(r.wait());
         QCOMPARE(r.events,
                  QStringList({"connected", "progress 400/1000", "progress 1000/1000", "page 200"}));

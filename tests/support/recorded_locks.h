@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/flock_now.h"
+#include "platform/file_locks.h"
 
 #include <QFile>
 #include <QHash>

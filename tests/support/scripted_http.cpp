@@ -29,6 +29,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
 QByteArray SeenRequest::header(const QByteArray &name) const
 {
@@ -154,30 +155,46 @@ void ScriptedHttpServer::serve(QTcpSocket *socket)
         if (r.silent)
             return;
         socket->write(r.interim + head(r));
-        // Each piece after a pause of its own, then the end of the connection.
+        // Each piece after a pause of its own, then the end of the connection; held pieces
+        // and the end wait for sendHeldPieces().
         QPointer<QTcpSocket> guarded(socket);
-        int delay = 0;
-        for (const QByteArray &piece : r.pieces) {
-            QTimer::singleShot(delay, this, [guarded, piece] {
-                if (guarded) {
-                    guarded->write(piece);
-                    guarded->flush();
-                }
+        const auto send = [this, guarded, r, scriptEnded](qsizetype from, qsizetype to) {
+            int delay = 0;
+            for (qsizetype i = from; i < to; ++i) {
+                QTimer::singleShot(delay, this, [guarded, piece = r.pieces.at(i)] {
+                    if (guarded) {
+                        guarded->write(piece);
+                        guarded->flush();
+                    }
+                });
+                delay += r.pauseMs;
+            }
+            if (to < r.pieces.size())
+                return;
+            QTimer::singleShot(r.resetAtEnd ? delay + 100 : delay, this, [guarded, r, scriptEnded] {
+                *scriptEnded = true;
+                if (guarded && r.resetAtEnd)
+                    guarded->abort();
+                else if (guarded)
+                    guarded->disconnectFromHost();
             });
-            delay += r.pauseMs;
-        }
-        QTimer::singleShot(r.resetAtEnd ? delay + 100 : delay, this, [guarded, r, scriptEnded] {
-            *scriptEnded = true;
-            if (guarded && r.resetAtEnd)
-                guarded->abort();
-            else if (guarded)
-                guarded->disconnectFromHost();
-        });
+        };
+        const qsizetype held =
+            r.heldFrom < 0 ? r.pieces.size() : qMin<qsizetype>(r.heldFrom, r.pieces.size());
+        send(0, held);
+        if (r.heldFrom >= 0)
+            m_sendHeld = [send, held, all = r.pieces.size()] { send(held, all); };
     };
     connect(socket, &QTcpSocket::readyRead, this, answer);
     // A TLS connection comes after its handshake, maybe with the request already read.
     if (socket->bytesAvailable() > 0)
         answer();
+}
+
+void ScriptedHttpServer::sendHeldPieces()
+{
+    if (const auto sendHeld = std::exchange(m_sendHeld, {}))
+        sendHeld();
 }
 
 // --- proxy ----------------------------------------------------------------------------------

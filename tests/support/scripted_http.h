@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class QTcpSocket;
@@ -53,6 +54,9 @@ public:
         QByteArray interim;
         // Ends the connection with a reset after the pieces: over TLS, without close_notify.
         bool resetAtEnd = false;
+        // The pieces from this one on wait for sendHeldPieces(), so that a test can send them
+        // once the client has seen the ones before; -1: none waits.
+        int heldFrom = -1;
     };
 
     explicit ScriptedHttpServer(QObject *parent = nullptr);
@@ -75,8 +79,13 @@ public:
     // The head the reply's script sends after any interim reply, up to its blank line.
     static QByteArray head(const Reply &r);
 
+    // The held pieces of the last reply begun, with the pause between them, then its end.
+    void sendHeldPieces();
+
 private:
     void serve(QTcpSocket *socket);
+
+    std::function<void()> m_sendHeld;
 
     std::unique_ptr<QTcpServer> m_server;
     bool m_tls = false;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "flock_now.h"
+#include "file_locks.h"
 
 #include <cerrno>
 #include <sys/file.h>

@@ -1,0 +1,87 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The benchmark's check of the busy bar's frames (bench/check.awk), called as scripts/bench.sh
+# calls it, on figures of its own: each counted update's paints against the median of five
+# plain runs', give or take one, the first update's as the second's; a frame too many or too
+# few, or a figure missing, marks the row FRAMES, says so, and fails the run.
+# Usage: test_bench_check.sh SOURCE_DIR
+check="$1/bench/check.awk"
+work="$(mktemp -d)" || exit 1
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# row NAME PLAIN_FIRST PLAIN COUNTED_FIRST COUNTED STATUS TEXT: the plain runs' paints of the
+# first and second update (a figure a run, "-" for a run that reported none), the counted run's
+# ("-": not reported), the status the check must end with, and a line it must print ("" for
+# none: then it must print no FRAMES and no sentence).
+row() {
+    name="$1"
+    plain_first="$2"
+    plain="$3"
+    counted_first="$4"
+    counted="$5"
+    expected="$6"
+    text="$7"
+    out="$work/out"
+    rm -rf "$out"
+    mkdir "$out"
+    printf 'https 1 50000000\n' >"$out/program.counts"
+    printf 'https 1 4000000\n' >"$out/fetch.counts"
+    : >"$out/floor.counts"
+    : >"$out/program.plain"
+    : >"$out/program.https.out"
+    # Each plain run prints its first update's paints, then its second's.
+    set -- $plain
+    for first in $plain_first; do
+        [ "$first" = - ] || echo "bar https.first $first" >>"$out/program.plain"
+        [ "$1" = - ] || echo "bar https $1" >>"$out/program.plain"
+        shift
+    done
+    [ "$counted_first" = - ] || echo "bar https.first $counted_first" >>"$out/program.https.out"
+    [ "$counted" = - ] || echo "bar https $counted" >>"$out/program.https.out"
+    printf '# action program dump floor target budget what\n' >"$work/budgets.txt"
+    printf 'https https fetch:https - 14.68 the second update\n' >>"$work/budgets.txt"
+
+    awk -v out="$out" -f "$check" "$work/budgets.txt" >"$work/printed" 2>&1
+    status=$?
+    problem=""
+    [ "$status" = "$expected" ] || problem="it ended with status $status, not $expected"
+    if [ -n "$text" ]; then
+        grep -qxF "$text" "$work/printed" || problem="$problem; no line \"$text\""
+        # The table's row is the second update's.
+        case "$text" in
+        https:*) grep -q '^https .*FRAMES' "$work/printed" || problem="$problem; the row is not marked FRAMES" ;;
+        esac
+    elif grep -q 'FRAMES\|busy bar was painted\|not reported' "$work/printed"; then
+        problem="$problem; it told of frames"
+    fi
+    problem="${problem#; }"
+    if [ -n "$problem" ]; then
+        echo "FAIL: $name: $problem. It printed:" >&2
+        cat "$work/printed" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+row "counts that pass" "15 15 15 15 15" "14 14 14 14 14" 15 14 0 ""
+row "one frame apart passes" "15 15 15 15 15" "14 14 14 14 14" 14 15 0 ""
+row "two frames too many" "15 15 15 15 15" "14 14 14 14 14" 15 16 1 \
+    "https: at normal speed the busy bar was painted 14 times, in the counted run 16: the update adds 2 frames that no user sees"
+row "two frames too few" "15 15 15 15 15" "14 14 14 14 14" 15 12 1 \
+    "https: at normal speed the busy bar was painted 14 times, in the counted run 12: the update leaves out 2 frames that a user sees"
+row "the counted figure missing" "15 15 15 15 15" "14 14 14 14 14" 15 - 1 \
+    "https: the paints of the busy bar were not reported"
+row "the plain runs' figures missing" "15 15 15 15 15" "- - - - -" 15 14 1 \
+    "https: the paints of the busy bar were not reported"
+# Neither the first run's figure, nor the last's, nor their mean (18.2), but the median.
+row "the median over the plain runs, met" "15 15 15 15 15" "20 14 13 14 30" 15 14 0 ""
+row "the median over the plain runs, missed" "15 15 15 15 15" "20 14 13 14 30" 15 17 1 \
+    "https: at normal speed the busy bar was painted 14 times, in the counted run 17: the update adds 3 frames that no user sees"
+row "the first update's frames too many" "15 15 15 15 15" "14 14 14 14 14" 18 14 1 \
+    "https.first: at normal speed the busy bar was painted 15 times, in the counted run 18: the update adds 3 frames that no user sees"
+row "the first update's figure missing" "15 15 15 15 15" "14 14 14 14 14" - 14 1 \
+    "https.first: the paints of the busy bar were not reported"
+
+[ "$failures" -eq 0 ] && echo "PASS: the benchmark's frame check"
+exit "$((failures != 0))"
