@@ -287,12 +287,12 @@ QString formName(const App &a, int line, bool several)
     }
 }
 
-// What the reading found out of place, as the message's list says it.
-QStringList placesTold(const App &a, const ResultsReading &reading, const QStringList &defaults)
+// The heading and the labels that no line stands for, or that stand elsewhere; claimed: the
+// lines where they stand, which are told here and not again as lines left out.
+QStringList labelsTold(const App &a, const ResultsReading &reading, const QStringList &defaults,
+                       QList<int> &claimed)
 {
     QStringList told;
-    // The heading and the labels.
-    QList<int> claimed;
     for (const LabelLost &lost : reading.labelsLost) {
         if (lost.layoutLine == 1) {
             told << a.inLanguage(QStringLiteral("its heading, line 1, is missing"),
@@ -315,44 +315,56 @@ QStringList placesTold(const App &a, const ResultsReading &reading, const QStrin
                         .arg(label, name);
         }
     }
-    QList<int> leftOut;
+    return told;
+}
+
+// The lines with no place: those that repeat the line or lines above them, then the others.
+QStringList leftOutTold(const App &a, const ResultsReading &reading, const QList<int> &claimed)
+{
+    QList<int> repeats;
+    QList<int> others;
     for (const int line : reading.leftOut) {
-        if (!claimed.contains(line))
-            leftOut << line;
+        if (claimed.contains(line))
+            continue;
+        (reading.repeats.contains(line) ? repeats : others) << line;
     }
-    if (leftOut.size() == 1)
+    QStringList told;
+    if (repeats.size() == 1)
+        told << a.inLanguage(QStringLiteral("its line %1 repeats the line above and was left out"),
+                             QStringLiteral("la sua riga %1 ripete quella sopra ed è stata "
+                                            "tralasciata"))
+                    .arg(repeats.first());
+    else if (repeats.size() > 1)
+        told << a.inLanguage(QStringLiteral("its lines %1 repeat the lines above them and were "
+                                            "left out"),
+                             QStringLiteral("le sue righe %1 ripetono quelle sopra di loro e sono "
+                                            "state tralasciate"))
+                    .arg(lineNumbersText(a, repeats));
+    if (others.size() == 1)
         told << a.inLanguage(QStringLiteral("its line %1 has no place in a results file and was "
                                             "left out"),
                              QStringLiteral("la sua riga %1 non ha posto in un file dei "
                                             "risultati ed è stata tralasciata"))
-                    .arg(leftOut.first());
-    else if (leftOut.size() > 1)
+                    .arg(others.first());
+    else if (others.size() > 1)
         told << a.inLanguage(QStringLiteral("its lines %1 have no place in a results file and "
                                             "were left out"),
                              QStringLiteral("le sue righe %1 non hanno posto in un file dei "
                                             "risultati e sono state tralasciate"))
-                    .arg(lineNumbersText(a, leftOut));
-    // Lines of the file that stand in the place of lines of other forms, the data lines by
-    // the form their places need.
-    QMap<QString, QList<int>> notOfForm;
-    QMap<QString, QString> severalNames;
-    // A few labels one by one, with their texts; many (a file that holds none) in one clause.
+                    .arg(lineNumbersText(a, others));
+    return told;
+}
+
+// Lines of the file that stand in the place of lines of other forms: the heading's, a few
+// labels one by one with their texts (many, as in a file that holds none, in one clause), and
+// the data lines by the form their places need.
+QStringList outOfFormTold(const App &a, const ResultsReading &reading, const QStringList &defaults)
+{
     constexpr qsizetype kLabelsNamed = 3;
-    QList<LineOutOfForm> labels;
-    for (const LineOutOfForm &line : reading.outOfForm) {
-        if (line.layoutLine > 1 && results::labelSection(line.layoutLine) > 0)
-            labels << line;
-    }
-    if (labels.size() > kLabelsNamed) {
-        QList<int> lines;
-        for (const LineOutOfForm &line : std::as_const(labels))
-            lines << line.fileLine;
-        told << a.inLanguage(QStringLiteral("its lines %1 do not hold the labels of a results "
-                                            "file that belong there"),
-                             QStringLiteral("le sue righe %1 non contengono le etichette di un "
-                                            "file dei risultati che vi vanno"))
-                    .arg(lineNumbersText(a, lines));
-    }
+    QStringList told;
+    QList<int> labelLines;
+    QMap<QString, QList<int>> dataLines;
+    QMap<QString, QString> severalNames;
     for (const LineOutOfForm &line : reading.outOfForm) {
         if (line.layoutLine == 1) {
             told << a.inLanguage(QStringLiteral("its line %1 is not the heading of a results file"),
@@ -360,19 +372,29 @@ QStringList placesTold(const App &a, const ResultsReading &reading, const QStrin
                                                 "dei risultati"))
                         .arg(line.fileLine);
         } else if (results::labelSection(line.layoutLine) > 0) {
-            if (labels.size() > kLabelsNamed)
-                continue;
-            told << a.inLanguage(QStringLiteral("its line %1 should read “%2”"),
-                                 QStringLiteral("la sua riga %1 dovrebbe essere “%2”"))
-                        .arg(line.fileLine)
-                        .arg(defaults.value(line.layoutLine - 1));
+            labelLines << line.fileLine;
         } else {
             const QString one = formName(a, line.layoutLine, false);
-            notOfForm[one] << line.fileLine;
+            dataLines[one] << line.fileLine;
             severalNames[one] = formName(a, line.layoutLine, true);
         }
     }
-    for (auto it = notOfForm.cbegin(); it != notOfForm.cend(); ++it) {
+    if (labelLines.size() > kLabelsNamed) {
+        told << a.inLanguage(QStringLiteral("its lines %1 do not hold the labels of a results "
+                                            "file that belong there"),
+                             QStringLiteral("le sue righe %1 non contengono le etichette di un "
+                                            "file dei risultati che vi vanno"))
+                    .arg(lineNumbersText(a, labelLines));
+    } else {
+        for (const LineOutOfForm &line : reading.outOfForm) {
+            if (line.layoutLine > 1 && results::labelSection(line.layoutLine) > 0)
+                told << a.inLanguage(QStringLiteral("its line %1 should read “%2”"),
+                                     QStringLiteral("la sua riga %1 dovrebbe essere “%2”"))
+                            .arg(line.fileLine)
+                            .arg(defaults.value(line.layoutLine - 1));
+        }
+    }
+    for (auto it = dataLines.cbegin(); it != dataLines.cend(); ++it) {
         if (it.value().size() == 1)
             told << a.inLanguage(QStringLiteral("its line %1 is not %2, as its place needs"),
                                  QStringLiteral("la sua riga %1 non è %2, come richiede il suo "
@@ -384,27 +406,157 @@ QStringList placesTold(const App &a, const ResultsReading &reading, const QStrin
                                                 "loro posti"))
                         .arg(lineNumbersText(a, it.value()), severalNames.value(it.key()));
     }
+    return told;
+}
+
+// What the reading found out of place, as the message's list says it.
+QStringList placesTold(const App &a, const ResultsReading &reading, const QStringList &defaults)
+{
+    QList<int> claimed;
+    QStringList told = labelsTold(a, reading, defaults, claimed);
+    told << leftOutTold(a, reading, claimed) << outOfFormTold(a, reading, defaults);
     if (reading.dataLinesLost == 1)
         told << a.inLanguage(QStringLiteral("a line is missing from it"),
-                             QStringLiteral("ne manca una riga"));
+                             QStringLiteral("manca una riga"));
     else if (reading.dataLinesLost > 1)
         told << a.inLanguage(QStringLiteral("%1 lines are missing from it"),
-                             QStringLiteral("ne mancano %1 righe"))
+                             QStringLiteral("mancano %1 righe"))
                     .arg(reading.dataLinesLost);
     return told;
 }
 
-// The values that came from the schedule, as the user knows them: a match, a group's places,
-// a knock-out match, the settings.
+// Whether line came from the schedule although the file holds a line there: the lines a file
+// cut short lacks are told as missing, not again here.
+bool replacedLine(const ResultsReading &reading, int line)
+{
+    return reading.fromSchedule.contains(line) &&
+           (reading.missingFrom == 0 || line < reading.missingFrom);
+}
+
+// What of a group match came from the schedule, in words: every part of it that did.
+QString matchTold(const App &a, const ResultsReading &reading, int g, int k)
+{
+    using namespace results;
+    const auto replaced = [&](MatchField field) {
+        return replacedLine(reading, matchLine(g, k, field));
+    };
+    const QString name = a.inLanguage(QStringLiteral("group %1's match %2 (%3 – %4)"),
+                                      QStringLiteral("partita %2 del gruppo %1 (%3 – %4)"))
+                             .arg(QLatin1Char('A' + g - 1))
+                             .arg(k + 1)
+                             .arg(reading.lines.at(matchLine(g, k, Home) - 1),
+                                  reading.lines.at(matchLine(g, k, Away) - 1));
+    const bool kickOff = replaced(KickOff);
+    const bool teams = replaced(Home) && replaced(Away);
+    const bool score = replaced(HomeGoals) && replaced(AwayGoals);
+    if (kickOff && teams && score)
+        return a.inLanguage(QStringLiteral("all of %1"), QStringLiteral("tutta la %1")).arg(name);
+    if (kickOff && teams && !replaced(HomeGoals) && !replaced(AwayGoals))
+        return a
+            .inLanguage(QStringLiteral("the kick-off and teams of %1"),
+                        QStringLiteral("orario e squadre della %1"))
+            .arg(name);
+    QStringList parts;
+    if (kickOff)
+        parts << a.inLanguage(QStringLiteral("the kick-off"), QStringLiteral("l’orario"));
+    if (replaced(Home))
+        parts << a.inLanguage(QStringLiteral("the home team"),
+                              QStringLiteral("la squadra di casa"));
+    if (replaced(Away))
+        parts << a.inLanguage(QStringLiteral("the away team"), QStringLiteral("la squadra ospite"));
+    if (score)
+        parts << a.inLanguage(QStringLiteral("the score"), QStringLiteral("il risultato"));
+    else if (replaced(HomeGoals))
+        parts << a.inLanguage(QStringLiteral("the home team's goals"),
+                              QStringLiteral("i gol della squadra di casa"));
+    else if (replaced(AwayGoals))
+        parts << a.inLanguage(QStringLiteral("the away team's goals"),
+                              QStringLiteral("i gol della squadra ospite"));
+    if (parts.isEmpty())
+        return {};
+    return a.inLanguage(QStringLiteral("%1 of %2"), QStringLiteral("%1 della %2"))
+        .arg(listText(a, parts), name);
+}
+
+// A group's places that came from the schedule, in words.
+QString placesOfGroupTold(const App &a, const ResultsReading &reading, int g)
+{
+    QStringList places;
+    for (int p = 0; p < 4; ++p) {
+        if (replacedLine(reading, results::placeLine(g, p)))
+            places << QString::number(p + 1);
+    }
+    const QChar group = QLatin1Char('A' + g - 1);
+    if (places.isEmpty())
+        return {};
+    if (places.size() == 4)
+        return a
+            .inLanguage(QStringLiteral("group %1's places"),
+                        QStringLiteral("la classifica del gruppo %1"))
+            .arg(group);
+    if (places.size() == 1)
+        return a
+            .inLanguage(QStringLiteral("group %1's place %2"),
+                        QStringLiteral("la posizione %2 della classifica del gruppo %1"))
+            .arg(group)
+            .arg(places.first());
+    return a
+        .inLanguage(QStringLiteral("group %1's places %2"),
+                    QStringLiteral("le posizioni %2 della classifica del gruppo %1"))
+        .arg(group)
+        .arg(listText(a, places));
+}
+
+// A knock-out stage's scores that came from the schedule, in words: the whole stage's, or
+// each match's.
+QStringList stageTold(const App &a, const ResultsReading &reading,
+                      const results::KnockOutStage &stage)
+{
+    using namespace results;
+    const auto replaced = [&](int q, int team) {
+        return replacedLine(reading, stage.firstScoreLine + 2 * q + team);
+    };
+    bool whole = stage.matches > 1;
+    for (int q = 0; q < stage.matches; ++q)
+        whole = whole && replaced(q, 0) && replaced(q, 1);
+    if (whole)
+        return {
+            sectionName(a, &stage == &kQuarterFinals ? QuarterFinalsSection : SemiFinalsSection)};
+    QStringList told;
+    for (int q = 0; q < stage.matches; ++q) {
+        if (!replaced(q, 0) && !replaced(q, 1))
+            continue;
+        QString match = a.inLanguage(QString::fromUtf8(stage.englishMatch),
+                                     QString::fromUtf8(stage.italianMatch));
+        if (stage.matches > 1)
+            match = match.arg(q + 1);
+        const bool final = &stage == &kFinal;
+        const QString of =
+            a.inLanguage(final ? QStringLiteral("%1 of the %2") : QStringLiteral("%1 of %2"),
+                         &stage == &kQuarterFinals ? QStringLiteral("%1 del %2")
+                                                   : QStringLiteral("%1 della %2"));
+        QString what;
+        if (replaced(q, 0) && replaced(q, 1))
+            what = a.inLanguage(QStringLiteral("the score"), QStringLiteral("il risultato"));
+        else if (replaced(q, 0))
+            what = a.inLanguage(QStringLiteral("the first team's goals"),
+                                QStringLiteral("i gol della prima squadra"));
+        else
+            what = a.inLanguage(QStringLiteral("the second team's goals"),
+                                QStringLiteral("i gol della seconda squadra"));
+        told << of.arg(what, match);
+    }
+    return told;
+}
+
+// The values that came from the schedule, as the user knows them: the settings, a match or a
+// part of it, a group's places, a knock-out match's goals; each named for just what was
+// replaced.
 QStringList scheduleValues(const App &a, const ResultsReading &reading)
 {
     using namespace results;
     QStringList values;
-    const auto fromSchedule = [&reading](int line) {
-        return reading.fromSchedule.contains(line) &&
-               (reading.missingFrom == 0 || line < reading.missingFrom);
-    };
-    if (fromSchedule(kSettingsLine))
+    if (replacedLine(reading, kSettingsLine))
         values << a.inLanguage(QStringLiteral("the settings line (so the active group is A again, "
                                               "with no time-zone difference, no proxy and no "
                                               "proxy user)"),
@@ -413,66 +565,16 @@ QStringList scheduleValues(const App &a, const ResultsReading &reading)
                                               "orario, né proxy, né utente del proxy)"));
     for (int g = 1; g <= kGroups; ++g) {
         for (int k = 0; k < kMatchesPerGroup; ++k) {
-            const bool score = fromSchedule(matchLine(g, k, HomeGoals)) ||
-                               fromSchedule(matchLine(g, k, AwayGoals));
-            const bool match = fromSchedule(matchLine(g, k, KickOff)) ||
-                               fromSchedule(matchLine(g, k, Home)) ||
-                               fromSchedule(matchLine(g, k, Away));
-            if (!score && !match)
-                continue;
-            const QString name = a.inLanguage(QStringLiteral("group %1's match %2 (%3 – %4)"),
-                                              QStringLiteral("partita %2 del gruppo %1 (%3 – %4)"))
-                                     .arg(QLatin1Char('A' + g - 1))
-                                     .arg(k + 1)
-                                     .arg(reading.lines.at(matchLine(g, k, Home) - 1),
-                                          reading.lines.at(matchLine(g, k, Away) - 1));
-            if (score && match)
-                values << a.inLanguage(QStringLiteral("all of %1"), QStringLiteral("tutta la %1"))
-                              .arg(name);
-            else if (score)
-                values << a.inLanguage(QStringLiteral("the score of %1"),
-                                       QStringLiteral("il risultato della %1"))
-                              .arg(name);
-            else
-                values << a.inLanguage(QStringLiteral("the kick-off and teams of %1"),
-                                       QStringLiteral("orario e squadre della %1"))
-                              .arg(name);
+            if (const QString match = matchTold(a, reading, g, k); !match.isEmpty())
+                values << match;
         }
     }
     for (int g = 1; g <= kGroups; ++g) {
-        bool places = false;
-        for (int p = 0; p < 4; ++p)
-            places = places || fromSchedule(placeLine(g, p));
-        if (places)
-            values << a.inLanguage(QStringLiteral("group %1's places"),
-                                   QStringLiteral("la classifica del gruppo %1"))
-                          .arg(QLatin1Char('A' + g - 1));
+        if (const QString places = placesOfGroupTold(a, reading, g); !places.isEmpty())
+            values << places;
     }
-    for (const KnockOutStage &stage : kKnockOutStages) {
-        QList<int> matches;
-        for (int q = 0; q < stage.matches; ++q) {
-            if (fromSchedule(stage.firstScoreLine + 2 * q) ||
-                fromSchedule(stage.firstScoreLine + 2 * q + 1))
-                matches << q;
-        }
-        if (matches.size() > 1 && matches.size() == stage.matches) {
-            values << sectionName(a, &stage == &kQuarterFinals ? QuarterFinalsSection
-                                                               : SemiFinalsSection);
-            continue;
-        }
-        for (const int q : matches) {
-            QString match = a.inLanguage(QString::fromUtf8(stage.englishMatch),
-                                         QString::fromUtf8(stage.italianMatch));
-            if (stage.matches > 1)
-                match = match.arg(q + 1);
-            values << a.inLanguage(&stage == &kFinal ? QStringLiteral("the score of the %1")
-                                                     : QStringLiteral("the score of %1"),
-                                   &stage == &kQuarterFinals
-                                       ? QStringLiteral("il risultato del %1")
-                                       : QStringLiteral("il risultato della %1"))
-                          .arg(match);
-        }
-    }
+    for (const KnockOutStage &stage : kKnockOutStages)
+        values << stageTold(a, reading, stage);
     return values;
 }
 
@@ -521,7 +623,9 @@ void App::noteDamage(const QByteArray &bytes, const ResultsReading &reading,
     [[maybe_unused]] const QString decoded = utf8(bytes);
 
     QStringList damage;
-    if (reading.lineCount != kFileLines)
+    // Blank lines after the last are no damage of their own; told, the count is the file's own.
+    if (reading.lineCount != kFileLines &&
+        (reading.lineCount - reading.blankAfterLast != kFileLines || reading.misplaced()))
         damage << inLanguage(QStringLiteral("it has %1 instead of %2"),
                              QStringLiteral("ha %1 invece di %2"))
                       .arg(linesText(*this, reading.lineCount))
@@ -540,25 +644,32 @@ void App::noteDamage(const QByteArray &bytes, const ResultsReading &reading,
     // the one it will have unless another file takes it first.
     const QDateTime stamp = Clock::current().now();
     m_damaged = {bytes, stamp};
-    startUpNotices << inLanguage(QStringLiteral("The results file “%1” looks damaged: %2. What "
-                                                "could be read of it is shown.%3 Saving "
-                                                "(File > Save Results Database) writes it in "
-                                                "the layout of a results file; before that save "
-                                                "replaces it, the file as it is now is kept as "
-                                                "“%4”, or under the next free name of that kind "
-                                                "should that one be taken."),
-                                 QStringLiteral("Il file dei risultati “%1” sembra danneggiato: "
-                                                "%2. Viene mostrato ciò che se ne è potuto "
-                                                "leggere.%3 Il salvataggio (File > Registra "
-                                                "Database Risultati) lo riscrive nel formato di "
-                                                "un file dei risultati; prima che lo sostituisca, "
-                                                "il file com’è ora viene conservato come “%4”, o "
-                                                "col primo nome libero di quel tipo se quello "
-                                                "fosse preso."))
+    // Said only where something of the file was not taken.
+    const QString shown = reading.fromSchedule.isEmpty() && reading.missingFrom == 0 &&
+                                  !bytes.contains('\0') && !utf8.hasError()
+                              ? QString()
+                              : inLanguage(QStringLiteral(" What could be read of it is shown."),
+                                           QStringLiteral(" Viene mostrato ciò che se ne è potuto "
+                                                          "leggere."));
+    startUpNotices << inLanguage(
+                          QStringLiteral("The results file “%1” looks damaged: %2.%5%3 Saving "
+                                         "(File > Save Results Database) writes it in "
+                                         "the layout of a results file; before that save "
+                                         "replaces it, the file as it is now is kept as "
+                                         "“%4”, or under the next free name of that kind "
+                                         "should that one be taken."),
+                          QStringLiteral("Il file dei risultati “%1” sembra danneggiato: "
+                                         "%2.%5%3 Il salvataggio (File > Registra "
+                                         "Database Risultati) lo riscrive nel formato di "
+                                         "un file dei risultati; prima che lo sostituisca, "
+                                         "il file com’è ora viene conservato come “%4”, o "
+                                         "col primo nome libero di quel tipo se quello "
+                                         "fosse preso."))
                           .arg(QDir::toNativeSeparators(databasePath()),
                                damage.join(QStringLiteral("; ")), scheduleTold(*this, reading),
                                QDir::toNativeSeparators(
-                                   damagedCopyPath(*this, firstFreeCopyStamp(*this, stamp))));
+                                   damagedCopyPath(*this, firstFreeCopyStamp(*this, stamp))),
+                               shown);
 }
 
 bool App::damagedReadingUnsaved() const

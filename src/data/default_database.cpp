@@ -139,8 +139,3 @@ QStringList defaultDatabaseLines(const App &app)
     lines << QString::fromUtf8(language->final) << QString() << QString();
     return lines;
 }
-
-bool fixedLinesInPlace(const QStringList &lines, const App &app)
-{
-    return fixedLinesInPlace(lines, defaultDatabaseLines(app), app.DocType);
-}

@@ -11,8 +11,3 @@ class App;
 // schedule, no scores, no places chosen. Lines 1 and 3 and the places take app's current values.
 // Empty when the language is neither "EN" nor "IT".
 QStringList defaultDatabaseLines(const App &app);
-
-// Whether the heading's kind tag and every label of lines (the results file's, from line 1)
-// stand where the layout puts them, as app's language writes them. Lines past the end of lines
-// are not looked at.
-bool fixedLinesInPlace(const QStringList &lines, const App &app);

@@ -9,10 +9,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-int numberIn(const QString &text, int low, int high)
+int numberIn(QStringView text, int low, int high)
 {
     if (!allDigits(text) || text.size() > 4)
         return -1;
@@ -36,12 +37,21 @@ bool isScoreText(const QString &text)
 
 bool kickOffLineReads(const QString &line, const std::function<int(const QString &)> &monthOf)
 {
-    QString text = line;
-    text.replace(QLatin1Char(','), QLatin1Char(' '));
-    const QStringList words = text.split(QLatin1Char(' '));
-    if (words.size() < 8)
+    // The first eight words, at each blank or comma, are all it takes; the rest of the line,
+    // however long, is not looked at.
+    constexpr int kWords = 8;
+    std::array<QStringView, kWords> words;
+    int count = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= line.size() && count < kWords; ++i) {
+        if (i < line.size() && line.at(i) != QLatin1Char(' ') && line.at(i) != QLatin1Char(','))
+            continue;
+        words[count++] = QStringView(line).mid(start, i - start);
+        start = i + 1;
+    }
+    if (count < kWords)
         return false;
-    const int month = monthOf ? monthOf(words[2]) : -1;
+    const int month = monthOf ? monthOf(words[2].toString()) : -1;
     return numberIn(words[1], 1, 31) > 0 && month >= 1 && month <= 12 && words[3].size() == 4 &&
            numberIn(words[3], 1000, 9999) > 0 && numberIn(words[6], 0, 23) >= 0 &&
            words[7].size() == 2 && numberIn(words[7], 0, 59) >= 0;

@@ -31,6 +31,12 @@ constexpr int placeLine(int g, int p)
     return 5 * g + 125 + p;
 }
 
+// The group whose places line holds (a line of placeLine's).
+constexpr int placeGroup(int line)
+{
+    return (line - placeLine(1, 0)) / 5 + 1;
+}
+
 constexpr bool validGroup(int g)
 {
     return g >= 1 && g <= kGroups;
@@ -146,7 +152,7 @@ constexpr int labelSection(int line)
 }
 
 // What each line of the file holds.
-enum class LineForm { Heading, Label, Settings, KickOff, Team, Score, Place };
+enum class LineForm { Heading, Label, Settings, KickOff, Team, Score, Place, None };
 
 constexpr LineForm lineForm(int line)
 {
@@ -172,7 +178,11 @@ constexpr LineForm lineForm(int line)
         if (line >= placeLine(group, 0) && line <= placeLine(group, 3))
             return LineForm::Place;
     }
-    return LineForm::Score;
+    for (const KnockOutStage &stage : kKnockOutStages) {
+        if (line >= stage.firstScoreLine && line < stage.firstScoreLine + stage.members())
+            return LineForm::Score;
+    }
+    return LineForm::None; // no line of the layout
 }
 
 // The fixed lines of a results file (its kind tag, its section and group labels) tell where
@@ -192,7 +202,9 @@ static_assert(kHeadingLines[4] == 97 && kHeadingLines[5] == 128 && kHeadingLines
               kHeadingLines[12] == 163);
 static_assert(lineForm(36) == LineForm::KickOff && lineForm(38) == LineForm::Team &&
               lineForm(97) == LineForm::Label && lineForm(131) == LineForm::Place &&
-              lineForm(165) == LineForm::Score && labelSection(149) == QuarterFinalsSection);
+              lineForm(165) == LineForm::Score && lineForm(166) == LineForm::None &&
+              lineForm(0) == LineForm::None && placeGroup(146) == 4 &&
+              labelSection(149) == QuarterFinalsSection);
 static_assert(sectionLine(FinalSection) == 163 && sectionSize(FinalSection) == 2 &&
               sectionSize(HeadingSection) == 0 && sectionSize(StandingsSection) == 0 &&
               sectionSize(FirstMatchesSection) == 30 && sectionLine(FirstPlacesSection) == 129);

@@ -47,8 +47,10 @@ struct ResultsReading
     // The 165 lines, each where the layout puts it; the heading and the labels always stand
     // in their places, the file's own where it has them.
     QStringList lines;
-    qsizetype lineCount = 0; // the lines the file holds; blank ones after its last do not count
-    QList<int> leftOut;      // the file's lines that have no place in the layout, in order
+    qsizetype lineCount = 0;      // the lines the file holds
+    qsizetype blankAfterLast = 0; // of those, the blank ones past the layout's last line
+    QList<int> leftOut;           // the file's lines that have no place in the layout, in order
+    QList<int> repeats;           // of those, the ones that repeat the line or block above
     QList<LineOutOfForm> outOfForm;
     QList<LabelLost> labelsLost;
     int dataLinesLost = 0; // the layout's data lines that no line of the file stands for
@@ -69,14 +71,19 @@ struct ResultsReading
 // line). A file whose lines all have the forms of their places is taken line for line. Any
 // other is aligned with the layout: a layout line takes a file's line only where every
 // alignment with the fewest edits gives it the same text, else the schedule's (team names,
-// kick-offs and venues, no scores, no places). Where two alignments tie, the likelier edit
-// wins: a blank line or a repeat of its neighbour is the line added, a blank is no score, a
-// kick-off, team or place that the schedule has in that place is the one that belongs there,
-// and a file that ends early lost its last lines. A file far longer than the layout is aligned
-// only in the stretch of it that holds the most of the layout's fixed lines.
+// kick-offs and venues, no scores, no places). A label or the heading is dearer to pass over
+// than any section's lines, and a kick-off or a team that the schedule has at one place, or a
+// team at a place of another group, stands nowhere else: no value is read into another match's,
+// group's or stage's place. Where two alignments tie, the likelier edit wins: a blank line, a
+// repeat of its neighbour or a block repeating the block above is the line added, a blank is no
+// score, a kick-off, team or place that the schedule has in that place is the one that belongs
+// there. A line lacking at the end is lacking as any other is, so a file cut short inside a
+// stage leaves that stage in doubt; the message then says the file lacks its last lines. A file
+// far longer than the layout is aligned only in the stretch of it that holds the most of the
+// layout's fixed lines.
 ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules &rules);
 
-// Whether the heading's kind tag and every label stand in their places (letter case and the
-// blanks around them aside). Lines past the end of lines are not looked at.
-bool fixedLinesInPlace(const QStringList &lines, const QStringList &defaults,
-                       const QString &docType);
+// The lines among first to last (from 1) whose text is not of the form its place needs, by the
+// check the reading aligns with; a line past the end of lines is empty.
+QList<int> linesNotOfTheirForm(const QStringList &lines, const ResultsFileRules &rules, int first,
+                               int last);

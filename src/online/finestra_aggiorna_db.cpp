@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/reader_names.h"
 #include "data/default_database.h"
+#include "data/results_reading.h"
 #include "data/settings_line.h"
 #include "main_window_link.h"
 #include "online_results.h"
@@ -119,8 +120,10 @@ RequestWindow::RequestSetup updateSetup()
 OnlineFileRules fileRules()
 {
     const App &a = app();
-    return {a.DocType, [&a](const QString &month) { return a.NumeroMese(month); },
-            [&a](const QStringList &lines) { return fixedLinesInPlace(lines, a); }};
+    return {a.DocType,
+            [rules = a.resultsFileRules()](const QStringList &lines, int first, int last) {
+                return linesNotOfTheirForm(lines, rules, first, last);
+            }};
 }
 
 } // namespace

@@ -20,26 +20,27 @@ bool endsWithLineEnd(const QByteArray &body)
     return body.endsWith('\n') || body.endsWith('\r');
 }
 
+// Line 1 is the online file's own heading and line 3 is never taken: every other line of the
+// results is judged as the results file's reader judges it.
 bool wholeResultsFile(const QStringList &lines, const OnlineFileRules &rules)
 {
-    auto line = [&](int n) { return lines.value(n - 1); };
     using namespace results;
-    for (int g = 1; g <= kGroups; ++g) {
-        for (int k = 0; k < kMatchesPerGroup; ++k) {
-            if (!kickOffLineReads(line(matchLine(g, k)), rules.monthOf) ||
-                line(matchLine(g, k, Home)).isEmpty() || line(matchLine(g, k, Away)).isEmpty() ||
-                !isScoreText(line(matchLine(g, k, HomeGoals))) ||
-                !isScoreText(line(matchLine(g, k, AwayGoals))))
-                return false;
-        }
-    }
     for (const KnockOutStage &stage : kKnockOutStages) {
         for (int i = 0; i < stage.members(); ++i) {
-            if (!isScoreText(line(stage.firstScoreLine + i)))
+            if (!isScoreText(lines.value(stage.firstScoreLine + i - 1)))
                 return false;
         }
     }
-    return true;
+    for (int g = 1; g <= kGroups; ++g) {
+        for (int k = 0; k < kMatchesPerGroup; ++k) {
+            if (!isScoreText(lines.value(matchLine(g, k, HomeGoals) - 1)) ||
+                !isScoreText(lines.value(matchLine(g, k, AwayGoals) - 1)))
+                return false;
+        }
+    }
+    return !rules.linesNotOfTheirForm ||
+           (rules.linesNotOfTheirForm(lines, 2, 2).isEmpty() &&
+            rules.linesNotOfTheirForm(lines, 4, kFileLines).isEmpty());
 }
 
 } // namespace
@@ -77,8 +78,7 @@ OnlineResultsReading readOnlineResults(int status, const QByteArray &body,
     // A NUL, a tab or another control character in a line would be saved with it, and the file
     // read as damaged from then on.
     if (std::any_of(lines.cbegin(), lines.cend(),
-                    [](const QString &line) { return holdsControlCharacter(line); }) ||
-        (rules.fixedLinesInPlace && !rules.fixedLinesInPlace(lines.mid(0, kOnlineMinimumLines))))
+                    [](const QString &line) { return holdsControlCharacter(line); }))
         return reading;
     reading.accepted = true;
     reading.lines.reserve(kOnlineLines);

@@ -21,11 +21,11 @@
 
 struct OnlineFileRules
 {
-    QString docType;                             // the kind tag field 3 of line 1 must hold
-    std::function<int(const QString &)> monthOf; // 1 to 12, or anything else for no month
-    // Whether the lines that hold the same text in every results file (the labels) are in
-    // their places, as the results file's reader wants them; none: not looked at.
-    std::function<bool(const QStringList &lines)> fixedLinesInPlace = {};
+    QString docType; // the kind tag field 3 of line 1 must hold
+    // The lines among first to last (from 1) whose text is not of the form the results file's
+    // reader wants at their places: a label's text, a kick-off, a team the flags know, a score,
+    // a group's team or the undetermined text as a place. None: only the scores are looked at.
+    std::function<QList<int>(const QStringList &lines, int first, int last)> linesNotOfTheirForm;
 };
 
 struct OnlineResultsReading
@@ -42,9 +42,10 @@ inline constexpr int kOnlineLines = 329;
 inline constexpr int kOnlineMinimumLines = results::kFileLines;
 
 // Accepts the body only when the status is 200 and it is a whole results file: ending with a
-// line end, the kind tag, at least 165 lines, every match with a kick-off line that reads and
-// two team names, every score empty or digits of at most kLargestCountable, no control
-// character but the line ends, and the fixed lines in their places.
+// line end, the kind tag, at least 165 lines, lines 2 and 4 to 165 each of the form the results
+// file's reader wants at its place (so that the next start reads the saved file as it was
+// shown), every score empty or digits of at most kLargestCountable, and no control character
+// but the line ends.
 OnlineResultsReading readOnlineResults(int status, const QByteArray &body,
                                        const OnlineFileRules &rules);
 

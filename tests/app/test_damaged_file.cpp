@@ -264,13 +264,13 @@ private slots:
         QTest::newRow("a line added at the top")
             << "EN" << LineEdits{added(1)}
             << "it has 166 lines instead of 165; its line 1 has no place in a results file and "
-               "was left out. What could be read of it is shown. Saving (File > Save Results "
+               "was left out. Saving (File > Save Results "
                "Database) writes it in the layout of a results file; before that save replaces "
                "it, the file as it is now is kept as “";
         QTest::newRow("a line added at the top, Italian")
             << "IT" << LineEdits{added(1)}
             << "ha 166 righe invece di 165; la sua riga 1 non ha posto in un file dei risultati "
-               "ed è stata tralasciata. Viene mostrato ciò che se ne è potuto leggere. Il "
+               "ed è stata tralasciata. Il "
                "salvataggio (File > Registra Database Risultati) lo riscrive nel formato di un "
                "file dei risultati; prima che lo sostituisca, il file com’è ora viene conservato "
                "come “";
@@ -289,9 +289,8 @@ private slots:
             << "la sua riga 128 non ha posto in un file dei risultati ed è stata tralasciata";
         // The edits a hand makes most: a label repeated, a blank line between two sections, a
         // note between the final's two scores. Nothing of the sections around them is lost.
-        QTest::newRow("a label repeated")
-            << "EN" << LineEdits{added(36, QStringLiteral("GroupB:"))}
-            << "its line 36 has no place in a results file and was left out";
+        QTest::newRow("a label repeated") << "EN" << LineEdits{added(36, QStringLiteral("GroupB:"))}
+                                          << "its line 36 repeats the line above and was left out";
         QTest::newRow("a blank line above the semi-finals' label")
             << "EN" << LineEdits{added(158, QString())}
             << "its line 158 has no place in a results file and was left out";
@@ -415,7 +414,7 @@ private slots:
             << QList<int>{80, 81};
         QTest::newRow("a goal lost in group C's matches, Italian")
             << "IT" << LineEdits{lost(71)}
-            << "ha 164 righe invece di 165; ne manca una riga. Viene mostrato ciò che se ne è "
+            << "ha 164 righe invece di 165; manca una riga. Viene mostrato ciò che se ne è "
                "potuto leggere. Questi dati non si sono potuti leggere con certezza e sono presi "
                "dal calendario del programma (squadre, orari e sedi delle partite, senza "
                "risultati): il risultato della partita 1 del gruppo C (Romania – Francia)."
@@ -431,7 +430,8 @@ private slots:
             << "EN" << LineEdits{lost(165)}
             << "it has 164 lines instead of 165. What could be read of it is shown. These could "
                "not be read for certain and are taken from the program's own schedule (team "
-               "names, kick-off times and venues, without scores): the score of the final. Its "
+               "names, kick-off times and venues, without scores): the first team's goals of the "
+               "final. Its "
                "missing line 165 is taken from the program's own schedule (team names, kick-off "
                "times and venues, without scores)."
             << QList<int>{164, 165};
@@ -455,7 +455,7 @@ private slots:
                "risultato, come richiede il suo posto. Viene mostrato ciò che se ne è potuto "
                "leggere. Questi dati non si sono potuti leggere con certezza e sono presi dal "
                "calendario del programma (squadre, orari e sedi delle partite, senza risultati): "
-               "il risultato della partita 1 del gruppo C (Romania – Francia)."
+               "i gol della squadra di casa della partita 1 del gruppo C (Romania – Francia)."
             << QList<int>{70};
         // The settings go back to a first start's, and the message says what that means.
         QTest::newRow("the settings line lost")

@@ -50,8 +50,9 @@ private slots:
             << QStringList{"Portugal", "Turkey", "Czech Republic", "Switzerland"}
             << QList<int>{3, 4, 2, 1}
             << QStringList{"Portugal", "Turkey", "Czech Republic", "Switzerland"};
+        // A team of no group (another group's would be read as damage).
         QTest::newRow("a place in no row falls back to undetermined, alone")
-            << QStringList{"Switzerland", "Italy", "Portugal", "Turkey"} << QList<int>{1, 0, 3, 4}
+            << QStringList{"Switzerland", "England", "Portugal", "Turkey"} << QList<int>{1, 0, 3, 4}
             << QStringList{"Switzerland", "(not fixed)", "Portugal", "Turkey"};
         QTest::newRow("the same team twice")
             << QStringList{"Turkey", "Turkey", "(not fixed)", "(not fixed)"}

@@ -9,6 +9,7 @@
 #include "support/temp_app.h"
 #include "support/test_registry.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTest>
@@ -32,6 +33,24 @@ QList<int> linesFrom(int first, int last)
     for (int line = first; line <= last; ++line)
         lines << line;
     return lines;
+}
+
+// Lines first to last of the filled file, added again before line: a block pasted there.
+LineEdits addedLines(int line, std::pair<int, int> block)
+{
+    LineEdits edits;
+    // Each is inserted before the same line, the last first.
+    for (int l = block.second; l >= block.first; --l)
+        edits << LineEdit{LineEdit::Added, line, QStringLiteral("filled-%1").arg(l)};
+    return edits;
+}
+
+QStringList linesTold(const char *what, int first, int last)
+{
+    QStringList told;
+    for (int line = first; line <= last; ++line)
+        told << QString::fromLatin1(what).arg(line);
+    return told;
 }
 
 // What the reading found, a few words for each, for a readable comparison.
@@ -116,6 +135,87 @@ bool ofItsForm(const QStringList &filled, const QStringList &schedule, const QSt
     }
 }
 
+// Whether every value read is the filled file's own for its place or the schedule's, never one
+// of another place; a value taken from the schedule is said to be. Empty when so, else why not.
+QString valueOutOfItsPlace(const ResultsReading &reading, const QStringList &filled,
+                           const QStringList &schedule, const QList<int> &exempt = {})
+{
+    for (int l = 1; l <= kFileLines; ++l) {
+        const QString &read = reading.lines.at(l - 1);
+        const bool ownOrSchedule = isFixedLine(l) ? sameLabel(read, schedule.at(l - 1))
+                                   : reading.fromSchedule.contains(l) ? read == schedule.at(l - 1)
+                                                                      : read == filled.at(l - 1);
+        if (!ownOrSchedule && !exempt.contains(l))
+            return QStringLiteral("line %1 is \"%2\", not \"%3\"%4")
+                .arg(l)
+                .arg(read, filled.at(l - 1),
+                     reading.fromSchedule.contains(l) ? QStringLiteral(" nor the schedule's")
+                                                      : QString());
+    }
+    return {};
+}
+
+// Whether the file is the filled one but for scores or a group's places in another order: each
+// line of its place's form and the schedule's own kick-offs and teams, which no reading can
+// tell from a file written so.
+bool cannotBeTold(const QStringList &file, const QStringList &filled, const QStringList &schedule)
+{
+    if (file.size() != kFileLines)
+        return false;
+    for (int l = 1; l <= kFileLines; ++l) {
+        const QString &text = file.at(l - 1);
+        if (text == filled.at(l - 1))
+            continue;
+        const LineForm form = lineForm(l);
+        if (form == LineForm::Score && isScoreText(text))
+            continue;
+        if (form == LineForm::Place) {
+            const int g = placeGroup(l);
+            const auto teams = groupTeamLines(g);
+            if (std::any_of(teams.cbegin(), teams.cend(),
+                            [&](int team) { return schedule.at(team - 1) == text; }))
+                continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+// What a file's lines are: each line's text and the line of the filled file it came from (0
+// for a line the user wrote).
+struct TracedLines
+{
+    QStringList text;
+    QList<int> from;
+
+    explicit TracedLines(const QStringList &lines) : text(lines)
+    {
+        for (int l = 1; l <= lines.size(); ++l)
+            from << l;
+    }
+    void insert(qsizetype at, const QString &line, int origin = 0)
+    {
+        text.insert(at, line);
+        from.insert(at, origin);
+    }
+    void remove(qsizetype at, qsizetype count = 1)
+    {
+        text.remove(at, count);
+        from.remove(at, count);
+    }
+    // The block of count lines at first, moved to stand before the line now at to.
+    void move(qsizetype first, qsizetype count, qsizetype to)
+    {
+        const QStringList block = text.mid(first, count);
+        const QList<int> origins = from.mid(first, count);
+        remove(first, count);
+        if (to > first)
+            to -= count;
+        for (qsizetype k = 0; k < count; ++k)
+            insert(to + k, block.at(k), origins.at(k));
+    }
+};
+
 // One edit a user makes by hand at a line of the file.
 enum class HandEdit { Repeat, Lose, Blank, Note, Label };
 
@@ -153,9 +253,10 @@ private slots:
         // The lines that hold the schedule's text instead of the filled file's.
         QTest::addColumn<QList<int>>("fromSchedule");
         QTest::newRow("as written") << "EN" << LineEdits() << QStringList() << QList<int>();
+        // Cut inside the quarter-finals: the one score left may be any of them.
         QTest::newRow("cut short, the labels in place")
             << "EN" << lostLines(151, 165) << QStringList{"missing from 151"}
-            << QList<int>{151, 152, 153, 154, 155, 156, 157, 159, 160, 161, 162, 164, 165};
+            << QList<int>{150, 151, 152, 153, 154, 155, 156, 157, 159, 160, 161, 162, 164, 165};
         QTest::newRow("a line added at the top")
             << "EN" << LineEdits{added(1)} << QStringList{"left out 1"} << QList<int>();
         QTest::newRow("a line added at the top, Italian")
@@ -211,9 +312,11 @@ private slots:
         QTest::newRow("a later label's text pasted among group A's matches")
             << "EN" << LineEdits{added(12, QStringLiteral("Semifinals Results:"))}
             << QStringList{"left out 12"} << QList<int>();
+        // No line is read across a label: the kick-off above it has no place, and group B's
+        // first kick-off is the schedule's (the same text).
         QTest::newRow("a label moved below its first line")
             << "EN" << LineEdits{lost(35), added(37, QStringLiteral("GroupB:"))}
-            << QStringList{"left out 36", "label 35 stands at 36"} << QList<int>();
+            << QStringList{"left out 35", "1 lost"} << QList<int>{36};
         QTest::newRow("a place repeated")
             << "EN" << LineEdits{added(131, QStringLiteral("Portugal"))}
             << QStringList{"left out 132"} << QList<int>();
@@ -280,6 +383,48 @@ private slots:
         QTest::newRow("no label at all, nor a heading")
             << "EN" << noLabels + LineEdits{changed(1, QStringLiteral("my note"))}
             << QStringList{"1 out of form at 1"} + noLabelsTold << QList<int>();
+        // Blocks lost, moved or pasted twice: no value crosses into another match, group or
+        // stage.
+        QTest::newRow("group A's matches lost, its label kept")
+            << "EN" << lostLines(5, 34) << QStringList{"30 lost"} << linesFrom(5, 34);
+        QTest::newRow("five quarter-final scores lost")
+            << "EN" << lostLines(150, 154) << QStringList{"5 lost"} << linesFrom(150, 157);
+        // The scores beside a match moved away or in may be either match's: in doubt, never
+        // shown in the other's place.
+        QTest::newRow("a match moved below the next group's first match")
+            << "EN" << lostLines(30, 34) + addedLines(41, {30, 34})
+            << QStringList{"left out 36", "left out 37", "left out 38",
+                           "left out 39", "left out 40", "5 lost"}
+            << linesFrom(28, 34) + QList<int>{39, 40};
+        QTest::newRow("a match's two scores pasted twice")
+            << "EN" << addedLines(10, {8, 9}) << QStringList{"left out 10", "left out 11"}
+            << QList<int>();
+        QTest::newRow("group A's matches pasted twice")
+            << "EN" << addedLines(35, {5, 34}) << linesTold("left out %1", 35, 64) << QList<int>();
+        // The kick-off repeated where a team was lost: the team is the schedule's, not the
+        // other team of the match.
+        QTest::newRow("a kick-off repeated, the next team lost")
+            << "EN" << LineEdits{addedLines(6, {5, 5}).first(), lost(7)}
+            << QStringList{"left out 6", "1 lost"} << QList<int>{7};
+        // Either of the final's scores may be the one lost.
+        QTest::newRow("the final's home score lost")
+            << "EN" << LineEdits{lost(164)} << QStringList{"missing from 165"}
+            << QList<int>{164, 165};
+        // Blanks around a name are forgiven, as around a label: the name is read without them.
+        QTest::newRow("a team with a blank after it")
+            << "EN" << LineEdits{changed(6, QStringLiteral("Switzerland "))} << QStringList()
+            << QList<int>();
+        QTest::newRow("a place with blanks around it")
+            << "EN" << LineEdits{changed(130, QStringLiteral(" Czech Republic "))} << QStringList()
+            << QList<int>();
+        // A copy of line 1 where the settings line belongs: no time-zone difference or proxy
+        // is read out of the heading.
+        QTest::newRow("the heading on line 3")
+            << "EN" << LineEdits{changed(3, QStringLiteral("filled-1"))}
+            << QStringList{"3 out of form at 3"} << QList<int>{3};
+        QTest::newRow("a score of another script's digit")
+            << "EN" << LineEdits{changed(70, QStringLiteral("\uFF13"))}
+            << QStringList{"70 out of form at 70"} << QList<int>{70};
     }
     void readsEachLineInItsPlace()
     {
@@ -290,6 +435,11 @@ private slots:
         TempApp t(language);
         const QStringList filled = filledResultsLines(t.app);
         const QStringList schedule = defaultDatabaseLines(t.app);
+        // "filled-N" stands for line N of the filled file.
+        for (LineEdit &edit : edits) {
+            if (edit.text.startsWith(QLatin1String("filled-")))
+                edit.text = filled.at(edit.text.mid(7).toInt() - 1);
+        }
         const ResultsReading reading =
             readResultsLines(editedLines(filled, edits) << QString(), t.app.resultsFileRules());
         QCOMPARE(toldOf(reading), told);
@@ -310,6 +460,37 @@ private slots:
             readResultsLines(reading.lines + QStringList{QString()}, t.app.resultsFileRules());
         QCOMPARE(toldOf(again), QStringList());
         QCOMPARE(again.lines, reading.lines);
+    }
+
+    // A place holding the undetermined text or a team in other letters is of its form, and a
+    // tie is decided as in its own letters.
+    void placesInOtherLetters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("not fixed, in capitals") << "(NOT FIXED)"
+                                                << "(NOT FIXED)";
+        QTest::newRow("a team in capitals") << "SWITZERLAND"
+                                            << "SWITZERLAND";
+        QTest::newRow("a team with blanks around it") << "  Switzerland "
+                                                      << "Switzerland";
+    }
+    void placesInOtherLetters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        TempApp t(QStringLiteral("EN"));
+        QStringList filled = filledResultsLines(t.app);
+        filled[placeLine(1, 0) - 1] = text;
+        const ResultsReading whole = readResultsLines(filled, t.app.resultsFileRules());
+        QCOMPARE(toldOf(whole), QStringList());
+        QCOMPARE(whole.lines.at(placeLine(1, 0) - 1), read);
+        // A line added above the places makes the reading align them: the place stays.
+        const ResultsReading shifted = readResultsLines(
+            editedLines(filled, {added(placeLine(1, 0))}), t.app.resultsFileRules());
+        QCOMPARE(toldOf(shifted), QStringList{QStringLiteral("left out %1").arg(placeLine(1, 0))});
+        QCOMPARE(shifted.lines.at(placeLine(1, 0) - 1), read);
+        QCOMPARE(shifted.fromSchedule, QList<int>());
     }
 
     // The schedule's own lines are each of their place's form: a file that holds one where
@@ -374,8 +555,12 @@ private slots:
                 const bool trailingBlank = name == QLatin1String("blank") && line > kFileLines;
                 QVERIFY2(reading.misplaced() || reading.missingFrom > 0 || trailingBlank,
                          qPrintable(what));
+                // A score repeated may be either copy, or the score beside it may be: a draw.
                 const bool lose = edit.first().kind == LineEdit::Lost;
-                const QList<int> doubt = lose ? doubtOf(line) : QList<int>();
+                const bool scoreRepeated = name == QLatin1String("repeat") &&
+                                           isScoreText(filled.at(line - 1)) && !isFixedLine(line) &&
+                                           line != kSettingsLine;
+                const QList<int> doubt = lose || scoreRepeated ? doubtOf(line) : QList<int>();
                 for (int l = 1; l <= kFileLines; ++l) {
                     const QString &read = reading.lines.at(l - 1);
                     const bool fromSchedule = reading.fromSchedule.contains(l);
@@ -394,8 +579,95 @@ private slots:
         QCOMPARE(files, kFileLines * (4 + labels.size()) + 2 + labels.size());
     }
 
-    // Two edits anywhere, of the kinds above or two neighbours swapped: whatever is read, no
-    // line stands in a place of another form, and a file that is not whole is told.
+    // Blocks of lines lost, pasted twice or moved elsewhere, at every place of the file: no
+    // value is read into another's place, a block pasted twice changes nothing, a lost one
+    // leaves in doubt only the matches, group places or stages it held, and each is told.
+    void blocksLostDoubledOrMoved_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "EN";
+        QTest::newRow("Italian") << "IT";
+    }
+    void blocksLostDoubledOrMoved()
+    {
+        QFETCH(QString, language);
+        TempApp t(language);
+        const QStringList filled = filledResultsLines(t.app);
+        const QStringList schedule = defaultDatabaseLines(t.app);
+        const ResultsFileRules rules = t.app.resultsFileRules();
+        QStringList failures;
+        int files = 0;
+        const auto check = [&](const QString &what, const TracedLines &file,
+                               std::optional<QList<int>> doubt) {
+            ++files;
+            const ResultsReading reading = readResultsLines(file.text, rules);
+            if (file.text == filled || cannotBeTold(file.text, filled, schedule))
+                return;
+            if (!reading.misplaced())
+                failures << what + QStringLiteral(": not told");
+            if (const QString wrong = valueOutOfItsPlace(reading, filled, schedule);
+                !wrong.isEmpty())
+                failures << what + QStringLiteral(": ") + wrong;
+            for (const int l : reading.fromSchedule) {
+                if (doubt && !doubt->contains(l)) {
+                    failures << what + QStringLiteral(": line %1 is the schedule's").arg(l);
+                    break;
+                }
+            }
+        };
+        for (const int size : {2, 3, 5, 10, 30}) {
+            for (int first = 1; first + size - 1 <= kFileLines; ++first) {
+                const int last = first + size - 1;
+                const QString block = QStringLiteral("lines %1 to %2").arg(first).arg(last);
+                QList<int> held;
+                // A label lost with the lines beside it joins the sections above and below; the
+                // values beside a lost block cannot be told from the lost ones (a match lost
+                // whole reads as the scores above it lost with the teams of the next).
+                for (int l = first - 1; l <= last + 1; ++l)
+                    held += isFixedLine(l) && l > 1 ? doubtOf(l - 1) + doubtOf(l + 1) : doubtOf(l);
+                TracedLines lost(filled);
+                lost.remove(first - 1, size);
+                check(block + QStringLiteral(" lost"), lost, held);
+                TracedLines doubled(filled);
+                for (int k = 0; k < size; ++k)
+                    doubled.insert(last + k, filled.at(first - 1 + k), first + k);
+                // A block whose first line is the line after it (or whose last is the line
+                // before it) reads as well as the block a line lower (or higher) pasted twice:
+                // that line may be either.
+                const bool rotates =
+                    (last < kFileLines && filled.at(first - 1) == filled.at(last)) ||
+                    (first > 1 && filled.at(first - 2) == filled.at(last - 1));
+                check(block + QStringLiteral(" pasted twice"), doubled,
+                      rotates ? doubtOf(first - 1) + doubtOf(last) + doubtOf(last + 1)
+                              : QList<int>());
+                // Every other block to every eleventh line, and just past the block.
+                QList<int> places{last + 2};
+                for (int to = 1; to <= kFileLines + 1 && first % 2 == 1; to += 11)
+                    places << to;
+                for (const int to : std::as_const(places)) {
+                    if ((to >= first && to <= last + 1) || to > kFileLines + 1)
+                        continue;
+                    TracedLines moved(filled);
+                    moved.move(first - 1, size, to - 1);
+                    check(block + QStringLiteral(" moved above line %1").arg(to), moved,
+                          std::nullopt);
+                }
+            }
+        }
+        if (qEnvironmentVariableIsSet("DBG_DUMP")) {
+            QFile dump(qEnvironmentVariable("DBG_DUMP"));
+            dump.open(QIODevice::WriteOnly);
+            dump.write(failures.join(QLatin1Char('\n')).toUtf8());
+        }
+        QVERIFY2(failures.isEmpty(),
+                 qPrintable(QStringLiteral("%1 of %2 files: ").arg(failures.size()).arg(files) +
+                            failures.mid(0, 12).join(QStringLiteral("; "))));
+        QVERIFY(files > 7000);
+    }
+
+    // Two edits anywhere, of the kinds above, a block moved or two neighbours swapped: whatever
+    // is read, no line stands in a place of another form, no value in another's place, and a
+    // file that is not whole is told.
     void anyTwoEdits_data()
     {
         QTest::addColumn<QString>("language");
@@ -413,40 +685,69 @@ private slots:
         const ResultsFileRules rules = t.app.resultsFileRules();
         QRandomGenerator random(seed);
         for (int n = 0; n < 400; ++n) {
-            QStringList file = filled;
+            TracedLines traced(filled);
             QStringList what;
+            // Layout lines whose values two swapped lines of one form traded: no reading can
+            // tell that.
+            QList<int> traded;
             for (int e = 0; e < 2; ++e) {
-                const int line = int(random.bounded(file.size())) + 1;
-                switch (random.bounded(6)) {
+                const int line = int(random.bounded(traced.text.size())) + 1;
+                switch (random.bounded(7)) {
                 case 0:
-                    file.insert(line - 1, file.at(line - 1));
+                    traced.insert(line - 1, traced.text.at(line - 1), traced.from.at(line - 1));
                     what << QStringLiteral("repeat %1").arg(line);
                     break;
                 case 1:
-                    file.removeAt(line - 1);
+                    traced.remove(line - 1);
                     what << QStringLiteral("lose %1").arg(line);
                     break;
                 case 2:
-                    file.insert(line - 1, QString());
+                    traced.insert(line - 1, QString());
                     what << QStringLiteral("blank at %1").arg(line);
                     break;
                 case 3:
-                    file.insert(line - 1, QStringLiteral("my note"));
+                    traced.insert(line - 1, QStringLiteral("my note"));
                     what << QStringLiteral("note at %1").arg(line);
                     break;
                 case 4: {
                     const QString label = schedule.at(kHeadingLines[random.bounded(13)] - 1);
-                    file.insert(line - 1, label);
+                    traced.insert(line - 1, label);
                     what << QStringLiteral("“%1” at %2").arg(label).arg(line);
                     break;
                 }
+                case 5: {
+                    // A block of 2 to 10 lines moved elsewhere.
+                    const int size =
+                        std::min(int(random.bounded(2, 11)), int(traced.text.size()) - line + 1);
+                    const int to = int(random.bounded(traced.text.size() + 1));
+                    if (to < line - 1 || to > line - 1 + size)
+                        traced.move(line - 1, size, to);
+                    what << QStringLiteral("%1 lines from %2 moved above %3")
+                                .arg(size)
+                                .arg(line)
+                                .arg(to + 1);
+                    break;
+                }
                 default:
-                    if (line < file.size())
-                        file.swapItemsAt(line - 1, line);
+                    if (line < traced.text.size()) {
+                        const int a = traced.from.at(line - 1);
+                        const int b = traced.from.at(line);
+                        const auto kind = [](int l) {
+                            return l == 0 ? -1
+                                   : lineForm(l) == LineForm::Place
+                                       ? 100 + placeGroup(l)
+                                       : (lineForm(l) == LineForm::Score ? 0 : -1 - l);
+                        };
+                        if (kind(a) == kind(b) && kind(a) >= 0)
+                            traded << a << b;
+                        traced.text.swapItemsAt(line - 1, line);
+                        traced.from.swapItemsAt(line - 1, line);
+                    }
                     what << QStringLiteral("swap %1").arg(line);
                     break;
                 }
             }
+            const QStringList &file = traced.text;
             const QString edits = what.join(QStringLiteral(", "));
             const ResultsReading reading = readResultsLines(file, rules);
             bool whole = file.size() == kFileLines;
@@ -460,6 +761,11 @@ private slots:
                              QStringLiteral("%1: line %2 is \"%3\"").arg(edits).arg(l).arg(read)));
                 if (reading.fromSchedule.contains(l))
                     QCOMPARE(read, schedule.at(l - 1));
+            }
+            // No value of another place, but where scores or places traded places.
+            if (!cannotBeTold(file, filled, schedule)) {
+                const QString wrong = valueOutOfItsPlace(reading, filled, schedule, traded);
+                QVERIFY2(wrong.isEmpty(), qPrintable(edits + QStringLiteral(": ") + wrong));
             }
             // A label is called lost only where the file holds its text fewer times than the
             // layout does.

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "data/default_database.h"
+#include "data/results_reading.h"
 #include "online/online_results.h"
 #include "support/results_2008.h"
 #include "support/test_registry.h"
@@ -12,11 +13,18 @@
 
 namespace {
 
+// The rules the update window reads by: the results file's own check of each line's form.
 OnlineFileRules rules()
 {
-    static App names(QStringLiteral("EN"));
+    static const ResultsFileRules results = [] {
+        static App names(QStringLiteral("EN"));
+        names.Event_Open();
+        return names.resultsFileRules();
+    }();
     return {QStringLiteral("vantor2008onlinedb"),
-            [](const QString &month) { return names.NumeroMese(month); }};
+            [](const QStringList &lines, int first, int last) {
+                return linesNotOfTheirForm(lines, results, first, last);
+            }};
 }
 
 // The 2008 file with some of its lines (1-based) replaced; a line given as nullptr goes.
@@ -181,7 +189,8 @@ private slots:
             << 200 << results2008File() + "extra\x1f\r\n"
             << false << 200;
         QTest::newRow("DEL is no control of that kind")
-            << 200 << changedFile({{6, "Switzerland\x7f"}}) << true << 200;
+            << 200 << results2008File() + "extra\x7f\r\n"
+            << true << 200;
     }
     void acceptance()
     {
@@ -195,9 +204,10 @@ private slots:
         QCOMPARE(reading.lines.size(), accepted ? kOnlineLines : 0);
     }
 
-    // With the results file's rules for its fixed lines, a file whose labels are out of
-    // their places is refused like one that is not a results file.
-    void fixedLinesInPlace_data()
+    // Each line is judged as the results file's reader judges it, so that what an update shows
+    // and saves is read as it was at the next start: labels in their places, teams the flags
+    // know, a group's own teams or the undetermined text as its places.
+    void linesOfTheirForms_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("accepted");
@@ -211,18 +221,26 @@ private slots:
         QTest::newRow("another label on line 128") << changedFile({{128, "STANDINGS"}}) << false;
         QTest::newRow("group B's label missing") << changedFile({{35, ""}}) << false;
         QTest::newRow("the final's label elsewhere") << changedFile({{163, "Final:"}}) << false;
+        QTest::newRow("a team the flags do not know") << changedFile({{7, "Czech Rep."}}) << false;
+        QTest::newRow("an empty team") << changedFile({{6, ""}}) << false;
+        QTest::newRow("another match's team") << changedFile({{6, "Portugal"}}) << false;
+        QTest::newRow("a team in other letter case") << changedFile({{6, "SWITZERLAND"}}) << true;
+        QTest::newRow("another match's kick-off")
+            << changedFile({{36, "Saturday 7 June 2008 - Time 18,00 - Basel"}}) << false;
+        QTest::newRow("a place of no team") << changedFile({{130, "TBD"}}) << false;
+        QTest::newRow("a place of another group's team")
+            << changedFile({{130, "Germany"}}) << false;
+        QTest::newRow("a place not fixed") << changedFile({{130, "(not fixed)"}}) << true;
+        QTest::newRow("a place not fixed, in capitals")
+            << changedFile({{130, "(NOT FIXED)"}}) << true;
+        QTest::newRow("the settings line is never looked at")
+            << changedFile({{3, "a note"}}) << true;
     }
-    void fixedLinesInPlace()
+    void linesOfTheirForms()
     {
         QFETCH(QByteArray, body);
         QFETCH(bool, accepted);
-        App a(QStringLiteral("EN"));
-        a.Event_Open();
-        OnlineFileRules withLabels = rules();
-        withLabels.fixedLinesInPlace = [&a](const QStringList &lines) {
-            return ::fixedLinesInPlace(lines, a);
-        };
-        QCOMPARE(readOnlineResults(200, body, withLabels).accepted, accepted);
+        QCOMPARE(readOnlineResults(200, body, rules()).accepted, accepted);
     }
 
     // What an accepted file gives, line by line.

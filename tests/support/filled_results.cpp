@@ -16,8 +16,10 @@ QStringList filledResultsLines(const App &app)
     lines[kSettingsLine - 1] = QStringLiteral("3<->-5.5<->proxy.lan:8080<->anna<->");
     for (int g = 1; g <= kGroups; ++g) {
         for (int k = 0; k < kMatchesPerGroup; ++k) {
+            // Each group's fourth match a draw, so that a repeated line meets its like.
             lines[matchLine(g, k, HomeGoals) - 1] = QString::number((g + 2 * k) % 5);
-            lines[matchLine(g, k, AwayGoals) - 1] = QString::number((3 * g + k) % 4 + 5);
+            lines[matchLine(g, k, AwayGoals) - 1] =
+                QString::number(k == 3 ? (g + 2 * k) % 5 : (3 * g + k) % 4 + 5);
         }
         // The places in another order than the teams', each team once.
         const auto teams = groupTeamLines(g);
@@ -27,6 +29,8 @@ QStringList filledResultsLines(const App &app)
     for (const KnockOutStage &stage : kKnockOutStages) {
         for (int i = 0; i < stage.members(); ++i)
             lines[stage.firstScoreLine + i - 1] = QString::number((stage.firstScoreLine + i) % 7);
+        // A knock-out draw too, settled on penalties.
+        lines[stage.firstScoreLine] = lines.at(stage.firstScoreLine - 1);
     }
     return lines;
 }

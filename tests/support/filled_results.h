@@ -11,8 +11,9 @@
 class App;
 
 // A results file of the application's language in the middle of the championship: a score in
-// every group match, every group's places chosen, every knock-out score, and a settings line
-// with group C active, a time-zone difference of -5.5 hours and a proxy with a user name.
+// every group match (each group's fourth a draw), every group's places chosen, every knock-out
+// score (each stage's first a draw), and a settings line with group C active, a time-zone
+// difference of -5.5 hours and a proxy with a user name.
 QStringList filledResultsLines(const App &app);
 
 // One change to a file's lines: a line added before line, line lost, or line changed.
