@@ -93,15 +93,15 @@ struct FileLine
     quint32 matches = ~0u;
     int label = -1; // which of the distinct label texts it is
     bool likelyAdded = false;
-    bool repeatsAbove = false;
-    int section = -1;   // the section of the nearest label above it in the file; -1 for none
-    bool stray = false; // a label out of the layout's order
-    // Between the sure labels above and below it, the file holds as many places, or as many
-    // knock-out scores, as the sections between them: none was added or lost there.
+    bool repeatsAbove = false; // the line above, or in a block that repeats the block above
+    int section = -1;          // the section of the nearest sure label above it; -1 for none
+    bool stray = false;        // a label out of the layout's order
+    bool moved = false;        // such a label, not a copy of one
+    // Between the sure labels above and below it, the file holds no more places, or knock-out
+    // scores, than the sections between them: none was moved in there.
     bool placesCountRight = true;
-    bool scoresCountRight = true; // the
-                                  // line above, or in a block that repeats the block above
-    bool trailingBlank = false;   // past the layout's last line, and blank to the file's end
+    bool scoresCountRight = true;
+    bool trailingBlank = false; // past the layout's last line, and blank to the file's end
 
     bool fixed() const { return heading || label >= 0; }
     bool scoreLike() const { return (score && !blank) || oddScore; }
@@ -507,20 +507,31 @@ void Aligner::ownSections()
         best = next;
         steps.push_back({fileAt, best});
     }
-    // The run, followed back from its last section.
-    std::vector<int> opened(m_fileLines, -1);
-    int section = 0;
-    for (int each = 1; each < kSections; ++each) {
-        if (best[each].length > best[section].length)
-            section = each;
-    }
-    for (qsizetype k = qsizetype(steps.size()) - 1; section >= 0 && k >= 0; --k) {
-        const Run &run = steps[k].second[section];
-        if (run.length == 0 || run.fileAt != steps[k].first)
-            continue;
-        opened[run.fileAt] = section;
-        section = run.before;
-    }
+    // The run, followed back from its last section: the lowest of those that end a longest
+    // run, or the highest.
+    const auto followBack = [&](bool highest) {
+        std::vector<int> labelled(m_fileLines, -1);
+        int section = 0;
+        for (int each = 1; each < kSections; ++each) {
+            if (best[each].length > best[section].length ||
+                (highest && best[each].length == best[section].length))
+                section = each;
+        }
+        for (qsizetype k = qsizetype(steps.size()) - 1; section >= 0 && k >= 0; --k) {
+            const Run &run = steps[k].second[section];
+            if (run.length == 0 || run.fileAt != steps[k].first)
+                continue;
+            labelled[run.fileAt] = section;
+            section = run.before;
+        }
+        return labelled;
+    };
+    const std::vector<int> opened = followBack(false);
+    // A label the other longest run puts elsewhere is in doubt.
+    const std::vector<int> otherRun = followBack(true);
+    std::vector<bool> bothRuns(m_fileLines, false);
+    for (qsizetype fileAt = 0; fileAt < m_fileLines; ++fileAt)
+        bothRuns[fileAt] = opened[fileAt] >= 0 && opened[fileAt] == otherRun[fileAt];
     // A label is sure where no other line of its text stands between the labels of the run
     // before and after it: that one could have opened its section as well, and no line is kept
     // from crossing it.
@@ -537,7 +548,8 @@ void Aligner::ownSections()
             alone = k == runLines[r] || m_file[k].label != m_file[runLines[r]].label ||
                     m_file[k].label < 0;
         }
-        m_labelSure[opened[runLines[r]]] = alone && m_file[runLines[r]].label >= 0;
+        m_labelSure[opened[runLines[r]]] =
+            alone && m_file[runLines[r]].label >= 0 && bothRuns[runLines[r]];
     }
     int current = -1;
     for (qsizetype fileAt = 0; fileAt < m_fileLines; ++fileAt) {
@@ -548,13 +560,28 @@ void Aligner::ownSections()
             line.stray = true;
         line.section = current;
     }
+    // A label out of order whose text the file holds no more often than the layout was moved
+    // there, not pasted: the lines around it may have moved with it.
+    std::vector<int> copies(m_labels.size(), 0);
+    for (const FileLine &line : m_file) {
+        if (line.label >= 0)
+            ++copies[line.label];
+    }
+    for (FileLine &line : m_file) {
+        if (!line.stray || line.label < 0)
+            continue;
+        int inLayout = 0;
+        for (int section = 1; section < kSections; ++section)
+            inLayout += m_layout[sectionLine(section) - 1].label == line.label ? 1 : 0;
+        line.moved = copies[line.label] <= inLayout;
+    }
     countStretches(opened);
 }
 
 // Places and knock-out scores have nothing of their own to tell where they belong: they are
-// taken only from a stretch between two labels in order that holds as many of them as the
-// sections it spans, so that a line moved in or out of it, with or without a label, leaves the
-// stretch to the schedule. Blank lines, notes and copies of the lines above are not counted.
+// taken only from a stretch between two sure labels that holds no more of them than the
+// sections it spans, so that a line moved into it, with or without a label, leaves the stretch
+// to the schedule. Blank lines, notes and copies of the lines above are not counted.
 void Aligner::countStretches(const std::vector<int> &opened)
 {
     qsizetype start = 0;
@@ -566,8 +593,10 @@ void Aligner::countStretches(const std::vector<int> &opened)
         int scores = 0;
         int placeCopies = 0;
         int scoreCopies = 0;
+        bool movedLabel = false;
         for (qsizetype k = start; k < end; ++k) {
             const FileLine &line = m_file[k];
+            movedLabel = movedLabel || line.moved;
             const bool copy = line.repeatsAbove && line.likelyAdded;
             const bool place = line.team || line.undetermined;
             places += place ? 1 : 0;
@@ -575,8 +604,10 @@ void Aligner::countStretches(const std::vector<int> &opened)
             placeCopies += place && copy ? 1 : 0;
             scoreCopies += line.scoreLike() && copy ? 1 : 0;
         }
+        // Fewer is a line lost or changed, which the alignment itself tells; more is a line
+        // moved in.
         const auto right = [](int count, int copies, int wanted) {
-            return count - copies <= wanted && wanted <= count;
+            return count - copies <= wanted;
         };
         // Among the matches, teams are no places to count: there a kick-off or a team knows its
         // place.
@@ -591,7 +622,11 @@ void Aligner::countStretches(const std::vector<int> &opened)
         }
         for (qsizetype k = start; k < end; ++k) {
             m_file[k].placesCountRight = amongMatches || right(places, placeCopies, wantedPlaces);
-            m_file[k].scoresCountRight = amongMatches || right(scores, scoreCopies, wantedScores);
+            // A knock-out stage's scores hold nothing that tells them apart: one lacking
+            // leaves any of them in doubt.
+            m_file[k].scoresCountRight =
+                amongMatches || (!movedLabel && right(scores, scoreCopies, wantedScores) &&
+                                 (wantedScores == 0 || scores >= wantedScores));
         }
     };
     for (qsizetype fileAt = 0; fileAt < m_fileLines; ++fileAt) {

@@ -147,6 +147,26 @@ QString differenceShown(ShellFixture &f, const QStringList &lines, int g)
     return {};
 }
 
+// The lines from line on lost, as a file cut short.
+LineEdits cutShort(int line)
+{
+    LineEdits edits;
+    for (int l = line; l <= App::kFileLines; ++l)
+        edits << lost(l);
+    return edits;
+}
+
+// Lines first to last moved to stand above line to (counted in the file before the move).
+LineEdits movedLines(int first, int last, int to)
+{
+    LineEdits edits;
+    for (int l = first; l <= last; ++l)
+        edits << lost(l);
+    for (int l = last; l >= first; --l)
+        edits << LineEdit{LineEdit::Added, to, QStringLiteral("filled-%1").arg(l)};
+    return edits;
+}
+
 } // namespace
 
 // A results file that is short, holds NUL bytes or is not UTF-8 is read as it is, told about
@@ -457,6 +477,51 @@ private slots:
                "calendario del programma (squadre, orari e sedi delle partite, senza risultati): "
                "i gol della squadra di casa della partita 1 del gruppo C (Romania – Francia)."
             << QList<int>{70};
+        // Just what was replaced is named: one place, one goal.
+        QTest::newRow("a place out of its form")
+            << "EN" << LineEdits{changed(130, QStringLiteral("my note"))}
+            << "its line 130 is not a group place, as its place needs. What could be read of it "
+               "is shown. These could not be read for certain and are taken from the program's "
+               "own schedule (team names, kick-off times and venues, without scores): group A's "
+               "place 1."
+            << QList<int>{130};
+        QTest::newRow("a goal out of its form")
+            << "EN" << LineEdits{changed(70, QStringLiteral("x"))}
+            << "its line 70 is not a score, as its place needs. What could be read of it is "
+               "shown. These could not be read for certain and are taken from the program's own "
+               "schedule (team names, kick-off times and venues, without scores): the home "
+               "team's goals of group C's match 1 (Romania – France)."
+            << QList<int>{70};
+        // A group's later places are named when its first was read.
+        QTest::newRow("a group's last three places out of their form")
+            << "EN"
+            << LineEdits{changed(131, QStringLiteral("x")), changed(132, QStringLiteral("y")),
+                         changed(133, QStringLiteral("z"))}
+            << "group A's places 2, 3 and 4." << QList<int>{131, 132, 133};
+        // The settings line replaced by a note is named as the settings line.
+        QTest::newRow("a note in place of the settings line")
+            << "EN" << LineEdits{changed(3, QStringLiteral("my note"))}
+            << "its line 3 is not the settings line, as its place needs. What could be read of "
+               "it is shown. These could not be read for certain and are taken from the "
+               "program's own schedule (team names, kick-off times and venues, without scores): "
+               "the settings line (so the active group is A again"
+            << QList<int>{3};
+        // The missing lines are named once, not again among those in doubt.
+        QTest::newRow("cut short inside the quarter-finals")
+            << "EN" << cutShort(151)
+            << "it has 150 lines instead of 165. What could be read of it is shown. These could "
+               "not be read for certain and are "
+               "taken from the program's own schedule (team names, kick-off times and venues, "
+               "without scores): the first team's goals of quarter-final 1. Its missing lines "
+               "151 to 165 are taken from"
+            << QList<int>{150, 151, 152, 153, 154, 155, 156, 157, 159, 160, 161, 162, 164, 165};
+        // A block of group A's lines moved below the next group's first match is told, and no
+        // value of one match is shown in the other's place.
+        QTest::newRow("a match moved below the next group's first match, Italian")
+            << "IT" << movedLines(30, 34, 41)
+            << "le sue righe da 36 a 40 non hanno posto in un file dei risultati e sono state "
+               "tralasciate; mancano 5 righe."
+            << QList<int>{28, 29, 33, 34, 39, 40};
         // The settings go back to a first start's, and the message says what that means.
         QTest::newRow("the settings line lost")
             << "EN" << LineEdits{lost(3)}
@@ -486,6 +551,10 @@ private slots:
             f.app().DataFolder = folder.path();
             const QStringList filled = filledResultsLines(f.app());
             const QStringList schedule = defaultDatabaseLines(f.app());
+            for (LineEdit &edit : edits) {
+                if (edit.text.startsWith(QLatin1String("filled-")))
+                    edit.text = filled.at(edit.text.mid(7).toInt() - 1);
+            }
             expected = filled;
             for (const int line : fromSchedule) {
                 QVERIFY(filled.at(line - 1) != schedule.at(line - 1));

@@ -9,6 +9,7 @@
 #include "support/temp_app.h"
 #include "support/test_registry.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -17,6 +18,9 @@
 namespace {
 
 using namespace results;
+
+// A read the user waits for at a start; sanitizers make it several times slower.
+constexpr qint64 kLargestReadMs = 2000;
 
 // Lines first to last lost, as a file cut short loses them.
 LineEdits lostLines(int first, int last)
@@ -788,22 +792,32 @@ private slots:
     {
         QTest::addColumn<QString>("above");
         QTest::addColumn<QString>("below");
+        QTest::addColumn<bool>("labels");
         QTest::newRow("notes") << "pasted %1"
-                               << "pasted below %1";
+                               << "pasted below %1" << true;
+        // No label to go by: the kick-offs say where the results are.
+        QTest::newRow("notes, no label") << "pasted %1"
+                                         << "pasted below %1" << false;
         // More kick-offs than the results hold: the labels say where the results are.
         QTest::newRow("kick-offs above") << "Sunday 8 June 2008 - Time 20,45 - Klagenfurt %1"
-                                         << "pasted below %1";
+                                         << "pasted below %1" << true;
     }
     void farLongerFileReadsItsResults()
     {
         QFETCH(QString, above);
         QFETCH(QString, below);
+        QFETCH(bool, labels);
         TempApp t(QStringLiteral("EN"));
         const QStringList filled = filledResultsLines(t.app);
         QStringList file;
         for (int i = 0; i < 3000; ++i)
             file << above.arg(i);
-        file += filled;
+        QStringList results = filled;
+        for (const int line : kHeadingLines) {
+            if (!labels)
+                results[line - 1] = QStringLiteral("my note");
+        }
+        file += results;
         for (int i = 0; i < 3000; ++i)
             file << below.arg(i);
         const ResultsReading reading = readResultsLines(file, t.app.resultsFileRules());
@@ -813,6 +827,36 @@ private slots:
         QCOMPARE(reading.leftOut.first(), 1);
         QCOMPARE(reading.leftOut.at(2999), 3000);
         QCOMPARE(reading.leftOut.at(3000), 3000 + kFileLines + 1);
+    }
+
+    // The largest file read (1 MiB) is read in bounded time however its lines are cut: the
+    // alignment looks at 2,000 of them, and a line at its first eight words.
+    void largestFilesAreReadInBoundedTime_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("count");
+        QTest::newRow("short notes") << "a" << (1 << 19);
+        QTest::newRow("blank lines") << "" << (1 << 20) - 1;
+        QTest::newRow("one line of commas") << QString((1 << 20) - 1, QLatin1Char(',')) << 1;
+        QTest::newRow("scores") << "1" << (1 << 19);
+        QTest::newRow("kick-offs") << "Sunday 8 June 2008 - Time 20,45 - Klagenfurt" << 23000;
+    }
+    void largestFilesAreReadInBoundedTime()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, count);
+        TempApp t(QStringLiteral("EN"));
+        const ResultsFileRules rules = t.app.resultsFileRules();
+        QStringList file = filledResultsLines(t.app);
+        for (int i = 0; i < count; ++i)
+            file << line;
+        QElapsedTimer timer;
+        timer.start();
+        const ResultsReading reading = readResultsLines(file, rules);
+        const qint64 took = timer.elapsed();
+        qInfo("%s: %lld ms", QTest::currentDataTag(), took);
+        QCOMPARE(reading.lines.size(), kFileLines);
+        QVERIFY2(took < kLargestReadMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
     }
 
     // Why a file was read as it was reaches the log only when the reading's category is turned
