@@ -7,11 +7,15 @@
 #include "kick_off_checks.h"
 
 #include "app/app.h"
+#include "data/results_layout.h"
+#include "data/results_reading.h"
 #include "data/settings_line.h"
 #include "online/online_results.h"
 #include "schedule/kick_off_time.h"
 
 #include <QUrl>
+
+#include <functional>
 
 namespace {
 
@@ -26,8 +30,13 @@ bool isScore(const QString &text)
 
 // An accepted file holds 329 lines, one line each, of the kind asked for, and every match of
 // the groups has a kick-off line the schedule reads, two teams and scores of digits or none.
-void checkAccepted(const OnlineResultsReading &reading, const OnlineFileRules &rules)
+void checkAccepted(const OnlineResultsReading &reading, const OnlineFileRules &rules,
+                   const std::function<int(const QString &)> &monthOf)
 {
+    // Each line the results file's reader judges is of its place's form, as it judges it.
+    FUZZ_CHECK(rules.linesNotOfTheirForm(reading.lines, 2, 2).isEmpty() &&
+                   rules.linesNotOfTheirForm(reading.lines, 4, results::kFileLines).isEmpty(),
+               reading.lines.mid(0, results::kFileLines).join(QLatin1Char('\n')));
     FUZZ_CHECK(reading.code == 200, QString::number(reading.code));
     FUZZ_CHECK(reading.lines.size() == kOnlineLines, QString::number(reading.lines.size()));
     for (const QString &line : reading.lines)
@@ -38,7 +47,7 @@ void checkAccepted(const OnlineResultsReading &reading, const OnlineFileRules &r
         for (int k = 0; k < 6; ++k) {
             const int first = 31 * g - 26 + 5 * k - 1; // index of the kick-off line
             const QString &kickOff = reading.lines.at(first);
-            const QDateTime venue = parseKickOffLine(kickOff, rules.monthOf);
+            const QDateTime venue = parseKickOffLine(kickOff, monthOf);
             FUZZ_CHECK(venue.isValid() && venue.date().year() >= 1000 &&
                            venue.date().year() <= 9999,
                        kickOff);
@@ -87,8 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static App lookup{QStringLiteral("EN")};
     static const OnlineFileRules rules = [] {
         lookup.Event_Open();
-        return OnlineFileRules{lookup.DocType,
-                               [](const QString &month) { return lookup.NumeroMese(month); }};
+        return OnlineFileRules{lookup.DocType, [results = lookup.resultsFileRules()](
+                                                   const QStringList &lines, int first, int last) {
+                                   return linesNotOfTheirForm(lines, results, first, last);
+                               }};
     }();
     const QByteArray body = fuzzsupport::bytes(data, size);
 
@@ -99,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const OnlineResultsReading reading = readOnlineResults(200, body, rules);
     if (reading.accepted) {
-        checkAccepted(reading, rules);
+        checkAccepted(reading, rules,
+                      [](const QString &month) { return lookup.NumeroMese(month); });
         checkVersions(lineField(reading.lines.at(0), 2));
         checkDownloadAddress(lineField(reading.lines.at(0), 1));
     } else {

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "data/default_database.h"
 #include "data/results_layout.h"
+#include "data/results_reading.h"
 #include "data/settings_line.h"
 #include "fake_message_box.h"
 #include "memory_credential_store.h"
@@ -178,8 +179,11 @@ void startOn(const QByteArray &bytes, bool storeReachable)
                    QStringLiteral("the save changed line %1 from \"%2\" to \"%3\"")
                        .arg(i)
                        .arg(saved[i], a.Riga[i]));
-    FUZZ_CHECK(fixedLinesInPlace(QStringList(saved.cbegin() + 1, saved.cend()), a),
-               QStringLiteral("the save left the heading or a label out of its place"));
+    const QList<int> outOfForm = linesNotOfTheirForm(QStringList(saved.cbegin() + 1, saved.cend()),
+                                                     a.resultsFileRules(), 1, App::kFileLines);
+    FUZZ_CHECK(
+        outOfForm.isEmpty(),
+        QStringLiteral("the save left line %1 out of its place's form").arg(outOfForm.value(0)));
     a.startUpNotices.clear();
     FUZZ_CHECK(readChecked(a), a.lastFileError());
     FUZZ_CHECK(a.startUpNotices.isEmpty(), a.startUpNotices.join(QLatin1Char('\n')));

@@ -522,6 +522,25 @@ private slots:
             << "le sue righe da 36 a 40 non hanno posto in un file dei risultati e sono state "
                "tralasciate; mancano 5 righe."
             << QList<int>{28, 29, 33, 34, 39, 40};
+        // A label moved is told where it stands, and not again as a line with no place.
+        QTest::newRow("a label moved below the first match of its group")
+            << "EN" << movedLines(35, 35, 41)
+            << "its line “GroupB:” above group B's matches stands out of its place, at line 40"
+            << QList<int>();
+        // Exactly three labels changed are each named.
+        QTest::newRow("three labels changed")
+            << "EN"
+            << LineEdits{changed(35, QStringLiteral("a")), changed(66, QStringLiteral("b")),
+                         changed(97, QStringLiteral("c"))}
+            << "its line 35 should read “GroupB:”; its line 66 should read “GroupC:”; its line "
+               "97 should read “GroupD:”"
+            << QList<int>();
+        // Both of a group's labels lost and its text once elsewhere: told at that one line.
+        QTest::newRow("both of a group's labels lost, one copy elsewhere")
+            << "EN" << LineEdits{lost(35), lost(134), added(60, QStringLiteral("GroupB:"))}
+            << "its line “GroupB:” above group B's matches stands out of its place, at line 59; "
+               "its line “GroupB:” above group B's places is missing. Saving"
+            << QList<int>();
         // The settings go back to a first start's, and the message says what that means.
         QTest::newRow("the settings line lost")
             << "EN" << LineEdits{lost(3)}
