@@ -96,6 +96,22 @@ public:
             m_process.kill();
         m_process.waitForFinished(5000);
     }
+    // Why it no longer serves the Secret Service's name; empty while it does.
+    QString lost()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return QStringLiteral("the keyring daemon ended (%1, exit code %2): %3")
+                .arg(m_process.exitStatus() == QProcess::CrashExit ? QStringLiteral("by a signal")
+                                                                   : QStringLiteral("by itself"))
+                .arg(m_process.exitCode())
+                .arg(QString::fromLocal8Bit(m_process.readAllStandardError()));
+        const QString owner = askTheBus(QStringLiteral("GetConnectionUnixProcessID"),
+                                        QStringLiteral("org.freedesktop.secrets"))
+                                  .trimmed();
+        if (!owner.endsWith(QStringLiteral("uint32 ") + QString::number(m_process.processId())))
+            return QStringLiteral("another process serves the Secret Service: ") + owner;
+        return {};
+    }
     void holdBack() { ::kill(pid_t(m_process.processId()), SIGSTOP); }
     void letGo() { ::kill(pid_t(m_process.processId()), SIGCONT); }
 
