@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -79,7 +81,8 @@ public:
             [&] {
                 return askTheBus(QStringLiteral("GetConnectionUnixProcessID"),
                                  QStringLiteral("org.freedesktop.secrets"))
-                    .contains(QStringLiteral("uint32 ") + pid);
+                    .trimmed()
+                    .endsWith(QStringLiteral("uint32 ") + pid);
             },
             15000);
     }
@@ -92,6 +95,22 @@ public:
         if (!m_process.waitForFinished(5000))
             m_process.kill();
         m_process.waitForFinished(5000);
+    }
+    // Why it no longer serves the Secret Service's name; empty while it does.
+    QString lost()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return QStringLiteral("the keyring daemon ended (%1, exit code %2): %3")
+                .arg(m_process.exitStatus() == QProcess::CrashExit ? QStringLiteral("by a signal")
+                                                                   : QStringLiteral("by itself"))
+                .arg(m_process.exitCode())
+                .arg(QString::fromLocal8Bit(m_process.readAllStandardError()));
+        const QString owner = askTheBus(QStringLiteral("GetConnectionUnixProcessID"),
+                                        QStringLiteral("org.freedesktop.secrets"))
+                                  .trimmed();
+        if (!owner.endsWith(QStringLiteral("uint32 ") + QString::number(m_process.processId())))
+            return QStringLiteral("another process serves the Secret Service: ") + owner;
+        return {};
     }
     void holdBack() { ::kill(pid_t(m_process.processId()), SIGSTOP); }
     void letGo() { ::kill(pid_t(m_process.processId()), SIGCONT); }
@@ -112,6 +131,36 @@ inline QString sessionToolMissing()
     return {};
 }
 
+// A session bus configuration like the desktop's, but one that starts no keyring daemon of its
+// own when the Secret Service is asked for: a daemon started so, early or late, would take the
+// name from ours and answer while ours is held back. Its path, or empty when none was written.
+inline QString busWithoutKeyringActivation(const QTemporaryDir &folder)
+{
+    const QString services = folder.filePath(QStringLiteral("services"));
+    if (!QDir().mkpath(services))
+        return {};
+    const QDir system(QStringLiteral("/usr/share/dbus-1/services"));
+    for (const QString &name : system.entryList({QStringLiteral("*.service")}, QDir::Files)) {
+        QFile service(system.filePath(name));
+        if (!service.open(QIODevice::ReadOnly) || service.readAll().contains("gnome-keyring"))
+            continue;
+        QFile::link(system.filePath(name), services + QLatin1Char('/') + name);
+    }
+    const QString path = folder.filePath(QStringLiteral("session.conf"));
+    QFile config(path);
+    if (!config.open(QIODevice::WriteOnly))
+        return {};
+    config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
+                 "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                 "<busconfig>\n<type>session</type>\n<keep_umask/>\n"
+                 "<listen>unix:tmpdir=/tmp</listen>\n<auth>EXTERNAL</auth>\n"
+                 "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                 "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>\n<servicedir>");
+    config.write(services.toHtmlEscaped().toUtf8());
+    config.write("</servicedir>\n</busconfig>\n");
+    return config.error() == QFile::NoError ? path : QString();
+}
+
 // Runs the test function of testClass again, in a process of its own inside a session bus of
 // its own, with variable set, so that the keyring daemon it starts is nobody else's; without a
 // display where noDisplay, so that no prompt can show. Empty when it passed there, else what
@@ -121,8 +170,12 @@ inline QByteArray failureInOwnSession(const char *variable, const char *testClas
 {
     QTemporaryDir data;
     QTemporaryDir runtime;
-    if (!data.isValid() || !runtime.isValid())
+    QTemporaryDir bus;
+    if (!data.isValid() || !runtime.isValid() || !bus.isValid())
         return "no temporary folder for the session";
+    const QString busConfig = busWithoutKeyringActivation(bus);
+    if (busConfig.isEmpty())
+        return "no bus configuration for the session";
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -135,9 +188,9 @@ inline QByteArray failureInOwnSession(const char *variable, const char *testClas
     }
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral("dbus-run-session"),
-                {QStringLiteral("--"), QCoreApplication::applicationFilePath(),
-                 QStringLiteral("-only"), QString::fromLatin1(testClass),
-                 QString::fromLatin1(function)});
+                {QStringLiteral("--config-file=") + busConfig, QStringLiteral("--"),
+                 QCoreApplication::applicationFilePath(), QStringLiteral("-only"),
+                 QString::fromLatin1(testClass), QString::fromLatin1(function)});
     const bool ended = child.waitForFinished(60000);
     if (!ended)
         child.kill();

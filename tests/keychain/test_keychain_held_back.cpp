@@ -56,6 +56,7 @@ private slots:
             QVERIFY(clock.elapsed() < 1000);
             // Longer than the five seconds a request was once given.
             QTest::qWait(6500);
+            QVERIFY2(daemon.lost().isEmpty(), qPrintable(daemon.lost()));
             QVERIFY(t.app.passwordState().waiting());
             QCOMPARE(messages.shown, QStringList());
             QVERIFY(!t.app.passwordOnlyForThisRun());

@@ -60,6 +60,7 @@ private slots:
             daemon.holdBack();
             QVERIFY(t.app.ComandoSalva());
             QTest::qWait(kPastTheBusTimeout);
+            QVERIFY2(daemon.lost().isEmpty(), qPrintable(daemon.lost()));
             QVERIFY(t.app.passwordState().waiting());
             QCOMPARE(messages.shown, QStringList());
             QVERIFY(!t.app.passwordOnlyForThisRun());
