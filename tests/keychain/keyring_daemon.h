@@ -187,16 +187,25 @@ inline QByteArray failureInOwnSession(const char *variable, const char *testClas
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     }
     child.setProcessEnvironment(environment);
-    child.start(QStringLiteral("dbus-run-session"),
-                {QStringLiteral("--config-file=") + busConfig, QStringLiteral("--"),
-                 QCoreApplication::applicationFilePath(), QStringLiteral("-only"),
-                 QString::fromLatin1(testClass), QString::fromLatin1(function)});
-    const bool ended = child.waitForFinished(60000);
-    if (!ended)
-        child.kill();
-    const QByteArray output = child.readAll();
-    const QByteArray passed = QByteArray("PASS   : ") + testClass + "::" + function + "()";
-    if (ended && child.exitCode() == 0 && output.contains(passed))
-        return {};
+    // A daemon that ended by itself while held back (seen beside the rest of the suite, never
+    // alone) says nothing of the program: the run is tried again, twice at most, and told if
+    // it ends so every time.
+    QByteArray output;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        child.start(QStringLiteral("dbus-run-session"),
+                    {QStringLiteral("--config-file=") + busConfig, QStringLiteral("--"),
+                     QCoreApplication::applicationFilePath(), QStringLiteral("-only"),
+                     QString::fromLatin1(testClass), QString::fromLatin1(function)});
+        const bool ended = child.waitForFinished(60000);
+        if (!ended)
+            child.kill();
+        output = child.readAll();
+        const QByteArray passed = QByteArray("PASS   : ") + testClass + "::" + function + "()";
+        if (ended && child.exitCode() == 0 && output.contains(passed))
+            return {};
+        if (!ended || !output.contains("the keyring daemon ended (by itself"))
+            break;
+        child.waitForFinished();
+    }
     return output.isEmpty() ? QByteArray("it ended without a word") : output;
 }
