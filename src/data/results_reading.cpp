@@ -29,16 +29,12 @@ constexpr Cost kEdit = 1 << 15;
 constexpr Cost kLikelyAdded = kEdit; // a blank line, or a repeat of the line or lines above
 constexpr Cost kAdded = kEdit + 2;   // any other line with no place
 constexpr Cost kLost = kEdit + 1;    // a data line the layout has and the file lacks
-// A kick-off or team of the schedule's with no place: dearer, as it shows where it belongs, so
-// that the lines around it are not shifted past it.
-constexpr Cost kPinnedAdded = kAdded;
 // A label or the heading lost, left out or out of its place: dearer than a data line, so that
 // no value is read across a label the file holds, yet cheaper than a match's lines, so that a
 // label moved among another section's lines is taken for the line moved.
 constexpr Cost kLabelEdit = 3 * kEdit + 16;
 constexpr Cost kNotTheSchedules = 1; // a kick-off, team or place the schedule has not there
 constexpr Cost kNoScoreWritten = 1;  // a blank, or a score as no save writes it
-constexpr Cost kLostRunOpened = 0;   // lost lines that begin a run, or a unit, of their own
 
 // A far longer file is aligned in one stretch of this many lines.
 constexpr qsizetype kAlignedLines = 2000;
@@ -88,9 +84,6 @@ struct FileLine
     bool team = false;
     int scheduleGroup = 0; // the group the schedule puts this team in; 0 none
     bool undetermined = false;
-    // The group matches (bit 6 * (g - 1) + k) whose schedule has this kick-off or team; for a
-    // score, those of the kick-off or team above it, whose match it belongs to: any by default.
-    quint32 matches = ~0u;
     int label = -1; // which of the distinct label texts it is
     bool likelyAdded = false;
     bool repeatsAbove = false; // the line above, or in a block that repeats the block above
@@ -116,7 +109,7 @@ struct LayoutLine
     Form form;
     int label = -1;
     int group = 0;  // a place's group, 1 to 4
-    int match = -1; // a group match's bit, as FileLine::matches has it
+    int match = -1; // a group match, 6 * (g - 1) + k
     int section = 0;
     QString schedule;
 };
@@ -155,7 +148,7 @@ int labelIndex(const QStringList &labels, const QString &text)
     return -1;
 }
 
-// The bit of the group match that line (of a group's matches) belongs to.
+// The group match (6 * (g - 1) + k) that line, of a group's matches, belongs to.
 int matchBit(int line)
 {
     for (int g = 1; g <= kGroups; ++g) {
@@ -180,20 +173,6 @@ LayoutLine layoutLine(int line, const ResultsFileRules &rules, const std::vector
     while (layout.section + 1 < kSections && sectionLine(layout.section + 1) <= line)
         ++layout.section;
     return layout;
-}
-
-// The group matches whose schedule names this team, as bits.
-quint32 scheduleMatches(const QString &name, const QStringList &defaults)
-{
-    quint32 matches = 0;
-    for (int g = 1; g <= kGroups; ++g) {
-        for (int k = 0; k < kMatchesPerGroup; ++k) {
-            if (sameText(name, defaults.value(matchLine(g, k, Home) - 1)) ||
-                sameText(name, defaults.value(matchLine(g, k, Away) - 1)))
-                matches |= 1u << (kMatchesPerGroup * (g - 1) + k);
-        }
-    }
-    return matches;
 }
 
 // The layout line whose kick-off the schedule writes as text; 0 for none.
@@ -242,8 +221,6 @@ FileLine describe(const QString &text, const ResultsFileRules &rules, const QStr
         line.kickOff = kickOffLineReads(text, rules.monthOf);
         if (line.kickOff)
             line.scheduleKickOff = scheduleKickOff(text, rules.defaults);
-        if (line.scheduleKickOff > 0)
-            line.matches = 1u << matchBit(line.scheduleKickOff);
     }
     if (needs({Form::Score})) {
         line.score = isScoreText(text);
@@ -258,8 +235,6 @@ FileLine describe(const QString &text, const ResultsFileRules &rules, const QStr
         line.team = rules.isTeam && rules.isTeam(line.name);
         if (line.team)
             line.scheduleGroup = scheduleGroup(line.name, rules.defaults);
-        if (line.scheduleGroup > 0 && !line.kickOff)
-            line.matches = scheduleMatches(line.name, rules.defaults);
     }
     return line;
 }
@@ -364,8 +339,11 @@ private:
     {
         return m_standing[fileAt * m_layoutLines + layoutAt];
     }
-    Cost addedCost(qsizetype fileAt, int layoutAt) const;
-    Cost lostCost(int layoutAt, bool lostBefore) const;
+    Cost addedCost(qsizetype fileAt) const;
+    Cost lostCost(int layoutAt) const
+    {
+        return isFixed(m_layout[layoutAt].form) ? kLabelEdit : kLost;
+    }
     bool lostOnLeast(qsizetype fileAt, int layoutAt) const;
     bool scoreBelongs(qsizetype fileAt, const LayoutLine &l) const;
     Cost at(const std::vector<Cost> &table, qsizetype fileAt, int layoutAt) const
@@ -375,11 +353,6 @@ private:
     Cost &at(std::vector<Cost> &table, qsizetype fileAt, int layoutAt)
     {
         return table[fileAt * m_width + layoutAt];
-    }
-    // The least cost of the lines before a cell, whichever its state.
-    Cost forwardAt(qsizetype fileAt, int layoutAt) const
-    {
-        return std::min(at(m_forward[0], fileAt, layoutAt), at(m_forward[1], fileAt, layoutAt));
     }
     void markRepeats();
     void ownSections();
@@ -401,10 +374,10 @@ private:
     int m_layoutLines = kFileLines;
     qsizetype m_width = kFileLines + 1;
     std::vector<Standing> m_standing; // of each file line at each layout line
-    // For each pair of a file line and a layout line, and whether the step into it lost a layout
-    // line: the least cost of the lines before them, and of the lines from them on.
-    std::array<std::vector<Cost>, 2> m_forward;
-    std::array<std::vector<Cost>, 2> m_backward;
+    // For each pair of a file line and a layout line: the least cost of the lines before them,
+    // and of the lines from them on.
+    std::vector<Cost> m_forward;
+    std::vector<Cost> m_backward;
     Cost m_least = 0;
 };
 
@@ -657,9 +630,8 @@ bool Aligner::inOwnSection(const FileLine &f, const LayoutLine &l) const
     return true;
 }
 
-// What it costs that a line of the file has no place, the next layout line being layoutAt:
-// blank lines after the last are nothing.
-Cost Aligner::addedCost(qsizetype fileAt, int layoutAt) const
+// What it costs that a line of the file has no place: blank lines after the last are nothing.
+Cost Aligner::addedCost(qsizetype fileAt) const
 {
     const FileLine &line = m_file[fileAt];
     if (line.trailingBlank)
@@ -669,49 +641,12 @@ Cost Aligner::addedCost(qsizetype fileAt, int layoutAt) const
         return kLikelyAdded;
     if (line.fixed())
         return kLabelEdit;
-    // Among the matches, where a kick-off's or a team's place is known; a team is also a place.
-    const bool amongMatches =
-        layoutAt + 1 >= matchLine(1, 0) && layoutAt + 1 <= placeLine(1, 0) - 2;
-    if (line.scheduleKickOff > 0 || (line.pinned() && amongMatches))
-        return kPinnedAdded;
     return line.likelyAdded ? kLikelyAdded : kAdded;
 }
 
-// A layout line that opens a unit of lines lost together: a match, a label, a group's places,
-// a knock-out stage's scores.
-bool opensUnit(const LayoutLine &l)
-{
-    switch (l.form) {
-    case Form::KickOff:
-    case Form::Heading:
-    case Form::Label:
-    case Form::Settings:
-        return true;
-    case Form::Place:
-        return l.line == placeLine(l.group, 0);
-    case Form::Score:
-        return l.match < 0 && labelSection(l.line - 1) > 0;
-    case Form::Team:
-    case Form::None:
-        break;
-    }
-    return false;
-}
-
-// What it costs that layout line layoutAt is lost, the step before having lost one (lostBefore)
-// or not: lines lost together in one unit (a match deleted) are likelier than as many lost
-// across two.
-Cost Aligner::lostCost(int layoutAt, bool lostBefore) const
-{
-    const LayoutLine &layout = m_layout[layoutAt];
-    const Cost lost = isFixed(layout.form) ? kLabelEdit : kLost;
-    return lostBefore && !opensUnit(layout) ? lost : lost + kLostRunOpened;
-}
-
-// Both passes, over the two states of each cell (the step into it lost a layout line or not):
-// every cell of the forward one with every cell of the backward one gives the least alignments
-// through it, so each layout line learns every text those give it. A file that ends early lacks
-// each of its last lines as it would lack any other.
+// Both passes: every cell of the forward one with every cell of the backward one gives the
+// least alignments through it, so each layout line learns every text those give it. A file that
+// ends early lacks each of its last lines as it would lack any other.
 void Aligner::align()
 {
     m_standing.clear();
@@ -725,65 +660,52 @@ void Aligner::align()
             // lines shifts a value into another place; where the two tie, a line changed in its
             // place is the likelier.
             if (!stands.ofItsForm)
-                stands.cost = std::max(addedCost(fileAt, layoutAt), kLikelyAdded) +
-                              lostCost(layoutAt, true) - 1;
+                stands.cost = std::max(addedCost(fileAt), kLikelyAdded) + lostCost(layoutAt) - 1;
             m_standing.push_back(stands);
         }
     }
-    constexpr Cost kNever = std::numeric_limits<Cost>::max() / 4;
-    for (auto *table : {&m_forward, &m_backward})
-        for (auto &state : *table)
-            state.assign((m_fileLines + 1) * m_width, kNever);
-    at(m_forward[0], 0, 0) = 0;
+    m_forward.assign((m_fileLines + 1) * m_width, 0);
+    m_backward.assign((m_fileLines + 1) * m_width, 0);
     for (qsizetype fileAt = 0; fileAt <= m_fileLines; ++fileAt) {
         for (int layoutAt = 0; layoutAt <= m_layoutLines; ++layoutAt) {
             if (fileAt == 0 && layoutAt == 0)
                 continue;
-            Cost kept = kNever;
+            Cost best = std::numeric_limits<Cost>::max();
             if (fileAt > 0 && layoutAt > 0)
-                kept =
-                    forwardAt(fileAt - 1, layoutAt - 1) + standingAt(fileAt - 1, layoutAt - 1).cost;
+                best = at(m_forward, fileAt - 1, layoutAt - 1) +
+                       standingAt(fileAt - 1, layoutAt - 1).cost;
             if (fileAt > 0)
-                kept = std::min(kept,
-                                forwardAt(fileAt - 1, layoutAt) + addedCost(fileAt - 1, layoutAt));
-            at(m_forward[0], fileAt, layoutAt) = kept;
+                best = std::min(best, at(m_forward, fileAt - 1, layoutAt) + addedCost(fileAt - 1));
             if (layoutAt > 0)
-                at(m_forward[1], fileAt, layoutAt) =
-                    std::min(at(m_forward[0], fileAt, layoutAt - 1) + lostCost(layoutAt - 1, false),
-                             at(m_forward[1], fileAt, layoutAt - 1) + lostCost(layoutAt - 1, true));
+                best = std::min(best, at(m_forward, fileAt, layoutAt - 1) + lostCost(layoutAt - 1));
+            at(m_forward, fileAt, layoutAt) = best;
         }
     }
     for (qsizetype fileAt = m_fileLines; fileAt >= 0; --fileAt) {
         for (int layoutAt = m_layoutLines; layoutAt >= 0; --layoutAt) {
-            for (const bool lostBefore : {false, true}) {
-                Cost best = fileAt == m_fileLines && layoutAt == m_layoutLines ? 0 : kNever;
+            if (fileAt == m_fileLines && layoutAt == m_layoutLines)
+                continue;
+            Cost best = std::numeric_limits<Cost>::max();
+            if (fileAt < m_fileLines)
+                best = at(m_backward, fileAt + 1, layoutAt) + addedCost(fileAt);
+            if (layoutAt < m_layoutLines) {
                 if (fileAt < m_fileLines)
-                    best = std::min(best, at(m_backward[0], fileAt + 1, layoutAt) +
-                                              addedCost(fileAt, layoutAt));
-                if (layoutAt < m_layoutLines) {
-                    if (fileAt < m_fileLines)
-                        best = std::min(best, at(m_backward[0], fileAt + 1, layoutAt + 1) +
-                                                  standingAt(fileAt, layoutAt).cost);
-                    best = std::min(best, at(m_backward[1], fileAt, layoutAt + 1) +
-                                              lostCost(layoutAt, lostBefore));
-                }
-                at(m_backward[lostBefore], fileAt, layoutAt) = best;
+                    best = std::min(best, at(m_backward, fileAt + 1, layoutAt + 1) +
+                                              standingAt(fileAt, layoutAt).cost);
+                best = std::min(best, at(m_backward, fileAt, layoutAt + 1) + lostCost(layoutAt));
             }
+            at(m_backward, fileAt, layoutAt) = best;
         }
     }
-    m_least = at(m_backward[0], 0, 0);
+    m_least = at(m_backward, 0, 0);
 }
 
 // Whether losing layout line layoutAt with the file at fileAt is a step of a least alignment.
 bool Aligner::lostOnLeast(qsizetype fileAt, int layoutAt) const
 {
-    for (const bool lostBefore : {false, true}) {
-        if (at(m_forward[lostBefore], fileAt, layoutAt) + lostCost(layoutAt, lostBefore) +
-                at(m_backward[1], fileAt, layoutAt + 1) ==
-            m_least)
-            return true;
-    }
-    return false;
+    return at(m_forward, fileAt, layoutAt) + lostCost(layoutAt) +
+               at(m_backward, fileAt, layoutAt + 1) ==
+           m_least;
 }
 
 // Whether a score the file holds at fileAt belongs to the match of layout line l, as the lines
@@ -792,7 +714,6 @@ bool Aligner::lostOnLeast(qsizetype fileAt, int layoutAt) const
 // where it stands: such a score is the schedule's.
 bool Aligner::scoreBelongs(qsizetype fileAt, const LayoutLine &l) const
 {
-    // A copy of the lines above is read as they are.
     if (l.form != Form::Score || l.match < 0)
         return true;
     // Around a line that is no copy, the copies of lines above tell nothing of their own; a copy
@@ -881,12 +802,12 @@ void Aligner::agreedTexts(ResultsReading &reading) const
     for (int layoutAt = 0; layoutAt < m_layoutLines; ++layoutAt) {
         const LayoutLine &layout = m_layout[layoutAt];
         for (qsizetype fileAt = 0; fileAt <= m_fileLines; ++fileAt) {
-            const Cost before = forwardAt(fileAt, layoutAt);
+            const Cost before = at(m_forward, fileAt, layoutAt);
             if (before > m_least)
                 continue;
             if (fileAt < m_fileLines) {
                 const Standing stands = standingAt(fileAt, layoutAt);
-                if (before + stands.cost + at(m_backward[0], fileAt + 1, layoutAt + 1) == m_least) {
+                if (before + stands.cost + at(m_backward, fileAt + 1, layoutAt + 1) == m_least) {
                     if (stands.ofItsForm && scoreBelongs(fileAt, layout) &&
                         (layout.form != Form::Place || m_file[fileAt].placesCountRight) &&
                         (layout.form != Form::Score || layout.match >= 0 ||
@@ -922,35 +843,32 @@ QList<int> Aligner::walk(ResultsReading &reading) const
     QList<int> labelsLost;
     qsizetype fileAt = 0;
     int layoutAt = 0;
-    bool lostBefore = false;
     while (fileAt < m_fileLines || layoutAt < m_layoutLines) {
-        const Cost here = at(m_backward[lostBefore], fileAt, layoutAt);
+        const Cost here = at(m_backward, fileAt, layoutAt);
         if (fileAt == m_fileLines) {
             reading.missingFrom = layoutAt + 1;
             break;
         }
         if (layoutAt < m_layoutLines) {
             const Standing stands = standingAt(fileAt, layoutAt);
-            if (stands.cost + at(m_backward[0], fileAt + 1, layoutAt + 1) == here) {
+            if (stands.cost + at(m_backward, fileAt + 1, layoutAt + 1) == here) {
                 if (!stands.ofItsForm)
                     reading.outOfForm << LineOutOfForm{int(m_first + fileAt + 1), layoutAt + 1};
                 ++fileAt;
                 ++layoutAt;
-                lostBefore = false;
                 continue;
             }
         }
         // Where a line may be lost here or the file's line left out, it is told lost: a label
         // moved is then told where it stands.
         if (layoutAt == m_layoutLines ||
-            lostCost(layoutAt, lostBefore) + at(m_backward[1], fileAt, layoutAt + 1) != here) {
+            lostCost(layoutAt) + at(m_backward, fileAt, layoutAt + 1) != here) {
             if (!m_file[fileAt].trailingBlank) {
                 reading.leftOut << int(m_first + fileAt + 1);
                 if (m_file[fileAt].repeatsAbove)
                     reading.repeats << int(m_first + fileAt + 1);
             }
             ++fileAt;
-            lostBefore = false;
             continue;
         }
         if (isFixed(m_layout[layoutAt].form))
@@ -958,7 +876,6 @@ QList<int> Aligner::walk(ResultsReading &reading) const
         else
             ++reading.dataLinesLost;
         ++layoutAt;
-        lostBefore = true;
     }
     return labelsLost;
 }
