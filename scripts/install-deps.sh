@@ -5,12 +5,12 @@
 # and its compiler runtime (the sanitizers and libFuzzer) build the sanitizer run and the fuzz
 # targets; clang-format checks the format in CI, and reuse every file's copyright and licence
 # (reuse lint); at-spi2-core is the accessibility bus a test hears the program's status on, as
-# a screen reader does.
+# a screen reader does; xprop (x11-utils) reads the display property the test wrapper checks.
 set -e
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
 qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11 xvfb xauth util-linux mount
 desktop-file-utils appstream shared-mime-info libglib2.0-bin adwaita-qt6 qt6-gtk-platformtheme
-qt6-translations-l10n tinyproxy openssl iproute2 libcurl4-openssl-dev at-spi2-core
+qt6-translations-l10n tinyproxy openssl iproute2 libcurl4-openssl-dev at-spi2-core x11-utils
 clang-14 clang libclang-rt-14-dev clang-format reuse"
 missing=""
 for p in $packages; do

@@ -1,13 +1,30 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Vantor 2008 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# scripts/run-tests.sh run as a desktop user runs it, on a build of one small test of its own:
-# whatever the caller's runtime folder holds of a keyring is left as it was, the tests get a
-# runtime folder of their own, closed to others and gone at the end, and a test that touches
-# the caller's keyring, or fails, fails the run. Usage: test_run_tests.sh SOURCE_DIR
+# scripts/run-tests.sh run as a desktop user runs it, from a session with a runtime folder and an
+# X display (an Xvfb of the test's own), on a build of one small test of its own: every entry of
+# the caller's runtime folder and the display's AT_SPI_BUS property are left as they were, also
+# when a test starts the accessibility bus; the tests get a runtime folder of their own, closed
+# to others and gone at the end; and a test that touches the caller's folder or display, or
+# fails, fails the run. Usage: test_run_tests.sh SOURCE_DIR
 source_dir="$1"
+for tool in Xvfb xprop dbus-run-session dbus-daemon dbus-send gnome-keyring-daemon; do
+    command -v "$tool" >/dev/null || {
+        echo "FAIL: $tool is missing: run scripts/install-deps.sh" >&2
+        exit 1
+    }
+done
 work="$(mktemp -d)" || exit 1
-trap 'rm -rf "$work"' EXIT
+xvfb=""
+stand_in=""
+finish() {
+    [ -z "$stand_in" ] || kill "$stand_in" 2>/dev/null
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null
+    wait
+    rm -rf "$work"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM HUP
 failures=0
 
 fail() {
@@ -15,29 +32,58 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The caller's keyring folder, entry by entry, as the wrapper itself must not change it.
+# The caller's display: Xvfb names the display it took once it is ready. A desktop's display
+# always has clients, so this one never resets, which would drop its properties.
+Xvfb -displayfd 3 -noreset -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+waited=0
+until [ -s "$work/display" ]; do
+    if [ "$waited" -ge 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
+        echo "FAIL: Xvfb did not start" >&2
+        exit 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+done
+display=":$(cat "$work/display")"
+
+# Every entry of the caller's runtime folder with its inode, type, mode, owner and change time.
 listing() {
-    ls -lAni --full-time "$1" 2>&1
+    find "$1" -printf '%P %i %y %m %U %C@\n' 2>&1 | LC_ALL=C sort
+}
+property() {
+    DISPLAY="$display" xprop -root AT_SPI_BUS 2>&1
 }
 
-# row NAME KEYRING ACTION STATUS: a caller's runtime folder with a desktop's keyring (a control
-# socket's stand-in) or none, a test that runs ACTION in the shell, and the run's status (0, or
-# "fails").
+folder_of() {
+    echo "$work/$(echo "$1" | tr -c 'a-z\n' '_')"
+}
+
+# row NAME CALLER ACTION STATUS: a caller's runtime folder as its own session bus leaves it
+# (CALLER bare), or a desktop's, with a keyring's control socket (a stand-in), an accessibility
+# bus at at-spi/bus_N and the display's AT_SPI_BUS naming it (CALLER desktop); a test that runs
+# ACTION in the shell; and the run's status (0, or "fails").
 row() {
     row="$1"
-    keyring="$2"
+    kind="$2"
     action="$3"
     expected="$4"
-    case_dir="$work/$(echo "$row" | tr -c 'a-z\n' '_')"
+    case_dir="$(folder_of "$row")"
     caller="$case_dir/caller"
     build="$case_dir/build"
     mkdir -p "$build"
-    mkdir -m 700 "$case_dir/caller"
-    if [ "$keyring" = desktop ]; then
-        mkdir -m 700 "$caller/keyring"
+    mkdir -m 700 "$caller" "$caller/dbus-1" "$caller/dbus-1/services"
+    DISPLAY="$display" xprop -root -remove AT_SPI_BUS 2>/dev/null
+    if [ "$kind" = desktop ]; then
+        mkdir -m 700 "$caller/keyring" "$caller/at-spi"
         : >"$caller/keyring/control"
+        socket="$caller/at-spi/bus_${display#:}"
+        stand_in="$(XDG_RUNTIME_DIR="$caller" dbus-daemon --session --fork --print-pid \
+            --address="unix:path=$socket")"
+        DISPLAY="$display" xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "unix:path=$socket"
     fi
-    before="$(listing "$caller/keyring")"
+    before="$(listing "$caller")"
+    before_property="$(property)"
     # The test's own view of its environment, then what the row makes it do.
     cat >"$build/probe.sh" <<EOF
 echo "\$XDG_RUNTIME_DIR" >"$case_dir/runtime"
@@ -46,8 +92,8 @@ $action
 EOF
     echo "add_test(probe /bin/sh \"$build/probe.sh\")" >"$build/CTestTestfile.cmake"
 
-    env XDG_RUNTIME_DIR="$caller" CALLER="$caller" dbus-run-session -- \
-        sh "$source_dir/scripts/run-tests.sh" "$build" >"$case_dir/out" 2>&1
+    env XDG_RUNTIME_DIR="$caller" DISPLAY="$display" CALLER="$caller" CALLER_DISPLAY="$display" \
+        dbus-run-session -- sh "$source_dir/scripts/run-tests.sh" "$build" >"$case_dir/out" 2>&1
     status=$?
 
     if [ "$expected" = 0 ] && [ "$status" -ne 0 ]; then
@@ -72,24 +118,48 @@ EOF
     case "$action" in
     *CALLER*) ;;
     *)
-        after="$(listing "$caller/keyring")"
-        [ "$after" = "$before" ] || fail "the caller's keyring folder changed: from
+        after="$(listing "$caller")"
+        [ "$after" = "$before" ] || fail "the caller's runtime folder changed: from
 $before
 to
 $after"
+        after="$(property)"
+        [ "$after" = "$before_property" ] ||
+            fail "the display's AT_SPI_BUS changed from '$before_property' to '$after'"
         ;;
     esac
+    if [ -n "$stand_in" ]; then
+        kill "$stand_in"
+        stand_in=""
+    fi
 }
 
-row "a caller with no keyring" none "true" 0
-row "a caller with a desktop's keyring" desktop "true" 0
-row "a test that makes a keyring in the caller's folder" none 'mkdir "$CALLER/keyring"' fails
+# A test that starts the accessibility bus, as a test of what a screen reader hears does: the
+# bus that the run's own session starts answers from the run's own runtime folder.
+start_accessibility_bus='address="$(dbus-send --session --print-reply --dest=org.a11y.Bus \
+/org/a11y/bus org.a11y.Bus.GetAddress)" || exit 1
+echo "$address"
+case "$address" in *"unix:path=$XDG_RUNTIME_DIR/at-spi/"*) ;; *) exit 1 ;; esac'
+
+row "a caller with no keyring nor display property" bare "$start_accessibility_bus" 0
+row "a caller with a desktop's keyring and accessibility bus" desktop \
+    "$start_accessibility_bus" 0
+row "a test that makes a keyring in the caller's folder" bare 'mkdir "$CALLER/keyring"' fails
 row "a test that replaces the desktop keyring's socket" desktop \
     'rm "$CALLER/keyring/control" && : >"$CALLER/keyring/control"' fails
-row "a failing test" none "false" fails
+row "a test that makes a file deep in the caller's folder" desktop \
+    ': >"$CALLER/dbus-1/services/stray.service"' fails
+row "a test that sets the display's AT_SPI_BUS" desktop \
+    'DISPLAY="$CALLER_DISPLAY" xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS unix:path=/nowhere' \
+    fails
+row "a failing test" bare "false" fails
 # The wrapper names what it found changed.
-grep -q "changed during the run" "$work/a_test_that_makes_a_keyring_in_the_caller_s_folder/out" ||
+out="$(folder_of "a test that makes a keyring in the caller's folder")/out"
+grep -q "runtime folder ($work/.*) changed during the run" "$out" && grep -q "> keyring " "$out" ||
     { row="the wrapper's words"; fail "no word of the caller's keyring"; }
+grep -q "AT_SPI_BUS property of the caller's display ($display) changed" \
+    "$(folder_of "a test that sets the display's AT_SPI_BUS")/out" ||
+    { row="the wrapper's words"; fail "no word of the display's AT_SPI_BUS"; }
 
-[ "$failures" -eq 0 ] && echo "PASS: run-tests.sh keeps to a runtime folder of its own"
+[ "$failures" -eq 0 ] && echo "PASS: run-tests.sh keeps to a runtime folder and a bus of its own"
 exit "$((failures != 0))"
