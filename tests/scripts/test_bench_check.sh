@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The benchmark's check of the busy bar's frames (bench/check.awk), called as scripts/bench.sh
 # calls it, on figures of its own: each counted update's paints against the median of five
-# plain runs', give or take one, the first update's as the second's; a frame too many or too
-# few, or a figure missing, marks the row FRAMES, says so, and fails the run.
+# plain runs', give or take one, the first update's as the second's (the median of figures in
+# any order, and of an even count); a frame too many or too few, or a figure missing, marks the
+# row FRAMES, says so, and fails the run.
 # Usage: test_bench_check.sh SOURCE_DIR
 check="$1/bench/check.awk"
 work="$(mktemp -d)" || exit 1
@@ -78,6 +79,13 @@ row "the plain runs' figures missing" "15 15 15 15 15" "- - - - -" 15 14 1 \
 row "the median over the plain runs, met" "15 15 15 15 15" "20 14 13 14 30" 15 14 0 ""
 row "the median over the plain runs, missed" "15 15 15 15 15" "20 14 13 14 30" 15 17 1 \
     "https: at normal speed the busy bar was painted 14 times, in the counted run 17: the update adds 3 frames that no user sees"
+# The plain runs' figures in any order: the first two falling, with a smaller one after them
+# (sorted 10 14 16 20 20), so that a sort that never sets the first two in order takes 14.
+row "the median of figures given out of order" "15 15 15 15 15" "16 14 10 20 20" 15 16 0 ""
+# An even count of figures (a run that reported none) has two middles, 14 and 16: its median is
+# their mean, 15, which the counted run meets from either side.
+row "the median of an even count, met from above" "15 15 15 15 15" "14 14 16 16 -" 15 16 0 ""
+row "the median of an even count, met from below" "15 15 15 15 15" "16 16 14 14 -" 15 14 0 ""
 row "the first update's frames too many" "15 15 15 15 15" "14 14 14 14 14" 18 14 1 \
     "https.first: at normal speed the busy bar was painted 15 times, in the counted run 18: the update adds 3 frames that no user sees"
 row "the first update's figure missing" "15 15 15 15 15" "14 14 14 14 14" - 14 1 \
