@@ -12,7 +12,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 // What a call to the session bus's own interface prints, through dbus-send.
 inline QString askTheBus(const QString &method, const QString &name)
@@ -55,6 +57,10 @@ inline QString secretServiceMissing()
 // Our own keyring daemon, on the private bus of this process's session, its login keyring
 // unlocked with a password of its own. It may be held up and let go with the signals that stop
 // and continue a process; it never stays stopped, nor outlives us.
+//
+// It runs in a session of its own, out of the suite's process group: a hang-up and continue
+// sent to that group (as the kernel sends them to a group it finds orphaned with a stopped
+// process in it) end the daemon with status 0 and not a word, as if by itself.
 class KeyringDaemon
 {
 public:
@@ -70,6 +76,11 @@ public:
                               QStringLiteral("--components=secrets")};
         if (keyring)
             arguments << QStringLiteral("--unlock");
+        m_process.setChildProcessModifier([] {
+            ::setsid();
+            // Held back when we end, it would otherwise stay stopped for good.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        });
         m_process.start(QStringLiteral("gnome-keyring-daemon"), arguments);
         if (!m_process.waitForStarted(5000))
             return false;
@@ -90,7 +101,7 @@ public:
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
-        ::kill(pid_t(m_process.processId()), SIGCONT);
+        signal(SIGCONT);
         m_process.terminate();
         if (!m_process.waitForFinished(5000))
             m_process.kill();
@@ -112,10 +123,21 @@ public:
             return QStringLiteral("another process serves the Secret Service: ") + owner;
         return {};
     }
-    void holdBack() { ::kill(pid_t(m_process.processId()), SIGSTOP); }
-    void letGo() { ::kill(pid_t(m_process.processId()), SIGCONT); }
+    // False when it was not running to be signalled.
+    [[nodiscard]] bool holdBack() { return signal(SIGSTOP); }
+    [[nodiscard]] bool letGo() { return signal(SIGCONT); }
 
 private:
+    // Only ever the daemon itself: once it has ended its process id reads 0, and a signal to
+    // process 0 reaches our whole process group, the suite's runner among them.
+    bool signal(int number)
+    {
+        const qint64 pid = m_process.processId();
+        if (m_process.state() != QProcess::Running || pid <= 0)
+            return false;
+        return ::kill(pid_t(pid), number) == 0;
+    }
+
     QProcess m_process;
 };
 
@@ -187,25 +209,18 @@ inline QByteArray failureInOwnSession(const char *variable, const char *testClas
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     }
     child.setProcessEnvironment(environment);
-    // A daemon that ended by itself while held back (seen beside the rest of the suite, never
-    // alone) says nothing of the program: the run is tried again, twice at most, and told if
-    // it ends so every time.
-    QByteArray output;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        child.start(QStringLiteral("dbus-run-session"),
-                    {QStringLiteral("--config-file=") + busConfig, QStringLiteral("--"),
-                     QCoreApplication::applicationFilePath(), QStringLiteral("-only"),
-                     QString::fromLatin1(testClass), QString::fromLatin1(function)});
-        const bool ended = child.waitForFinished(60000);
-        if (!ended)
-            child.kill();
-        output = child.readAll();
-        const QByteArray passed = QByteArray("PASS   : ") + testClass + "::" + function + "()";
-        if (ended && child.exitCode() == 0 && output.contains(passed))
-            return {};
-        if (!ended || !output.contains("the keyring daemon ended (by itself"))
-            break;
-        child.waitForFinished();
+    child.start(QStringLiteral("dbus-run-session"),
+                {QStringLiteral("--config-file=") + busConfig, QStringLiteral("--"),
+                 QCoreApplication::applicationFilePath(), QStringLiteral("-only"),
+                 QString::fromLatin1(testClass), QString::fromLatin1(function)});
+    const bool ended = child.waitForFinished(60000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished(5000);
     }
+    const QByteArray output = child.readAll();
+    const QByteArray passed = QByteArray("PASS   : ") + testClass + "::" + function + "()";
+    if (ended && child.exitCode() == 0 && output.contains(passed))
+        return {};
     return output.isEmpty() ? QByteArray("it ended without a word") : output;
 }

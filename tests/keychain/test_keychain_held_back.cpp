@@ -49,21 +49,22 @@ private slots:
             t.app.ProxyUserName = QStringLiteral("anna");
             t.app.ProxyPassword = QStringLiteral("s3cret");
 
-            daemon.holdBack();
+            QVERIFY2(daemon.holdBack(), "the keyring daemon had ended before it was held back");
             QElapsedTimer clock;
             clock.start();
             QVERIFY(t.app.ComandoSalva());
             QVERIFY(clock.elapsed() < 1000);
             // Longer than the five seconds a request was once given.
             QTest::qWait(6500);
-            QVERIFY2(daemon.lost().isEmpty(), qPrintable(daemon.lost()));
+            const QString lost = daemon.lost();
+            QVERIFY2(lost.isEmpty(), qPrintable(lost));
             QVERIFY(t.app.passwordState().waiting());
             QCOMPARE(messages.shown, QStringList());
             QVERIFY(!t.app.passwordOnlyForThisRun());
             QCOMPARE(t.app.passwordNotice(),
                      QStringLiteral("Waiting for the desktop's password store to answer."));
 
-            daemon.letGo();
+            QVERIFY2(daemon.letGo(), "the keyring daemon had ended before it was let go");
             QVERIFY2(QTest::qWaitFor([&] { return !t.app.passwordState().waiting(); }, 20000),
                      "the store did not answer once let go");
             QCOMPARE(messages.shown, QStringList());

@@ -57,10 +57,11 @@ private slots:
             QCOMPARE(t.app.ProxyPassword, QStringLiteral("old"));
             t.app.ProxyPassword = QStringLiteral("s3cret");
 
-            daemon.holdBack();
+            QVERIFY2(daemon.holdBack(), "the keyring daemon had ended before it was held back");
             QVERIFY(t.app.ComandoSalva());
             QTest::qWait(kPastTheBusTimeout);
-            QVERIFY2(daemon.lost().isEmpty(), qPrintable(daemon.lost()));
+            const QString lost = daemon.lost();
+            QVERIFY2(lost.isEmpty(), qPrintable(lost));
             QVERIFY(t.app.passwordState().waiting());
             QCOMPARE(messages.shown, QStringList());
             QVERIFY(!t.app.passwordOnlyForThisRun());
@@ -72,7 +73,7 @@ private slots:
             t.app.DatiModificati = true;
             QVERIFY(t.app.ComandoSalva());
 
-            daemon.letGo();
+            QVERIFY2(daemon.letGo(), "the keyring daemon had ended before it was let go");
             QVERIFY2(QTest::qWaitFor([&] { return !t.app.passwordState().waiting(); }, 20000),
                      "the store did not answer once let go");
             QCOMPARE(messages.shown, QStringList());
