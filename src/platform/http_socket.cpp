@@ -445,53 +445,57 @@ void HTTPSocket::setLimits(qint64 maxBytes, int maxMilliseconds, int maxHeadMill
     m_maxHeadBytes = maxHeadBytes;
 }
 
-void HTTPSocket::Get(const QString &url)
+namespace {
+
+// Why a request cannot go out as it stands, before any name is looked up; 0 when it can.
+int refusalBeforeLookUp(const QString &proxyHost, int proxyPort, const QUrl &target)
 {
-    abort();
-    const bool viaProxy = !HTTPProxyAddress.isEmpty();
-    const int proxyPort = HTTPProxyPort == 0 ? 80 : HTTPProxyPort;
-    if (viaProxy && (proxyPort < 1 || proxyPort > 65535)) {
-        failLater(kErrorBadProxyPort);
-        return;
-    }
-    if (viaProxy && !plainHost(HTTPProxyAddress)) {
-        failLater(kErrorProxyNotFound);
-        return;
-    }
-    const QUrl target(url);
-    if (!ConnectionPolicy::current().mayLookUp(viaProxy ? HTTPProxyAddress : target.host())) {
-        failLater(kErrorHostNotAllowed);
-        return;
-    }
-    m_refusedOption.clear();
-    if (!curlLibrary()) {
-        failLater(kErrorLibrary);
-        return;
-    }
-    auto t = std::make_unique<Transfer>(this);
+    const bool viaProxy = !proxyHost.isEmpty();
+    if (viaProxy && (proxyPort < 1 || proxyPort > 65535))
+        return HTTPSocket::kErrorBadProxyPort;
+    if (viaProxy && !plainHost(proxyHost))
+        return HTTPSocket::kErrorProxyNotFound;
+    if (!ConnectionPolicy::current().mayLookUp(viaProxy ? proxyHost : target.host()))
+        return HTTPSocket::kErrorHostNotAllowed;
+    return 0;
+}
+
+// A request's handles and what it is, none of its options set yet; nullptr when libcurl gave
+// no handles.
+std::unique_ptr<HTTPSocket::Transfer> newTransfer(HTTPSocket *owner, const QString &url,
+                                                  const QUrl &target, bool viaProxy,
+                                                  qint64 maxBytes, qint64 maxHeadBytes)
+{
+    auto t = std::make_unique<HTTPSocket::Transfer>(owner);
     t->multi = curl().multi_init();
     t->easy = curl().easy_init();
-    if (!t->multi || !t->easy) {
-        failLater(kErrorNetwork);
-        return;
-    }
+    if (!t->multi || !t->easy)
+        return nullptr;
     t->url = url;
     t->viaProxy = viaProxy;
     t->tunnel =
         viaProxy && target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0;
     t->headFromStart =
         t->tunnel || target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    t->maxBytes = m_maxBytes;
-    t->maxHeadBytes = m_maxHeadBytes;
+    t->maxBytes = maxBytes;
+    t->maxHeadBytes = maxHeadBytes;
+    return t;
+}
 
-    CURLM *multi = t->multi;
-    CURL *easy = t->easy;
-    RequestOptions options(curl(), multi, easy);
+// libcurl's sockets and timer, watched from the event loop.
+void watchFromEventLoop(RequestOptions &options, HTTPSocket::Transfer &t)
+{
     options.multi(CURLMOPT_SOCKETFUNCTION, curlcallbacks::socketChanged);
-    options.multi(CURLMOPT_SOCKETDATA, t.get());
+    options.multi(CURLMOPT_SOCKETDATA, &t);
     options.multi(CURLMOPT_TIMERFUNCTION, curlcallbacks::timerChanged);
-    options.multi(CURLMOPT_TIMERDATA, t.get());
+    options.multi(CURLMOPT_TIMERDATA, &t);
+}
 
+// What every request is: one GET over HTTP/1.1 on a connection of its own, no redirect
+// followed, the body as it came, within the whole request's time and the body's size.
+void setTransferRules(RequestOptions &options, HTTPSocket::Transfer &t, const QUrl &target,
+                      int maxMilliseconds, qint64 maxBytes)
+{
     options.easy(CURLOPT_URL, target.toEncoded().constData());
     options.easy(CURLOPT_PROTOCOLS_STR, "http,https");
     options.easy(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -505,44 +509,49 @@ void HTTPSocket::Get(const QString &url)
     options.easy(CURLOPT_FORBID_REUSE, 1L);
     // The body byte for byte as it came, against its announced length.
     options.easy(CURLOPT_HTTP_CONTENT_DECODING, 0L);
-    options.easy(CURLOPT_ERRORBUFFER, t->errorText);
-    options.easy(CURLOPT_TIMEOUT_MS, long(m_maxMilliseconds));
-    options.easy(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_maxBytes));
+    options.easy(CURLOPT_ERRORBUFFER, t.errorText);
+    options.easy(CURLOPT_TIMEOUT_MS, long(maxMilliseconds));
+    options.easy(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
+}
 
-    // The proxy set here or none: an empty one and an empty exception list keep libcurl from
-    // reading either from the environment.
-    const QByteArray proxy = viaProxy ? "http://" + QUrl::toAce(HTTPProxyAddress) : QByteArray();
-    if (viaProxy && proxy.size() <= 7) {
-        failLater(kErrorProxyNotFound);
-        return;
-    }
+// The proxy set here or none: an empty one and an empty exception list keep libcurl from
+// reading either from the environment.
+void setProxy(RequestOptions &options, const QByteArray &proxy, int proxyPort)
+{
     options.easy(CURLOPT_PROXY, proxy.constData());
     options.easy(CURLOPT_NOPROXY, "");
-    if (viaProxy) {
+    if (!proxy.isEmpty()) {
         options.easy(CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
         options.easy(CURLOPT_PROXYPORT, long(proxyPort));
     }
+}
 
-    // Proxy-Authorization on the hop to the proxy only: on the CONNECT for https, beside the
-    // request's own headers for a plain http request through it.
+// The request's headers, and Proxy-Authorization on the hop to the proxy only: on the CONNECT
+// for https, beside the request's own headers for a plain http request through it.
+void setHeaders(RequestOptions &options, HTTPSocket::Transfer &t, const HttpHeaders &headers)
+{
     options.easy(CURLOPT_HEADEROPT, long(CURLHEADER_SEPARATE));
-    for (const auto &[name, value] : std::as_const(m_headers)) {
+    for (const auto &[name, value] : headers) {
         if (!safeHeaderText(name) || !safeHeaderText(value))
             continue;
         const QByteArray line = name + ": " + value;
         if (sameName(name, kProxyAuthorization)) {
-            if (viaProxy)
-                t->proxyHeaderList = curl().slist_append(t->proxyHeaderList, line.constData());
+            if (t.viaProxy)
+                t.proxyHeaderList = curl().slist_append(t.proxyHeaderList, line.constData());
         } else {
-            t->headerList = curl().slist_append(t->headerList, line.constData());
+            t.headerList = curl().slist_append(t.headerList, line.constData());
         }
     }
     // As a browser's request, which some front ends want before they answer: libcurl sends the
     // User-Agent on the CONNECT too.
     options.easy(CURLOPT_USERAGENT, "Mozilla/5.0");
-    options.easy(CURLOPT_HTTPHEADER, t->headerList);
-    options.easy(CURLOPT_PROXYHEADER, t->proxyHeaderList);
+    options.easy(CURLOPT_HTTPHEADER, t.headerList);
+    options.easy(CURLOPT_PROXYHEADER, t.proxyHeaderList);
+}
 
+// TLS checked, peer and host name, against a test's certificates or the system's.
+void setTrust(RequestOptions &options, CURL *easy)
+{
     options.easy(CURLOPT_SSL_VERIFYPEER, 1L);
     options.easy(CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray trusted = TrustedCertificates::current().pem();
@@ -553,38 +562,84 @@ void HTTPSocket::Get(const QString &url)
     } else if (char *folder = nullptr;
                curl().easy_getinfo(easy, CURLINFO_CAPATH, &folder) == CURLE_OK && folder &&
                *folder) {
-        // The system's certificate folder alone, hashed by subject: a handshake reads the few
-        // certificates its chain names. The bundle file holds the same ones, and parsing it
-        // whole cost every request some 250 M instructions on the window's thread.
+        // The system's certificate folder alone, hashed by subject, and no bundle file: a
+        // handshake reads only the few certificates its chain names, where the bundle, the
+        // same certificates in one file, would be parsed whole on the window's thread at every
+        // request.
         options.easy(CURLOPT_CAINFO, nullptr);
     }
+}
 
+// What libcurl hands over as it goes, kept in the transfer for the next report.
+void setCallbacks(RequestOptions &options, HTTPSocket::Transfer &t)
+{
     options.easy(CURLOPT_HEADERFUNCTION, curlcallbacks::header);
-    options.easy(CURLOPT_HEADERDATA, t.get());
+    options.easy(CURLOPT_HEADERDATA, &t);
     options.easy(CURLOPT_WRITEFUNCTION, curlcallbacks::body);
-    options.easy(CURLOPT_WRITEDATA, t.get());
+    options.easy(CURLOPT_WRITEDATA, &t);
     options.easy(CURLOPT_PREREQFUNCTION, curlcallbacks::beforeRequest);
-    options.easy(CURLOPT_PREREQDATA, t.get());
+    options.easy(CURLOPT_PREREQDATA, &t);
     options.easy(CURLOPT_OPENSOCKETFUNCTION, curlcallbacks::openSocket);
-    options.easy(CURLOPT_OPENSOCKETDATA, t.get());
+    options.easy(CURLOPT_OPENSOCKETDATA, &t);
     options.easy(CURLOPT_XFERINFOFUNCTION, curlcallbacks::progress);
-    options.easy(CURLOPT_XFERINFODATA, t.get());
+    options.easy(CURLOPT_XFERINFODATA, &t);
     options.easy(CURLOPT_NOPROGRESS, 0L);
+}
 
+} // namespace
+
+void HTTPSocket::Get(const QString &url)
+{
+    abort();
+    const bool viaProxy = !HTTPProxyAddress.isEmpty();
+    const int proxyPort = HTTPProxyPort == 0 ? 80 : HTTPProxyPort;
+    const QUrl target(url);
+    if (const int refusal = refusalBeforeLookUp(HTTPProxyAddress, proxyPort, target)) {
+        failLater(refusal);
+        return;
+    }
+    m_refusedOption.clear();
+    if (!curlLibrary()) {
+        failLater(kErrorLibrary);
+        return;
+    }
+    std::unique_ptr<Transfer> t =
+        newTransfer(this, url, target, viaProxy, m_maxBytes, m_maxHeadBytes);
+    if (!t) {
+        failLater(kErrorNetwork);
+        return;
+    }
+    const QByteArray proxy = viaProxy ? "http://" + QUrl::toAce(HTTPProxyAddress) : QByteArray();
+    if (viaProxy && proxy.size() <= 7) {
+        failLater(kErrorProxyNotFound);
+        return;
+    }
+
+    RequestOptions options(curl(), t->multi, t->easy);
+    watchFromEventLoop(options, *t);
+    setTransferRules(options, *t, target, m_maxMilliseconds, m_maxBytes);
+    setProxy(options, proxy, proxyPort);
+    setHeaders(options, *t, m_headers);
+    setTrust(options, t->easy);
+    setCallbacks(options, *t);
     m_refusedOption = options.firstRefused();
     if (!m_refusedOption.isEmpty()) {
         failLater(kErrorLibrary);
         return;
     }
+    start(std::move(t));
+}
 
-    // The CONNECT and the TLS handshake come before the request: for https the head's time runs
-    // from the start.
-    t->deadline.setRemainingTime(m_maxMilliseconds);
-    if (t->headFromStart)
-        t->startHeadTimer(m_maxHeadMilliseconds);
-    m_transfer = std::move(t);
+// The CONNECT and the TLS handshake come before the request: for https the head's time runs
+// from the start.
+void HTTPSocket::start(std::unique_ptr<Transfer> transfer)
+{
+    transfer->deadline.setRemainingTime(m_maxMilliseconds);
+    if (transfer->headFromStart)
+        transfer->startHeadTimer(m_maxHeadMilliseconds);
+    m_transfer = std::move(transfer);
     // Only arms the timer: the request starts in the event loop, after Get has returned.
-    if (curl().multi_add_handle(multi, easy) != CURLM_OK) {
+    if (curl().multi_add_handle(m_transfer->multi, m_transfer->easy) != CURLM_OK) {
         dropTransfer();
         failLater(kErrorNetwork);
     }
@@ -692,107 +747,148 @@ int certificateCode(long verifyResult, const char *errorText)
     }
 }
 
+// A tunnel whose request never went out, ended by what came, or did not come, from the proxy.
+bool endedAtTheProxy(const HTTPSocket::Transfer &t, CURLcode result)
+{
+    return t.tunnel && !t.requestSent && (!t.connectEnded || t.connectStatus / 100 != 2) &&
+           (result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING ||
+            result == CURLE_SEND_ERROR);
+}
+
+// The proxy's part: its answer to the CONNECT, or none. libcurl tells a line too long for it
+// only in its message.
+int proxyAnswerCode(const HTTPSocket::Transfer &t)
+{
+    if (QByteArray(t.errorText).contains("too large"))
+        return HTTPSocket::kErrorHeadTooLarge;
+    if (t.connectStatus == 407 || t.connectStatus == 401)
+        return HTTPSocket::kErrorProxyAuthentication;
+    if (t.connectEnded)
+        return HTTPSocket::kErrorProxyRefused;
+    return HTTPSocket::kErrorProxyClosed;
+}
+
+// A connection that could not be made, or a name not found; 0 for any other failure.
+int connectionCode(const HTTPSocket::Transfer &t, CURLcode result)
+{
+    switch (result) {
+    case CURLE_COULDNT_CONNECT:
+        return t.viaProxy ? HTTPSocket::kErrorProxyRefused : HTTPSocket::kErrorConnectionRefused;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return HTTPSocket::kErrorProxyNotFound;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return HTTPSocket::kErrorHostNotFound;
+    default:
+        return 0;
+    }
+}
+
+// A transfer too slow, broken off or too large; 0 for any other failure.
+int transferCode(const HTTPSocket::Transfer &t, CURLcode result)
+{
+    switch (result) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return HTTPSocket::kErrorTimeout;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+        return HTTPSocket::kErrorCutOff;
+    case CURLE_FILESIZE_EXCEEDED:
+        return HTTPSocket::kErrorTooLarge;
+    case CURLE_OUT_OF_MEMORY:
+        // libcurl's own bound of one head line; past the head it is not ours to name.
+        return t.headEnded ? HTTPSocket::kErrorNetwork : HTTPSocket::kErrorHeadTooLarge;
+    default:
+        return 0;
+    }
+}
+
+// A TLS handshake that failed, the certificate's fault named where it was one; 0 for any other
+// failure.
+int tlsCode(const HTTPSocket::Transfer &t, CURLcode result)
+{
+    switch (result) {
+    case CURLE_PEER_FAILED_VERIFICATION: {
+        long verifyResult = X509_V_OK;
+        curl().easy_getinfo(t.easy, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+        return certificateCode(verifyResult, t.errorText);
+    }
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+        return HTTPSocket::kErrorTls;
+    default:
+        return 0;
+    }
+}
+
+// An address this client does not speak to, or a reply that is not HTTP; 0 for any other
+// failure.
+int protocolCode(CURLcode result)
+{
+    switch (result) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return HTTPSocket::kErrorUnsupportedUrl;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_HTTP_RETURNED_ERROR:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+    case CURLE_PROXY:
+        return HTTPSocket::kErrorProtocol;
+    default:
+        return 0;
+    }
+}
+
+// The code of a request's end, 0 when a whole reply came with its status.
+int endCode(const HTTPSocket::Transfer &t, CURLcode result, long status)
+{
+    if (t.endedBy)
+        return t.endedBy;
+    if (result == CURLE_OK) {
+        if (t.announced >= 0 && t.body.size() < t.announced)
+            return HTTPSocket::kErrorCutOff; // a framing that ended before the announced length
+        return status <= 0 ? HTTPSocket::kErrorProtocol : 0;
+    }
+    if (t.refusedByPolicy)
+        return HTTPSocket::kErrorHostNotAllowed;
+    if (endedAtTheProxy(t, result))
+        return proxyAnswerCode(t);
+    if (const int code = connectionCode(t, result))
+        return code;
+    if (const int code = transferCode(t, result))
+        return code;
+    if (const int code = tlsCode(t, result))
+        return code;
+    if (const int code = protocolCode(result))
+        return code;
+    return HTTPSocket::kErrorNetwork;
+}
+
 } // namespace
 
 void HTTPSocket::finish(int curlResult)
 {
-    Transfer &t = *m_transfer;
-    const auto result = CURLcode(curlResult);
     long status = 0;
-    curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
-    int code = 0;
-    if (t.endedBy) {
-        code = t.endedBy;
-    } else if (result == CURLE_OK) {
-        if (t.announced >= 0 && t.body.size() < t.announced)
-            code = kErrorCutOff; // a framing that ended before the announced length
-        else if (status <= 0)
-            code = kErrorProtocol;
-    } else if (t.refusedByPolicy) {
-        code = kErrorHostNotAllowed;
-    } else if (t.tunnel && !t.requestSent && (!t.connectEnded || t.connectStatus / 100 != 2) &&
-               (result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING ||
-                result == CURLE_SEND_ERROR)) {
-        // The proxy's part: its answer to the CONNECT, or none. libcurl tells a line too long
-        // for it only in its message.
-        if (QByteArray(t.errorText).contains("too large"))
-            code = kErrorHeadTooLarge;
-        else if (t.connectStatus == 407 || t.connectStatus == 401)
-            code = kErrorProxyAuthentication;
-        else if (t.connectEnded)
-            code = kErrorProxyRefused;
-        else
-            code = kErrorProxyClosed;
-    } else {
-        switch (result) {
-        case CURLE_COULDNT_CONNECT:
-            code = t.viaProxy ? kErrorProxyRefused : kErrorConnectionRefused;
-            break;
-        case CURLE_COULDNT_RESOLVE_PROXY:
-            code = kErrorProxyNotFound;
-            break;
-        case CURLE_COULDNT_RESOLVE_HOST:
-            code = kErrorHostNotFound;
-            break;
-        case CURLE_OPERATION_TIMEDOUT:
-            code = kErrorTimeout;
-            break;
-        case CURLE_PARTIAL_FILE:
-        case CURLE_RECV_ERROR:
-        case CURLE_SEND_ERROR:
-        case CURLE_GOT_NOTHING:
-            code = kErrorCutOff;
-            break;
-        case CURLE_FILESIZE_EXCEEDED:
-            code = kErrorTooLarge;
-            break;
-        case CURLE_OUT_OF_MEMORY:
-            // libcurl's own bound of one head line; past the head it is not ours to name.
-            code = t.headEnded ? kErrorNetwork : kErrorHeadTooLarge;
-            break;
-        case CURLE_PEER_FAILED_VERIFICATION: {
-            long verifyResult = X509_V_OK;
-            curl().easy_getinfo(t.easy, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
-            code = certificateCode(verifyResult, t.errorText);
-            break;
-        }
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CIPHER:
-        case CURLE_SSL_CACERT_BADFILE:
-        case CURLE_SSL_ISSUER_ERROR:
-        case CURLE_SSL_CRL_BADFILE:
-        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-        case CURLE_SSL_INVALIDCERTSTATUS:
-        case CURLE_USE_SSL_FAILED:
-        case CURLE_SSL_ENGINE_INITFAILED:
-        case CURLE_SSL_SHUTDOWN_FAILED:
-            code = kErrorTls;
-            break;
-        case CURLE_UNSUPPORTED_PROTOCOL:
-        case CURLE_URL_MALFORMAT:
-            code = kErrorUnsupportedUrl;
-            break;
-        case CURLE_WEIRD_SERVER_REPLY:
-        case CURLE_BAD_CONTENT_ENCODING:
-        case CURLE_HTTP_RETURNED_ERROR:
-        case CURLE_HTTP2:
-        case CURLE_HTTP2_STREAM:
-        case CURLE_PROXY:
-            code = kErrorProtocol;
-            break;
-        default:
-            code = kErrorNetwork;
-            break;
-        }
-    }
-    if (code) {
+    curl().easy_getinfo(m_transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    if (const int code = endCode(*m_transfer, CURLcode(curlResult), status)) {
         fail(code);
         return;
     }
-    const HttpHeaders headers = t.replyHeaders;
-    const QByteArray body = t.body;
-    const QString url = t.url;
+    const HttpHeaders headers = m_transfer->replyHeaders;
+    const QByteArray body = m_transfer->body;
+    const QString url = m_transfer->url;
     dropTransfer();
     emit PageReceived(url, int(status), headers, body);
 }

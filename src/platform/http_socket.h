@@ -114,6 +114,7 @@ signals:
 
 private:
     void failLater(int code);
+    void start(std::unique_ptr<Transfer> transfer);
     void onSocket(qintptr socket, int direction);
     void onCurlTimer();
     void onHeadTimer();
