@@ -19,8 +19,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (event->modifiers() == Qt::NoModifier &&
-            (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (Control::isEnterKey(*event)) {
             click();
             return;
         }

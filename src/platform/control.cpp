@@ -302,6 +302,12 @@ bool Control::isModifierKey(const QKeyEvent &event)
     }
 }
 
+bool Control::isEnterKey(const QKeyEvent &event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 void nameWidget(Control &control, bool showsNoText)
 {
     control.widget()->setObjectName(control.qualifiedName());

@@ -118,6 +118,8 @@ public:
     static QString keyText(const QKeyEvent &event);
     // Shift, Control, Alt and the like pressed on their own type no key: no KeyDown for them.
     static bool isModifierKey(const QKeyEvent &event);
+    // Return, or Enter on the keypad, with no modifier held.
+    static bool isEnterKey(const QKeyEvent &event);
 
 protected:
     void setWidget(QWidget *widget);

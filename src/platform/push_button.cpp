@@ -7,9 +7,31 @@
 
 #include <QPushButton>
 
+namespace {
+
+// Return on a button that has the focus presses that button, as on the desktop's dialogs; the
+// window's default button answers it only where the focus is on no button.
+class PushWidget : public EventWidget<QPushButton>
+{
+public:
+    explicit PushWidget(Control &control) : EventWidget<QPushButton>(control) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (Control::isEnterKey(*event)) {
+            click();
+            return;
+        }
+        EventWidget<QPushButton>::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
 PushButton::PushButton(QString name, int index) : Control(std::move(name), index)
 {
-    m_button = new EventWidget<QPushButton>(*this);
+    m_button = new PushWidget(*this);
     m_button->setAutoDefault(false);
     setWidget(m_button);
     nameWidget(*this, false);

@@ -7,8 +7,9 @@
 
 class QPushButton;
 
-// A push button; the window's default button answers Return, its cancel button Escape, when
-// the key reaches the window (Window::pressKeyButton).
+// A push button. Return on the button that has the focus presses it; the window's default
+// button answers a Return, its cancel button an Escape, that reaches the window
+// (Window::pressKeyButton).
 class PushButton : public Control
 {
     Q_OBJECT

@@ -252,6 +252,8 @@ void Window::show()
     // changes a value the user has not picked.
     if (m_tabPanel && !m_frame->focusWidget())
         m_content->setFocus(Qt::OtherFocusReason);
+    else if (!m_frame->focusWidget())
+        focusDefaultButton();
     m_frame->show();
     m_frame->raise();
     m_frame->activateWindow();
@@ -289,11 +291,9 @@ bool Window::close(bool appQuitting)
 
 bool Window::pressKeyButton(const QKeyEvent &key)
 {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier)
-        return false;
-    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    const bool escape = key.key() == Qt::Key_Escape;
+    const bool enter = Control::isEnterKey(key);
+    const bool escape =
+        key.key() == Qt::Key_Escape && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (!enter && !escape)
         return false;
     for (const auto &control : m_controls) {
@@ -306,6 +306,29 @@ bool Window::pressKeyButton(const QKeyEvent &key)
         return true;
     }
     return false;
+}
+
+// The focus would open on the first control the Tab key reaches; when that is a button, Return
+// would press it. A dialog opens with the focus on its default button instead, as Qt's own do,
+// so that Return does what the dialog is for until the user moves the focus.
+void Window::focusDefaultButton()
+{
+    const auto available = [this](const Control &control) {
+        const QWidget *widget = control.widget();
+        return widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+               widget->isVisibleTo(m_frame);
+    };
+    const Control *first = nullptr;
+    PushButton *preferred = nullptr;
+    for (const auto &control : m_controls) {
+        if (!first && available(*control))
+            first = control.get();
+        auto *button = dynamic_cast<PushButton *>(control.get());
+        if (!preferred && button && button->isDefault() && available(*button))
+            preferred = button;
+    }
+    if (preferred && first != preferred && dynamic_cast<const PushButton *>(first))
+        preferred->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 bool Window::Event_CancelClose(bool)

@@ -91,7 +91,8 @@ public:
     // The content area, where the focus rests between pages, is named after the page in view.
     void namePageArea();
 
-    // Shows the window and returns at once.
+    // Shows the window and returns at once. A window without pages opens with the focus on its
+    // default button when the Tab key would first reach another button.
     void show();
     // Shows the window, blocking the others, and returns when it has closed.
     void showModal();
@@ -104,7 +105,8 @@ public:
     virtual bool takesOutsideClose() const { return true; }
 
     // A Return or Enter that reached the window presses its default button, an Escape its
-    // cancel button, when that button is shown and enabled. True when one was pressed.
+    // cancel button, when that button is shown and enabled. True when one was pressed. A push
+    // button with the focus takes Return itself, so it comes here only from elsewhere.
     bool pressKeyButton(const QKeyEvent &key);
 
     // Position of the content area on the screen.
@@ -138,6 +140,7 @@ protected:
 
 private:
     void linkFocusChain();
+    void focusDefaultButton();
 
     QWidget *m_frame;
     QWidget *m_content;

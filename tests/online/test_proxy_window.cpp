@@ -386,6 +386,45 @@ private slots:
         QVERIFY(f.app().DatiModificati);
     }
 
+    // Return goes to the button with the focus: OK when the window opens, and after a field
+    // was edited; Cancel once the focus is on it, which keeps what was stored.
+    void returnPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("focus");  // where the focus is moved to; empty: left alone
+        QTest::addColumn<QString>("server"); // stored afterwards
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("as the window opens: OK") << ""
+                                                 << "proxy.lan:8080" << true;
+        QTest::newRow("in the server field: OK") << "ProxyField"
+                                                 << "proxy.lan:8080" << true;
+        QTest::newRow("on Cancel: Cancel") << "BottoneAnnulla"
+                                           << "proxy.example.org" << false;
+        QTest::newRow("on OK: OK") << "BottoneSi"
+                                   << "proxy.lan:8080" << true;
+    }
+    void returnPressesTheFocusedButton()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, server);
+        QFETCH(bool, unsaved);
+        ProxyFixture f(QStringLiteral("proxy.example.org"), QString(), QString());
+        QVERIFY(f.showActive());
+        QCOMPARE(QApplication::focusWidget(), f.button("BottoneSi").widget());
+        f.field("ProxyField").setText(QStringLiteral("proxy.lan:8080"));
+        if (!focus.isEmpty())
+            f.window().find(focus)->widget()->setFocus(Qt::TabFocusReason);
+        if (focus == QLatin1String("ProxyField"))
+            QVERIFY(f.field("ProxyField").lineEdit()->hasFocus());
+        else
+            QCOMPARE(
+                QApplication::focusWidget(),
+                f.window().find(focus.isEmpty() ? QStringLiteral("BottoneSi") : focus)->widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(f.closed());
+        QCOMPARE(f.app().ProxyServer, server);
+        QCOMPARE(f.app().DatiModificati, unsaved);
+    }
+
     void hasNoCloseBox()
     {
         ProxyFixture f;

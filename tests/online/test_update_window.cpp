@@ -973,6 +973,54 @@ private slots:
         QVERIFY(w.timer1().isArmed());
     }
 
+    // Return goes to the button with the focus: OK when the window opens, so Return asks for
+    // the update as the window's question invites; Cancel once the focus is on it, also after a
+    // failed request, when Return closes the window and asks nothing more.
+    void returnPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("as the window opens") << "open"
+                                             << "BottoneOK" << false << 1;
+        QTest::newRow("Shift+Tab to Cancel") << "back"
+                                             << "BottoneAnnulla" << true << 0;
+        QTest::newRow("after a refused reply") << "failed"
+                                               << "BottoneAnnulla" << true << 1;
+    }
+    void returnPressesTheFocusedButton()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, focus);
+        QFETCH(bool, closes);
+        QFETCH(int, requests);
+        server->reply = ScriptedHttpServer::page("gone", 404);
+        FinestraAggiornaDB &w = openWindow();
+        QPointer<FinestraAggiornaDB> alive(&w);
+        QApplication::setActiveWindow(w.frame());
+        QVERIFY(QTest::qWaitForWindowActive(w.frame()));
+        if (how == QLatin1String("back")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        } else if (how == QLatin1String("failed")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(QTest::qWaitFor([&] { return !w.DownloadIniziato; }, 8000));
+            QCOMPARE(statusText(w),
+                     QStringLiteral("A connection error occurred. Retry ? (cod. 404)"));
+            QVERIFY(enabled(w, "BottoneOK"));
+        }
+        QCOMPARE(QApplication::focusWidget(), w.find(focus)->widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(!alive || alive->isClosed(), closes);
+        if (!closes) {
+            QVERIFY(!enabled(w, "BottoneOK"));
+            QVERIFY(QTest::qWaitFor([&] { return !w.DownloadIniziato; }, 8000));
+        }
+        // Past the tick that would start a request.
+        QTest::qWait(300);
+        QCOMPARE(server->seen.size(), requests);
+    }
+
     // Through a real proxy with Basic authentication: the right password fetches the file,
     // a wrong one is refused with nothing changed; over https the refused CONNECT says that
     // the proxy wants a password.
