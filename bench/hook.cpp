@@ -339,6 +339,60 @@ void runActions()
     std::_Exit(0);
 }
 
+// Keeps the splash's wait from ending before the splash is quiet, as it never does at a user's
+// speed. Under callgrind the splash's own set-up (its window, pictures and fonts, its first
+// paint) takes about as long as its 2.5 s wait on the wall clock. A wait that ended first
+// fired in a turn of the loop that still held the splash's window events, which then went out
+// with the main window's exposure ahead of the layout requests its showing had posted: the tab
+// panel was painted twice, some 10 M more, in the runs that the load on the machine picked.
+// So a wait (a single-shot timer of a second or more) that fires before the loop has had two
+// turns in a row with nothing but this watch's own call is held back: its timer runs on and
+// fires again a period later, alone, as at a user's speed.
+class SplashQuiet : public QObject
+{
+public:
+    SplashQuiet()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        next();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == this)
+            return false;
+        if (event->type() == QEvent::Timer) {
+            const auto *timer = qobject_cast<QTimer *>(watched);
+            if (timer && timer->isSingleShot() && timer->interval() >= 1000)
+                return true;
+        }
+        ++m_events;
+        return false;
+    }
+    // A turn of the loop: quiet when no other event came since the last.
+    void customEvent(QEvent *) override
+    {
+        m_quietTurns = m_events == m_eventsBefore ? m_quietTurns + 1 : 0;
+        if (m_quietTurns == 2 || mainWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            return;
+        }
+        next();
+    }
+
+private:
+    void next()
+    {
+        m_eventsBefore = m_events;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+
+    quint64 m_events = 0;
+    quint64 m_eventsBefore = 0;
+    int m_quietTurns = 0;
+};
+
 // Waits for the first paint of the main window (the one with the tab pages), then for the
 // loop to go quiet: the start-up is complete.
 class StartWatch : public QObject
@@ -372,6 +426,7 @@ void install()
         animationClock->install();
     }
     QCoreApplication::instance()->installEventFilter(new StartWatch);
+    new SplashQuiet;
     // A blinking caret repaints on a timer, which under callgrind fires inside the slowed
     // actions at random: the counts would not repeat.
     QApplication::setCursorFlashTime(0);
