@@ -260,222 +260,290 @@ QString sectionName(const App &a, int section)
     }
 }
 
-// What a data line of the layout must be, for the lines of the file that are not.
-QString formName(const App &a, int line, bool several)
+// A group match as the user knows it: "group A's match 1 (Switzerland – Czech Republic)".
+QString matchName(const App &a, const QStringList &lines, int g, int k)
 {
     using namespace results;
-    if (line == kSettingsLine)
-        return a.inLanguage(QStringLiteral("the settings line"),
-                            QStringLiteral("la riga delle impostazioni"));
-    switch (lineForm(line)) {
-    case LineForm::KickOff:
+    return a
+        .inLanguage(QStringLiteral("group %1's match %2 (%3 – %4)"),
+                    QStringLiteral("partita %2 del gruppo %1 (%3 – %4)"))
+        .arg(QLatin1Char('A' + g - 1))
+        .arg(k + 1)
+        .arg(lines.at(matchLine(g, k, Home) - 1), lines.at(matchLine(g, k, Away) - 1));
+}
+
+// What owns values (results::kValueUnits' numbering), named.
+QString unitName(const App &a, const QStringList &lines, int unit)
+{
+    using namespace results;
+    if (unit < kMatchUnits)
+        return matchName(a, lines, unit / kMatchesPerGroup + 1, unit % kMatchesPerGroup);
+    if (unit < kFirstStageUnit)
+        return sectionName(a, FirstPlacesSection + unit - kFirstPlacesUnit);
+    return sectionName(a, QuarterFinalsSection + unit - kFirstStageUnit);
+}
+
+// What a line is, in words, for a line left out.
+QString kindName(const App &a, LineKind kind, bool several)
+{
+    switch (kind) {
+    case LineKind::KickOff:
         return several
                    ? a.inLanguage(QStringLiteral("kick-offs"), QStringLiteral("orari di partite"))
                    : a.inLanguage(QStringLiteral("a kick-off"),
                                   QStringLiteral("un orario di partita"));
-    case LineForm::Team:
-        return several ? a.inLanguage(QStringLiteral("team names"), QStringLiteral("squadre"))
-                       : a.inLanguage(QStringLiteral("a team name"), QStringLiteral("una squadra"));
-    case LineForm::Place:
-        return several ? a.inLanguage(QStringLiteral("group places"),
-                                      QStringLiteral("posizioni in classifica"))
-                       : a.inLanguage(QStringLiteral("a group place"),
-                                      QStringLiteral("una posizione in classifica"));
-    default:
+    case LineKind::Team:
+    case LineKind::Place:
+        return several
+                   ? a.inLanguage(QStringLiteral("team names"), QStringLiteral("nomi di squadre"))
+                   : a.inLanguage(QStringLiteral("a team's name"),
+                                  QStringLiteral("il nome di una squadra"));
+    case LineKind::Score:
         return several ? a.inLanguage(QStringLiteral("scores"), QStringLiteral("risultati"))
                        : a.inLanguage(QStringLiteral("a score"), QStringLiteral("un risultato"));
+    case LineKind::Settings:
+        return several ? a.inLanguage(QStringLiteral("settings lines"),
+                                      QStringLiteral("righe delle impostazioni"))
+                       : a.inLanguage(QStringLiteral("a settings line"),
+                                      QStringLiteral("una riga delle impostazioni"));
+    case LineKind::Heading:
+        return several ? a.inLanguage(QStringLiteral("headings of a results file"),
+                                      QStringLiteral("intestazioni di un file dei risultati"))
+                       : a.inLanguage(QStringLiteral("the heading of a results file"),
+                                      QStringLiteral("l’intestazione di un file dei risultati"));
+    default:
+        return several ? a.inLanguage(QStringLiteral("labels"), QStringLiteral("etichette"))
+                       : a.inLanguage(QStringLiteral("a label"), QStringLiteral("un’etichetta"));
     }
 }
 
-// The heading and the labels that no line stands for, or that stand elsewhere; claimed: the
-// lines where they stand, which are told here and not again as lines left out.
-QStringList labelsTold(const App &a, const ResultsReading &reading, const QStringList &defaults,
-                       QList<int> &claimed)
+// The heading and the labels that the file lacks.
+QStringList labelsTold(const App &a, const ResultsReading &reading, const QStringList &defaults)
 {
     QStringList told;
-    for (const LabelLost &lost : reading.labelsLost) {
-        if (lost.layoutLine == 1) {
+    for (const int line : reading.labelsLost) {
+        if (line == 1) {
             told << a.inLanguage(QStringLiteral("its heading, line 1, is missing"),
                                  QStringLiteral("manca la sua intestazione, la riga 1"));
             continue;
         }
-        const QString label = defaults.value(lost.layoutLine - 1);
-        const QString name = sectionName(a, results::labelSection(lost.layoutLine));
-        if (lost.standsAt > 0) {
-            claimed << lost.standsAt;
-            told << a.inLanguage(QStringLiteral("its line “%1” above %2 stands out of its place, "
-                                                "at line %3"),
-                                 QStringLiteral("la sua riga “%1” sopra %2 è fuori posto, alla "
-                                                "riga %3"))
-                        .arg(label, name)
-                        .arg(lost.standsAt);
-        } else {
-            told << a.inLanguage(QStringLiteral("its line “%1” above %2 is missing"),
-                                 QStringLiteral("manca la sua riga “%1” sopra %2"))
-                        .arg(label, name);
-        }
+        told << a.inLanguage(QStringLiteral("its line “%1” above %2 is missing"),
+                             QStringLiteral("manca la sua riga “%1” sopra %2"))
+                    .arg(defaults.value(line - 1), sectionName(a, results::labelSection(line)));
     }
     return told;
 }
 
-// The lines with no place: those that repeat the line or lines above them, then the others.
-QStringList leftOutTold(const App &a, const ResultsReading &reading, const QList<int> &claimed)
+// Lines that stand out of the layout's order, moved or pasted as a second copy.
+QStringList blocksTold(const App &a, const ResultsReading &reading)
+{
+    QStringList told;
+    for (const BlockOutOfPlace &block : reading.blocks) {
+        QString what = unitName(a, reading.lines, block.firstUnit);
+        if (block.lastUnit != block.firstUnit)
+            what = a.inLanguage(QStringLiteral("%1 to %2"), QStringLiteral("da %1 a %2"))
+                       .arg(what, unitName(a, reading.lines, block.lastUnit));
+        const QString lines =
+            block.lastLine == block.firstLine
+                ? a.inLanguage(QStringLiteral("its line %1"), QStringLiteral("la sua riga %1"))
+                      .arg(block.firstLine)
+                : a.inLanguage(QStringLiteral("its lines %1 to %2"),
+                               QStringLiteral("le sue righe da %1 a %2"))
+                      .arg(block.firstLine)
+                      .arg(block.lastLine);
+        const bool one = block.lastLine == block.firstLine;
+        if (block.copy)
+            told << a.inLanguage(one ? QStringLiteral("%1 repeats %2, which it also holds in "
+                                                      "its place")
+                                     : QStringLiteral("%1 repeat %2, which it also holds in "
+                                                      "its place"),
+                                 one ? QStringLiteral("%1 ripete %2, che contiene anche al suo "
+                                                      "posto")
+                                     : QStringLiteral("%1 ripetono %2, che contiene anche al suo "
+                                                      "posto"))
+                        .arg(lines, what);
+        else
+            told << a.inLanguage(one ? QStringLiteral("%1 (%2) stands out of its place")
+                                     : QStringLiteral("%1 (%2) stand out of their place"),
+                                 one ? QStringLiteral("%1 (%2) è fuori posto")
+                                     : QStringLiteral("%1 (%2) sono fuori posto"))
+                        .arg(lines, what);
+    }
+    return told;
+}
+
+// One clause for some lines: the singular or the plural text, %1 the line or lines.
+QString linesClause(const App &a, const QList<int> &lines, const QString &english,
+                    const QString &englishPlural, const QString &italian,
+                    const QString &italianPlural)
+{
+    const bool one = lines.size() == 1;
+    return a.inLanguage(one ? english : englishPlural, one ? italian : italianPlural)
+        .arg(one ? QString::number(lines.first()) : lineNumbersText(a, lines));
+}
+
+// The lines left out, each once, as what it is.
+QStringList leftOutTold(const App &a, const ResultsReading &reading)
 {
     QList<int> repeats;
-    QList<int> others;
-    for (const int line : reading.leftOut) {
-        if (claimed.contains(line))
-            continue;
-        (reading.repeats.contains(line) ? repeats : others) << line;
+    QList<int> blanks;
+    QList<int> notes;
+    QMap<int, QList<int>> stray;                  // by what they are
+    QMap<std::pair<int, int>, QList<int>> others; // by what they are and what they stand among
+    for (const LineLeftOut &line : reading.leftOut) {
+        switch (line.why) {
+        case LineLeftOut::Repeat:
+            repeats << line.fileLine;
+            break;
+        case LineLeftOut::Blank:
+            blanks << line.fileLine;
+            break;
+        case LineLeftOut::Note:
+            notes << line.fileLine;
+            break;
+        case LineLeftOut::StrayLabel:
+            stray[int(line.kind)] << line.fileLine;
+            break;
+        case LineLeftOut::OtherForm:
+            others[{int(line.kind), int(line.among)}] << line.fileLine;
+            break;
+        }
     }
     QStringList told;
-    if (repeats.size() == 1)
-        told << a.inLanguage(QStringLiteral("its line %1 repeats the line above and was left out"),
-                             QStringLiteral("la sua riga %1 ripete quella sopra ed è stata "
-                                            "tralasciata"))
-                    .arg(repeats.first());
-    else if (repeats.size() > 1)
-        told << a.inLanguage(QStringLiteral("its lines %1 repeat the lines above them and were "
-                                            "left out"),
-                             QStringLiteral("le sue righe %1 ripetono quelle sopra di loro e sono "
-                                            "state tralasciate"))
-                    .arg(lineNumbersText(a, repeats));
-    if (others.size() == 1)
-        told << a.inLanguage(QStringLiteral("its line %1 has no place in a results file and was "
-                                            "left out"),
-                             QStringLiteral("la sua riga %1 non ha posto in un file dei "
-                                            "risultati ed è stata tralasciata"))
-                    .arg(others.first());
-    else if (others.size() > 1)
-        told << a.inLanguage(QStringLiteral("its lines %1 have no place in a results file and "
-                                            "were left out"),
-                             QStringLiteral("le sue righe %1 non hanno posto in un file dei "
-                                            "risultati e sono state tralasciate"))
-                    .arg(lineNumbersText(a, others));
+    if (!repeats.isEmpty())
+        told << linesClause(a, repeats,
+                            QStringLiteral("its line %1 repeats the line above and was left out"),
+                            QStringLiteral("its lines %1 repeat the lines above them and were "
+                                           "left out"),
+                            QStringLiteral("la sua riga %1 ripete quella sopra ed è stata "
+                                           "tralasciata"),
+                            QStringLiteral("le sue righe %1 ripetono quelle sopra di loro e sono "
+                                           "state tralasciate"));
+    if (!blanks.isEmpty())
+        told << linesClause(a, blanks, QStringLiteral("its blank line %1 was left out"),
+                            QStringLiteral("its blank lines %1 were left out"),
+                            QStringLiteral("la sua riga vuota %1 è stata tralasciata"),
+                            QStringLiteral("le sue righe vuote %1 sono state tralasciate"));
+    if (!notes.isEmpty())
+        told << linesClause(a, notes,
+                            QStringLiteral("its line %1 is not part of a results file and was "
+                                           "left out"),
+                            QStringLiteral("its lines %1 are not part of a results file and were "
+                                           "left out"),
+                            QStringLiteral("la sua riga %1 non fa parte di un file dei risultati "
+                                           "ed è stata tralasciata"),
+                            QStringLiteral("le sue righe %1 non fanno parte di un file dei "
+                                           "risultati e sono state tralasciate"));
+    for (auto it = stray.cbegin(); it != stray.cend(); ++it) {
+        const bool one = it.value().size() == 1;
+        told << linesClause(a, it.value(),
+                            QStringLiteral("its line %1, %2, stands out of its place and was left "
+                                           "out"),
+                            QStringLiteral("its lines %1, %2, stand out of their place and were "
+                                           "left out"),
+                            QStringLiteral("la sua riga %1, %2, è fuori posto ed è stata "
+                                           "tralasciata"),
+                            QStringLiteral("le sue righe %1, %2, sono fuori posto e sono state "
+                                           "tralasciate"))
+                    .arg(kindName(a, LineKind(it.key()), !one));
+    }
+    for (auto it = others.cbegin(); it != others.cend(); ++it) {
+        const LineKind kind = LineKind(it.key().first);
+        const LineKind among = LineKind(it.key().second);
+        const bool one = it.value().size() == 1;
+        QString where;
+        if (among == LineKind::Score)
+            where = a.inLanguage(one ? QStringLiteral("where a score goes")
+                                     : QStringLiteral("where scores go"),
+                                 one ? QStringLiteral("dove andrebbe un risultato")
+                                     : QStringLiteral("dove andrebbero risultati"));
+        else if (among == LineKind::Place)
+            where = a.inLanguage(one ? QStringLiteral("where a group place goes")
+                                     : QStringLiteral("where group places go"),
+                                 one ? QStringLiteral("dove andrebbe una posizione in classifica")
+                                     : QStringLiteral("dove andrebbero posizioni in classifica"));
+        else
+            where = a.inLanguage(QStringLiteral("between two sections"),
+                                 QStringLiteral("fra due sezioni"));
+        told << linesClause(a, it.value(),
+                            QStringLiteral("its line %1 holds %2 %3 and was left out"),
+                            QStringLiteral("its lines %1 hold %2 %3 and were left out"),
+                            QStringLiteral("la sua riga %1 contiene %2 %3 ed è stata tralasciata"),
+                            QStringLiteral("le sue righe %1 contengono %2 %3 e sono state "
+                                           "tralasciate"))
+                    .arg(kindName(a, kind, !one), where);
+    }
     return told;
 }
 
-// Lines of the file that stand in the place of lines of other forms: the heading's, a few
-// labels one by one with their texts (many, as in a file that holds none, in one clause), and
-// the data lines by the form their places need.
-QStringList outOfFormTold(const App &a, const ResultsReading &reading, const QStringList &defaults)
+// Lines in a value's place that are not of its form.
+QStringList outOfFormTold(const App &a, const ResultsReading &reading)
 {
-    constexpr qsizetype kLabelsNamed = 3;
-    QStringList told;
-    QList<int> labelLines;
-    QMap<QString, QList<int>> dataLines;
-    QMap<QString, QString> severalNames;
+    using namespace results;
+    QList<int> scores;
+    QMap<int, QList<int>> places; // by group
     for (const LineOutOfForm &line : reading.outOfForm) {
-        if (line.layoutLine == 1) {
-            told << a.inLanguage(QStringLiteral("its line %1 is not the heading of a results file"),
-                                 QStringLiteral("la sua riga %1 non è l’intestazione di un file "
-                                                "dei risultati"))
-                        .arg(line.fileLine);
-        } else if (results::labelSection(line.layoutLine) > 0) {
-            labelLines << line.fileLine;
-        } else {
-            const QString one = formName(a, line.layoutLine, false);
-            dataLines[one] << line.fileLine;
-            severalNames[one] = formName(a, line.layoutLine, true);
-        }
-    }
-    if (labelLines.size() > kLabelsNamed) {
-        told << a.inLanguage(QStringLiteral("its lines %1 do not hold the labels of a results "
-                                            "file that belong there"),
-                             QStringLiteral("le sue righe %1 non contengono le etichette di un "
-                                            "file dei risultati che vi vanno"))
-                    .arg(lineNumbersText(a, labelLines));
-    } else {
-        for (const LineOutOfForm &line : reading.outOfForm) {
-            if (line.layoutLine > 1 && results::labelSection(line.layoutLine) > 0)
-                told << a.inLanguage(QStringLiteral("its line %1 should read “%2”"),
-                                     QStringLiteral("la sua riga %1 dovrebbe essere “%2”"))
-                            .arg(line.fileLine)
-                            .arg(defaults.value(line.layoutLine - 1));
-        }
-    }
-    for (auto it = dataLines.cbegin(); it != dataLines.cend(); ++it) {
-        if (it.value().size() == 1)
-            told << a.inLanguage(QStringLiteral("its line %1 is not %2, as its place needs"),
-                                 QStringLiteral("la sua riga %1 non è %2, come richiede il suo "
-                                                "posto"))
-                        .arg(QString::number(it.value().first()), it.key());
+        if (lineForm(line.layoutLine) == LineForm::Place)
+            places[placeGroup(line.layoutLine)] << line.fileLine;
         else
-            told << a.inLanguage(QStringLiteral("its lines %1 are not %2, as their places need"),
-                                 QStringLiteral("le sue righe %1 non sono %2, come richiedono i "
-                                                "loro posti"))
-                        .arg(lineNumbersText(a, it.value()), severalNames.value(it.key()));
+            scores << line.fileLine;
     }
+    QStringList told;
+    if (!scores.isEmpty())
+        told << linesClause(a, scores,
+                            QStringLiteral("its line %1 is not a score, as its place needs"),
+                            QStringLiteral("its lines %1 are not scores, as their places need"),
+                            QStringLiteral("la sua riga %1 non è un risultato, come richiede il "
+                                           "suo posto"),
+                            QStringLiteral("le sue righe %1 non sono risultati, come richiedono i "
+                                           "loro posti"));
+    for (auto it = places.cbegin(); it != places.cend(); ++it)
+        told << linesClause(a, it.value(),
+                            QStringLiteral("its line %1 is not the name of a team of group %2, as "
+                                           "its place needs"),
+                            QStringLiteral("its lines %1 are not names of teams of group %2, as "
+                                           "their places need"),
+                            QStringLiteral("la sua riga %1 non è il nome di una squadra del "
+                                           "gruppo %2, come richiede il suo posto"),
+                            QStringLiteral("le sue righe %1 non sono nomi di squadre del gruppo "
+                                           "%2, come richiedono i loro posti"))
+                    .arg(QLatin1Char('A' + it.key() - 1));
     return told;
 }
 
 // What the reading found out of place, as the message's list says it.
 QStringList placesTold(const App &a, const ResultsReading &reading, const QStringList &defaults)
 {
-    QList<int> claimed;
-    QStringList told = labelsTold(a, reading, defaults, claimed);
-    told << leftOutTold(a, reading, claimed) << outOfFormTold(a, reading, defaults);
-    if (reading.dataLinesLost == 1)
-        told << a.inLanguage(QStringLiteral("a line is missing from it"),
-                             QStringLiteral("manca una riga"));
-    else if (reading.dataLinesLost > 1)
-        told << a.inLanguage(QStringLiteral("%1 lines are missing from it"),
-                             QStringLiteral("mancano %1 righe"))
-                    .arg(reading.dataLinesLost);
+    QStringList told = labelsTold(a, reading, defaults);
+    told << blocksTold(a, reading) << leftOutTold(a, reading) << outOfFormTold(a, reading);
+    if (reading.missingFrom == App::kFileLines)
+        told << a.inLanguage(QStringLiteral("its last line, %1, is missing"),
+                             QStringLiteral("manca la sua ultima riga, la %1"))
+                    .arg(App::kFileLines);
+    else if (reading.missingFrom > 0)
+        told << a.inLanguage(QStringLiteral("its last lines, %1 to %2, are missing"),
+                             QStringLiteral("mancano le sue ultime righe, da %1 a %2"))
+                    .arg(reading.missingFrom)
+                    .arg(App::kFileLines);
     return told;
 }
 
-// Whether line came from the schedule although the file holds a line there: the lines a file
-// cut short lacks are told as missing, not again here.
-bool replacedLine(const ResultsReading &reading, int line)
-{
-    return reading.fromSchedule.contains(line) &&
-           (reading.missingFrom == 0 || line < reading.missingFrom);
-}
-
-// What of a group match came from the schedule, in words: every part of it that did.
+// What of a group match's score came from the schedule, in words.
 QString matchTold(const App &a, const ResultsReading &reading, int g, int k)
 {
     using namespace results;
-    const auto replaced = [&](MatchField field) {
-        return replacedLine(reading, matchLine(g, k, field));
-    };
-    const QString name = a.inLanguage(QStringLiteral("group %1's match %2 (%3 – %4)"),
-                                      QStringLiteral("partita %2 del gruppo %1 (%3 – %4)"))
-                             .arg(QLatin1Char('A' + g - 1))
-                             .arg(k + 1)
-                             .arg(reading.lines.at(matchLine(g, k, Home) - 1),
-                                  reading.lines.at(matchLine(g, k, Away) - 1));
-    const bool kickOff = replaced(KickOff);
-    const bool teams = replaced(Home) && replaced(Away);
-    const bool score = replaced(HomeGoals) && replaced(AwayGoals);
-    if (kickOff && teams && score)
-        return a.inLanguage(QStringLiteral("all of %1"), QStringLiteral("tutta la %1")).arg(name);
-    if (kickOff && teams && !replaced(HomeGoals) && !replaced(AwayGoals))
-        return a
-            .inLanguage(QStringLiteral("the kick-off and teams of %1"),
-                        QStringLiteral("orario e squadre della %1"))
-            .arg(name);
-    QStringList parts;
-    if (kickOff)
-        parts << a.inLanguage(QStringLiteral("the kick-off"), QStringLiteral("l’orario"));
-    if (replaced(Home))
-        parts << a.inLanguage(QStringLiteral("the home team"),
-                              QStringLiteral("la squadra di casa"));
-    if (replaced(Away))
-        parts << a.inLanguage(QStringLiteral("the away team"), QStringLiteral("la squadra ospite"));
-    if (score)
-        parts << a.inLanguage(QStringLiteral("the score"), QStringLiteral("il risultato"));
-    else if (replaced(HomeGoals))
-        parts << a.inLanguage(QStringLiteral("the home team's goals"),
-                              QStringLiteral("i gol della squadra di casa"));
-    else if (replaced(AwayGoals))
-        parts << a.inLanguage(QStringLiteral("the away team's goals"),
-                              QStringLiteral("i gol della squadra ospite"));
-    if (parts.isEmpty())
+    const bool home = reading.fromSchedule.contains(matchLine(g, k, HomeGoals));
+    const bool away = reading.fromSchedule.contains(matchLine(g, k, AwayGoals));
+    if (!home && !away)
         return {};
+    const QString what =
+        home && away ? a.inLanguage(QStringLiteral("the score"), QStringLiteral("il risultato"))
+        : home       ? a.inLanguage(QStringLiteral("the home team's goals"),
+                                    QStringLiteral("i gol della squadra di casa"))
+                     : a.inLanguage(QStringLiteral("the away team's goals"),
+                                    QStringLiteral("i gol della squadra ospite"));
     return a.inLanguage(QStringLiteral("%1 of %2"), QStringLiteral("%1 della %2"))
-        .arg(listText(a, parts), name);
+        .arg(what, matchName(a, reading.lines, g, k));
 }
 
 // A group's places that came from the schedule, in words.
@@ -483,7 +551,7 @@ QString placesOfGroupTold(const App &a, const ResultsReading &reading, int g)
 {
     QStringList places;
     for (int p = 0; p < 4; ++p) {
-        if (replacedLine(reading, results::placeLine(g, p)))
+        if (reading.fromSchedule.contains(results::placeLine(g, p)))
             places << QString::number(p + 1);
     }
     const QChar group = QLatin1Char('A' + g - 1);
@@ -514,7 +582,7 @@ QStringList stageTold(const App &a, const ResultsReading &reading,
 {
     using namespace results;
     const auto replaced = [&](int q, int team) {
-        return replacedLine(reading, stage.firstScoreLine + 2 * q + team);
+        return reading.fromSchedule.contains(stage.firstScoreLine + 2 * q + team);
     };
     bool whole = stage.matches > 1;
     for (int q = 0; q < stage.matches; ++q)
@@ -549,20 +617,19 @@ QStringList stageTold(const App &a, const ResultsReading &reading,
     return told;
 }
 
-// The values that came from the schedule, as the user knows them: the settings, a match or a
-// part of it, a group's places, a knock-out match's goals; each named for just what was
-// replaced.
+// The values that came from the schedule, as the user knows them: the settings, a match's
+// goals, a group's places, a knock-out match's goals; each named for just what was replaced.
 QStringList scheduleValues(const App &a, const ResultsReading &reading)
 {
     using namespace results;
     QStringList values;
-    if (replacedLine(reading, kSettingsLine))
+    if (reading.fromSchedule.contains(kSettingsLine))
         values << a.inLanguage(QStringLiteral("the settings line (so the active group is A again, "
                                               "with no time-zone difference, no proxy and no "
                                               "proxy user)"),
                                QStringLiteral("la riga delle impostazioni (quindi il gruppo attivo "
-                                              "torna ad essere l’A, senza differenza di fuso "
-                                              "orario, né proxy, né utente del proxy)"));
+                                              "torna a essere il gruppo A, senza differenza di "
+                                              "fuso orario, né proxy, né utente del proxy)"));
     for (int g = 1; g <= kGroups; ++g) {
         for (int k = 0; k < kMatchesPerGroup; ++k) {
             if (const QString match = matchTold(a, reading, g, k); !match.isEmpty())
@@ -578,29 +645,54 @@ QStringList scheduleValues(const App &a, const ResultsReading &reading)
     return values;
 }
 
-// What of the schedule stands in for lines that could not be read, as a sentence of its own.
+// What of the schedule stands in for values that could not be read, as a sentence of its own
+// that says what the schedule holds for them.
 QString scheduleTold(const App &a, const ResultsReading &reading)
 {
-    QString told;
-    if (const QStringList values = scheduleValues(a, reading); !values.isEmpty())
-        told += a.inLanguage(QStringLiteral(" These could not be read for certain and are taken "
-                                            "from %1: %2."),
-                             QStringLiteral(" Questi dati non si sono potuti leggere con "
-                                            "certezza e sono presi dal %1: %2."))
-                    .arg(ownSchedule(a), listText(a, values));
-    if (reading.missingFrom == App::kFileLines)
-        told += a.inLanguage(QStringLiteral(" Its missing line %1 is taken from %2."),
-                             QStringLiteral(" La riga mancante, la %1, è presa dal %2."))
-                    .arg(QString::number(App::kFileLines), ownSchedule(a));
-    else if (reading.missingFrom > 0) {
-        QList<int> missing;
-        for (int line = reading.missingFrom; line <= App::kFileLines; ++line)
-            missing << line;
-        told += a.inLanguage(QStringLiteral(" Its missing lines %1 are taken from %2."),
-                             QStringLiteral(" Le righe mancanti, %1, sono prese dal %2."))
-                    .arg(lineNumbersText(a, missing), ownSchedule(a));
-    }
-    return told;
+    using namespace results;
+    const QStringList values = scheduleValues(a, reading);
+    if (values.isEmpty() && reading.missingFrom == 0)
+        return {};
+    bool scores = false;
+    bool places = false;
+    const auto look = [&](int line) {
+        scores = scores || lineForm(line) == LineForm::Score;
+        places = places || lineForm(line) == LineForm::Place;
+    };
+    for (const int line : reading.fromSchedule)
+        look(line);
+    for (int line = reading.missingFrom; line > 0 && line <= App::kFileLines; ++line)
+        look(line);
+    QString holds;
+    if (scores && places)
+        holds = a.inLanguage(QStringLiteral(", which has no scores and no group places fixed"),
+                             QStringLiteral(", che non ha né risultati né posizioni in "
+                                            "classifica"));
+    else if (scores)
+        holds = a.inLanguage(QStringLiteral(", which has no scores"),
+                             QStringLiteral(", che non ha risultati"));
+    else if (places)
+        holds = a.inLanguage(QStringLiteral(", which has no group places fixed"),
+                             QStringLiteral(", che non ha posizioni in classifica"));
+    // The lines a file cut short lacks are told as missing, and said to be the schedule's
+    // in the same sentence.
+    if (values.isEmpty())
+        return a
+            .inLanguage(QStringLiteral(" Its missing lines are taken from the program's own "
+                                       "schedule%1."),
+                        QStringLiteral(" Le sue righe mancanti sono prese dal calendario del "
+                                       "programma%1."))
+            .arg(holds);
+    const QString missing = reading.missingFrom > 0
+                                ? a.inLanguage(QStringLiteral("; so are its missing lines"),
+                                               QStringLiteral("; così le sue righe mancanti"))
+                                : QString();
+    return a
+        .inLanguage(QStringLiteral(" These could not be read for certain and are taken from the "
+                                   "program's own schedule%1: %2%3."),
+                    QStringLiteral(" Questi dati non si sono potuti leggere con certezza e sono "
+                                   "presi dal calendario del programma%1: %2%3."))
+        .arg(holds, listText(a, values), missing);
 }
 
 } // namespace
@@ -651,25 +743,26 @@ void App::noteDamage(const QByteArray &bytes, const ResultsReading &reading,
                               : inLanguage(QStringLiteral(" What could be read of it is shown."),
                                            QStringLiteral(" Viene mostrato ciò che se ne è potuto "
                                                           "leggere."));
-    startUpNotices << inLanguage(
-                          QStringLiteral("The results file “%1” looks damaged: %2.%5%3 Saving "
-                                         "(File > Save Results Database) writes it in "
-                                         "the layout of a results file; before that save "
-                                         "replaces it, the file as it is now is kept as "
-                                         "“%4”, or under the next free name of that kind "
-                                         "should that one be taken."),
-                          QStringLiteral("Il file dei risultati “%1” sembra danneggiato: "
-                                         "%2.%5%3 Il salvataggio (File > Registra "
-                                         "Database Risultati) lo riscrive nel formato di "
-                                         "un file dei risultati; prima che lo sostituisca, "
-                                         "il file com’è ora viene conservato come “%4”, o "
-                                         "col primo nome libero di quel tipo se quello "
-                                         "fosse preso."))
-                          .arg(QDir::toNativeSeparators(databasePath()),
-                               damage.join(QStringLiteral("; ")), scheduleTold(*this, reading),
-                               QDir::toNativeSeparators(
-                                   damagedCopyPath(*this, firstFreeCopyStamp(*this, stamp))),
-                               shown);
+    startUpNotices
+        << inLanguage(QStringLiteral("The results file “%1” looks damaged: %2.%5%3 Saving "
+                                     "(File > Save Results Database) writes it in "
+                                     "the layout of a results file; before that save "
+                                     "replaces it, the file as it is now is kept beside "
+                                     "it as "
+                                     "“%4”, or under the next free name of that kind "
+                                     "should that one be taken."),
+                      QStringLiteral("Il file dei risultati “%1” sembra danneggiato: "
+                                     "%2.%5%3 Il salvataggio (File > Registra "
+                                     "Database Risultati) lo riscrive nel formato di "
+                                     "un file dei risultati; prima che lo sostituisca, "
+                                     "il file com’è ora viene conservato nella stessa "
+                                     "cartella come “%4”, o "
+                                     "col primo nome libero di quel tipo se quello "
+                                     "fosse preso."))
+               .arg(QDir::toNativeSeparators(databasePath()), damage.join(QStringLiteral("; ")),
+                    scheduleTold(*this, reading),
+                    QFileInfo(damagedCopyPath(*this, firstFreeCopyStamp(*this, stamp))).fileName(),
+                    shown);
 }
 
 bool App::damagedReadingUnsaved() const

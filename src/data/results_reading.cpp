@@ -10,36 +10,17 @@
 
 #include <QHash>
 #include <QLoggingCategory>
-#include <QSet>
+#include <QMultiHash>
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <bit>
 #include <optional>
 #include <vector>
 
 using namespace results;
 
 namespace {
-
-// The costs of an alignment: the edits it makes come first, and the likelihood of each only
-// decides between alignments with as many.
-using Cost = qint64;
-constexpr Cost kEdit = 1 << 15;
-constexpr Cost kLikelyAdded = kEdit; // a blank line, or a repeat of the line or lines above
-constexpr Cost kAdded = kEdit + 2;   // any other line with no place
-constexpr Cost kLost = kEdit + 1;    // a data line the layout has and the file lacks
-// A label or the heading lost, left out or out of its place: dearer than a data line, so that
-// no value is read across a label the file holds, yet cheaper than a match's lines, so that a
-// label moved among another section's lines is taken for the line moved.
-constexpr Cost kLabelEdit = 3 * kEdit + 16;
-constexpr Cost kNotTheSchedules = 1; // a kick-off, team or place the schedule has not there
-constexpr Cost kNoScoreWritten = 1;  // a blank, or a score as no save writes it
-
-// A far longer file is aligned in one stretch of this many lines.
-constexpr qsizetype kAlignedLines = 2000;
-// A block pasted twice is told from a repeated line up to this length.
-constexpr qsizetype kLongestRepeat = kFileLines + 1;
 
 using Form = LineForm;
 
@@ -85,21 +66,7 @@ struct FileLine
     int scheduleGroup = 0; // the group the schedule puts this team in; 0 none
     bool undetermined = false;
     int label = -1; // which of the distinct label texts it is
-    bool likelyAdded = false;
-    bool repeatsAbove = false; // the line above, or in a block that repeats the block above
-    int section = -1;          // the section of the nearest sure label above it; -1 for none
-    bool stray = false;        // a label out of the layout's order
-    bool moved = false;        // such a label, not a copy of one
-    // Between the sure labels above and below it, the file holds no more places, or knock-out
-    // scores, than the sections between them: none was moved in there.
-    bool placesCountRight = true;
-    bool scoresCountRight = true;
-    bool trailingBlank = false; // past the layout's last line, and blank to the file's end
-
     bool fixed() const { return heading || label >= 0; }
-    bool scoreLike() const { return (score && !blank) || oddScore; }
-    // A kick-off or a team of the schedule's: where it belongs is known.
-    bool pinned() const { return scheduleKickOff > 0 || (scheduleGroup > 0 && !kickOff); }
 };
 
 // What belongs at a line of the layout.
@@ -108,18 +75,9 @@ struct LayoutLine
     int line; // from 1
     Form form;
     int label = -1;
-    int group = 0;  // a place's group, 1 to 4
-    int match = -1; // a group match, 6 * (g - 1) + k
+    int group = 0; // a place's group, 1 to 4
     int section = 0;
     QString schedule;
-};
-
-// What it costs that a file's line stands at a layout line, and whether it is of that line's
-// form there.
-struct Standing
-{
-    bool ofItsForm;
-    Cost cost;
 };
 
 // The distinct label texts, as a list; each label's index in it.
@@ -148,24 +106,11 @@ int labelIndex(const QStringList &labels, const QString &text)
     return -1;
 }
 
-// The group match (6 * (g - 1) + k) that line, of a group's matches, belongs to.
-int matchBit(int line)
-{
-    for (int g = 1; g <= kGroups; ++g) {
-        if (line >= matchLine(g, 0) && line <= matchLine(g, kMatchesPerGroup - 1, AwayGoals))
-            return kMatchesPerGroup * (g - 1) + (line - matchLine(g, 0)) / 5;
-    }
-    return -1;
-}
-
 // What belongs at a line of the layout (from 1); labelOf: each label's index among the
 // distinct label texts.
 LayoutLine layoutLine(int line, const ResultsFileRules &rules, const std::vector<int> &labelOf)
 {
-    LayoutLine layout{line, formOf(line), -1, 0, -1, 0, rules.defaults.value(line - 1)};
-    if (line >= matchLine(1, 0) && line <= matchLine(kGroups, kMatchesPerGroup - 1, AwayGoals) &&
-        (layout.form == Form::Score || layout.form == Form::KickOff || layout.form == Form::Team))
-        layout.match = matchBit(line);
+    LayoutLine layout{line, formOf(line), -1, 0, 0, rules.defaults.value(line - 1)};
     if (layout.form == Form::Label)
         layout.label = labelOf[labelSection(line) - 1];
     if (layout.form == Form::Place)
@@ -239,58 +184,30 @@ FileLine describe(const QString &text, const ResultsFileRules &rules, const QStr
     return line;
 }
 
-Standing fits(Cost cost)
-{
-    return {true, cost};
-}
-
-// A line out of its place's form: what it costs is the aligner's, as a line left out and a line
-// lost, which it is.
-Standing outOfForm(const FileLine &, const LayoutLine &)
-{
-    return {false, 0};
-}
-
-// What it costs that a line of the file stands at a line of the layout. A kick-off or a team
-// that the schedule has at another place belongs there, and a place's team in its own group:
-// no line carries a value into another match's or group's place.
-Standing standing(const FileLine &f, const LayoutLine &l)
+// Whether a line of the file is of the form of a line of the layout. A kick-off or a team that
+// the schedule has at another place belongs there, and a place's team to its own group.
+bool ofItsForm(const FileLine &f, const LayoutLine &l)
 {
     switch (l.form) {
     case Form::Heading:
-        return f.heading ? fits(0) : outOfForm(f, l);
+        return f.heading;
     case Form::Label:
-        return f.label == l.label ? fits(0) : outOfForm(f, l);
+        return f.label == l.label;
     case Form::Settings:
-        return f.settings && !f.fixed() ? fits(0) : outOfForm(f, l);
+        return f.settings && !f.fixed();
     case Form::KickOff:
-        if (f.fixed() || !f.kickOff)
-            return outOfForm(f, l);
-        if (f.scheduleKickOff == l.line)
-            return fits(f.text == l.schedule ? 0 : kNotTheSchedules);
-        return f.scheduleKickOff == 0 ? fits(kNotTheSchedules) : outOfForm(f, l);
+        return !f.fixed() && f.kickOff && (f.scheduleKickOff == l.line || f.scheduleKickOff == 0);
     case Form::Team:
-        if (f.fixed() || !f.team)
-            return outOfForm(f, l);
-        if (sameText(f.name, l.schedule))
-            return fits(f.name == l.schedule ? 0 : kNotTheSchedules);
-        return f.scheduleGroup == 0 ? fits(kNotTheSchedules) : outOfForm(f, l);
+        return !f.fixed() && f.team && (sameText(f.name, l.schedule) || f.scheduleGroup == 0);
     case Form::Score:
-        if (f.fixed())
-            return outOfForm(f, l);
-        if (f.score)
-            return fits(f.text.isEmpty() ? kNoScoreWritten : 0);
-        return f.oddScore ? fits(kNoScoreWritten) : outOfForm(f, l);
+        return !f.fixed() && (f.score || f.oddScore);
     case Form::Place:
-        if (f.fixed())
-            return outOfForm(f, l);
-        if (f.undetermined || (f.team && f.scheduleGroup == l.group))
-            return fits(0);
-        return f.team && f.scheduleGroup == 0 ? fits(kNotTheSchedules) : outOfForm(f, l);
+        return !f.fixed() &&
+               (f.undetermined || (f.team && (f.scheduleGroup == l.group || f.scheduleGroup == 0)));
     case Form::None:
         break;
     }
-    return outOfForm(f, l);
+    return false;
 }
 
 // The text a line of the file gives the layout line it stands at.
@@ -321,641 +238,1082 @@ bool standsInPlace(const QStringList &file, qsizetype count, const ResultsFileRu
             labels = labelTexts(rules.defaults, &labelOf);
         const LayoutLine layout = layoutLine(layoutAt + 1, rules, labelOf);
         const FileLine line = describe(text, rules, labels, layout.form);
-        if (!standing(line, layout).ofItsForm)
+        if (!ofItsForm(line, layout))
             return false;
         lines[layoutAt] = givenText(line, layout);
     }
     return true;
 }
 
-class Aligner
+// A text's hash as labels compare: letter case and the blanks around it ignored.
+size_t foldedHash(QStringView text)
+{
+    size_t hash = 14695981039346656037ULL;
+    for (const QChar c : text.trimmed())
+        hash = (hash ^ c.toCaseFolded().unicode()) * 1099511628211ULL;
+    return hash;
+}
+
+// The texts that name what a line is: the schedule's kick-offs and teams, the labels, the text
+// of a place not fixed.
+struct Key
+{
+    enum Kind { KickOff, Team, Label, Undetermined };
+    Kind kind;
+    int id;
+    QString text;
+};
+
+struct Match
+{
+    int home = -1; // team ids
+    int away = -1;
+};
+
+// What the layout and the schedule name, looked up by a line's text.
+class Keys
 {
 public:
-    Aligner(const QStringList &file, qsizetype first, const ResultsFileRules &rules);
+    explicit Keys(const ResultsFileRules &rules)
+    {
+        const QStringList &s = rules.defaults;
+        for (int section = 1; section < kSections; ++section) {
+            const QString text = s.value(sectionLine(section) - 1);
+            int id = 0;
+            while (id < int(m_labels.size()) && !sameLabel(m_labels.at(id), text))
+                ++id;
+            if (id == int(m_labels.size())) {
+                m_labels << text;
+                add(Key::Label, id, text);
+            }
+            m_labelOfSection[section] = id;
+        }
+        for (int m = 0; m < kMatchUnits; ++m) {
+            const int g = m / kMatchesPerGroup + 1;
+            const int k = m % kMatchesPerGroup;
+            add(Key::KickOff, m, s.value(matchLine(g, k) - 1));
+            m_matches[m] = {team(s.value(matchLine(g, k, Home) - 1), g),
+                            team(s.value(matchLine(g, k, Away) - 1), g)};
+        }
+        add(Key::Undetermined, 0, rules.undetermined);
+    }
+
+    // The key a line's text is, or nullptr.
+    const Key *find(const QString &text) const
+    {
+        if (text.size() > m_longest + 64 || text.trimmed().size() > m_longest)
+            return nullptr;
+        for (auto it = m_byHash.constFind(foldedHash(text));
+             it != m_byHash.cend() && it.key() == foldedHash(text); ++it) {
+            if (sameLabel(text, m_keys.at(*it).text))
+                return &m_keys.at(*it);
+        }
+        return nullptr;
+    }
+
+    int labelOf(int section) const { return m_labelOfSection[section]; }
+    int groupOfLabel(int label) const
+    {
+        for (int g = 1; g <= kGroups; ++g) {
+            if (labelOf(FirstMatchesSection + g - 1) == label)
+                return g;
+        }
+        return 0;
+    }
+    int stageOfLabel(int label) const
+    {
+        for (int stage = 0; stage < 3; ++stage) {
+            if (labelOf(QuarterFinalsSection + stage) == label)
+                return stage;
+        }
+        return -1;
+    }
+    // How many times the layout holds a label.
+    int labelCount(int label) const
+    {
+        int count = 0;
+        for (int section = 1; section < kSections; ++section)
+            count += labelOf(section) == label ? 1 : 0;
+        return count;
+    }
+    int labels() const { return int(m_labels.size()); }
+    const Match &match(int m) const { return m_matches[m]; }
+    int teamGroup(int team) const { return m_teamGroups.at(team); }
+    // The match whose teams, home then away, these are; -1 for none.
+    int matchOf(int home, int away) const
+    {
+        for (int m = 0; m < kMatchUnits; ++m) {
+            if (m_matches[m].home == home && m_matches[m].away == away)
+                return m;
+        }
+        return -1;
+    }
+
+private:
+    void add(Key::Kind kind, int id, const QString &text)
+    {
+        if (text.trimmed().isEmpty())
+            return;
+        m_byHash.insert(foldedHash(text), int(m_keys.size()));
+        m_keys.push_back({kind, id, text});
+        m_longest = std::max(m_longest, text.trimmed().size());
+    }
+    int team(const QString &text, int group)
+    {
+        if (const Key *known = find(text); known && known->kind == Key::Team)
+            return known->id;
+        const int id = int(m_teamGroups.size());
+        m_teamGroups.push_back(group);
+        add(Key::Team, id, text);
+        return id;
+    }
+
+    std::vector<Key> m_keys;
+    QMultiHash<size_t, int> m_byHash;
+    qsizetype m_longest = 0;
+    QStringList m_labels;
+    std::array<int, kSections> m_labelOfSection{};
+    std::array<Match, kMatchUnits> m_matches{};
+    std::vector<int> m_teamGroups;
+};
+
+// The value lines of a unit, in order, and the layout line of its heading.
+struct Owned
+{
+    std::array<int, 8> line{};
+    int count = 0;
+    int heading = 0;
+};
+
+Owned slotsOf(int unit)
+{
+    Owned owned;
+    if (unit < kMatchUnits) {
+        const int g = unit / kMatchesPerGroup + 1;
+        const int k = unit % kMatchesPerGroup;
+        owned.line = {matchLine(g, k, HomeGoals), matchLine(g, k, AwayGoals)};
+        owned.count = 2;
+        owned.heading = matchLine(g, k);
+    } else if (unit < kFirstStageUnit) {
+        const int g = unit - kFirstPlacesUnit + 1;
+        for (int p = 0; p < 4; ++p)
+            owned.line[p] = placeLine(g, p);
+        owned.count = 4;
+        owned.heading = placeLine(g, 0) - 1;
+    } else {
+        const KnockOutStage &stage = kKnockOutStages[unit - kFirstStageUnit];
+        for (int m = 0; m < stage.members(); ++m)
+            owned.line[m] = stage.firstScoreLine + m;
+        owned.count = stage.members();
+        owned.heading = stage.firstScoreLine - 1;
+    }
+    return owned;
+}
+
+// A heading found in the file: a group match's kick-off and teams (Broken: a kick-off without
+// its teams below it), its two teams alone, a group's label above its places, a stage's label,
+// or a label that owns no values of its own.
+struct Head
+{
+    enum Kind { Match, Broken, Places, Stage, Label };
+    qsizetype at; // its first line in the file, from 0
+    Kind kind;
+    int unit;        // what it owns; for a label, the label's id
+    qsizetype first; // the first line under it
+
+    bool ownsValues() const { return kind != Label; }
+};
+
+// A line the reading gave no value and no heading to, and why.
+enum class Told : quint8 { Nothing, Used, Value, InDoubt, Seam, LeftOut, OutOfForm };
+
+// One way of leaving lines out of a heading's lines: a run of them, or a few one by one.
+struct Way
+{
+    qsizetype run = -1; // the first of extra lines left out in a row; -1 for none
+    std::array<qsizetype, 16> single{};
+    int singles = 0;
+    const std::vector<bool> *unfit = nullptr; // every line of another form, however many
+
+    bool leaves(qsizetype at, qsizetype extra) const
+    {
+        if (unfit)
+            return !(*unfit)[size_t(at)];
+        if (run >= 0)
+            return at >= run && at < run + extra;
+        return std::find(single.cbegin(), single.cbegin() + singles, at) !=
+               single.cbegin() + singles;
+    }
+};
+
+class HeadingReader
+{
+public:
+    HeadingReader(const QStringList &file, qsizetype count, const ResultsFileRules &rules)
+        : m_file(file), m_count(count), m_rules(rules), m_keys(rules),
+          m_labelTexts(labelTexts(rules.defaults)), m_told(size_t(count), Told::Nothing),
+          m_labelsSeen(size_t(m_keys.labels()), 0)
+    {
+        m_key.reserve(size_t(count));
+        for (qsizetype at = 0; at < count; ++at) {
+            const Key *key = m_keys.find(file.at(at));
+            m_key.push_back(key);
+            if (key && key->kind == Key::Label)
+                ++m_labelsSeen[size_t(key->id)];
+        }
+    }
+
     void read(ResultsReading &reading);
 
 private:
-    Standing standingAt(qsizetype fileAt, int layoutAt) const
+    bool isBlank(qsizetype at) const { return m_file.at(at).trimmed().isEmpty(); }
+    bool keyIs(qsizetype at, Key::Kind kind, int id) const
     {
-        return m_standing[fileAt * m_layoutLines + layoutAt];
+        return at < m_count && m_key[size_t(at)] && m_key[size_t(at)]->kind == kind &&
+               m_key[size_t(at)]->id == id;
     }
-    Cost addedCost(qsizetype fileAt) const;
-    Cost lostCost(int layoutAt) const
+    bool fits(int layoutLine, qsizetype at) const;
+    LineKind kindOf(qsizetype at) const;
+    void findHeads();
+    bool placeFollows(qsizetype at, int group) const;
+    bool opensMatch(qsizetype at) const;
+    bool lacksLabelAfter(int unit) const;
+    int expectedLabelAfter(int unit) const;
+    void take(const Owned &owned, qsizetype first, qsizetype stop, bool sure,
+              bool lastMayBeHeading);
+    void tellLeftOut(qsizetype first, qsizetype stop, const Owned &owned, const Way &way,
+                     qsizetype extra);
+    void readSettings(const Head &head, qsizetype stop);
+    void settle(ResultsReading &reading, int line, bool headed);
+    void findBlocks(ResultsReading &reading);
+    void findLabelsLost(ResultsReading &reading) const;
+    void findEnd(ResultsReading &reading) const;
+    bool labelInPlace(size_t h) const;
+    int firstSection(int label) const
     {
-        return isFixed(m_layout[layoutAt].form) ? kLabelEdit : kLost;
+        for (int section = 1; section < kSections; ++section) {
+            if (m_keys.labelOf(section) == label)
+                return section;
+        }
+        return kSections;
     }
-    bool lostOnLeast(qsizetype fileAt, int layoutAt) const;
-    bool scoreBelongs(qsizetype fileAt, const LayoutLine &l) const;
-    Cost at(const std::vector<Cost> &table, qsizetype fileAt, int layoutAt) const
-    {
-        return table[fileAt * m_width + layoutAt];
-    }
-    Cost &at(std::vector<Cost> &table, qsizetype fileAt, int layoutAt)
-    {
-        return table[fileAt * m_width + layoutAt];
-    }
-    void markRepeats();
-    void ownSections();
-    void countStretches(const std::vector<int> &opened);
-    bool inOwnSection(const FileLine &f, const LayoutLine &l) const;
-    void align();
-    void agreedTexts(ResultsReading &reading) const;
-    QList<int> walk(ResultsReading &reading) const;
-    void pairLostLabels(ResultsReading &reading, const QList<int> &labelsLost) const;
-    void log(const ResultsReading &reading, const QList<int> &labelsLost) const;
+    void tell(ResultsReading &reading);
 
-    qsizetype m_first; // the file's line of the first aligned one, 0-based
-    std::vector<FileLine> m_file;
-    std::vector<LayoutLine> m_layout;
-    // The labels that stand in order in the file, once each: no line crosses one.
-    std::array<bool, kSections> m_labelSure{};
-    QStringList m_labels;
-    qsizetype m_fileLines = 0;
-    int m_layoutLines = kFileLines;
-    qsizetype m_width = kFileLines + 1;
-    std::vector<Standing> m_standing; // of each file line at each layout line
-    // For each pair of a file line and a layout line: the least cost of the lines before them,
-    // and of the lines from them on.
-    std::vector<Cost> m_forward;
-    std::vector<Cost> m_backward;
-    Cost m_least = 0;
+    const QStringList &m_file;
+    const qsizetype m_count;
+    const ResultsFileRules &m_rules;
+    const Keys m_keys;
+    const QStringList m_labelTexts;
+    std::vector<const Key *> m_key;
+    std::vector<Head> m_heads;
+    std::vector<bool> m_sure; // whether the lines under each heading were read
+    std::vector<Told> m_told;
+    std::vector<int> m_labelsSeen;
+    bool m_linesLost = false;
+    bool m_seamBelow = false;
+    bool m_hasHeading = false;
+    // For each value line: what each copy of its heading whose lines are sure gave it (an empty
+    // optional: in doubt), and whether some copy could give it a value not the schedule's.
+    std::array<std::vector<std::optional<QString>>, kFileLines + 1> m_readings;
+    std::array<bool, kFileLines + 1> m_couldDiffer{};
+    std::array<bool, kValueUnits> m_present{};
+    QList<LineLeftOut> m_leftOut;
+    std::vector<qsizetype> m_strayLabels;
+    QList<LineOutOfForm> m_outOfForm;
 };
 
-Aligner::Aligner(const QStringList &file, qsizetype first, const ResultsFileRules &rules)
-    : m_first(first)
+bool HeadingReader::fits(int layoutLine, qsizetype at) const
 {
-    std::vector<int> labelOf;
-    m_labels = labelTexts(rules.defaults, &labelOf);
-    for (int line = 1; line <= m_layoutLines; ++line)
-        m_layout.push_back(layoutLine(line, rules, labelOf));
-    for (const QString &text : file)
-        m_file.push_back(describe(text, rules, m_labels));
-    m_fileLines = qsizetype(m_file.size());
-    markRepeats();
-    ownSections();
-    // Only past the layout's last line: a blank within it may be a score not played.
-    for (qsizetype fileAt = m_fileLines - 1;
-         fileAt >= 0 && m_file[fileAt].blank && m_first + fileAt >= kFileLines; --fileAt)
-        m_file[fileAt].trailingBlank = true;
+    const Form form = formOf(layoutLine);
+    if (form == Form::Place) {
+        if (isBlank(at))
+            return false;
+        if (const Key *key = m_key[size_t(at)]) {
+            return key->kind == Key::Undetermined ||
+                   (key->kind == Key::Team && m_keys.teamGroup(key->id) == placeGroup(layoutLine));
+        }
+        // A national team the schedule does not have.
+        return m_rules.isTeam && m_rules.isTeam(m_file.at(at).trimmed());
+    }
+    if (m_key[size_t(at)] && m_key[size_t(at)]->kind == Key::Label)
+        return false;
+    const FileLine line = describe(m_file.at(at), m_rules, m_labelTexts, form);
+    LayoutLine layout{layoutLine, form, -1, 0, 0, QString()};
+    return ofItsForm(line, layout);
 }
 
-// A blank line, or a line or a block of lines equal to the one above it, is likelier added than
-// any other line: an editor's "duplicate" and a paste done twice make them. Only the second copy
-// is: were both, two equal scores of a draw would be taken for the lines added where a line
-// moved in beside them is.
-void Aligner::markRepeats()
+LineKind HeadingReader::kindOf(qsizetype at) const
 {
-    std::vector<int> ids(m_fileLines);
-    QHash<QString, int> idOf;
-    for (qsizetype fileAt = 0; fileAt < m_fileLines; ++fileAt) {
-        auto known = idOf.constFind(m_file[fileAt].text);
-        if (known == idOf.cend())
-            known = idOf.insert(m_file[fileAt].text, int(idOf.size()));
-        ids[fileAt] = known.value();
-    }
-    for (qsizetype fileAt = 0; fileAt < m_fileLines; ++fileAt) {
-        FileLine &line = m_file[fileAt];
-        line.repeatsAbove = fileAt > 0 && ids[fileAt] == ids[fileAt - 1] && !line.blank;
-        // Two equal scores are as often a draw as a line repeated.
-        line.likelyAdded = line.blank || (line.repeatsAbove && !line.scoreLike());
-    }
-    for (qsizetype length = 2; length <= std::min(kLongestRepeat, m_fileLines / 2); ++length) {
-        qsizetype run = 0; // lines up to here each equal to the one length lines above
-        for (qsizetype fileAt = length; fileAt < m_fileLines; ++fileAt) {
-            run = ids[fileAt] == ids[fileAt - length] ? run + 1 : 0;
-            if (run < length)
-                continue;
-            const qsizetype from = run == length ? fileAt - length + 1 : fileAt;
-            for (qsizetype k = from; k <= fileAt; ++k) {
-                m_file[k].likelyAdded = true;
-                m_file[k].repeatsAbove = !m_file[k].blank;
-            }
+    const QString &text = m_file.at(at);
+    if (const Key *key = m_key[size_t(at)]) {
+        switch (key->kind) {
+        case Key::KickOff:
+            return LineKind::KickOff;
+        case Key::Team:
+            return LineKind::Team;
+        case Key::Label:
+            return LineKind::Label;
+        case Key::Undetermined:
+            return LineKind::Place;
         }
     }
+    if (isBlank(at))
+        return LineKind::Blank;
+    if (text.contains(QLatin1String("<->")))
+        return sameLabel(lineField(text, 3), m_rules.docType) ? LineKind::Heading
+                                                              : LineKind::Settings;
+    if (isScoreText(text) || beginsWithNumber(text))
+        return LineKind::Score;
+    if (text.size() < 200 && m_rules.isTeam && m_rules.isTeam(text.trimmed()))
+        return LineKind::Team;
+    if (kickOffLineReads(text, m_rules.monthOf))
+        return LineKind::KickOff;
+    return LineKind::Note;
 }
 
-// Which section each line of the file stands in, by the labels above it, and which labels the
-// file lacks. Only the labels that stand in the layout's order count, the longest run of them
-// (as a patience diff anchors on the lines it cannot mistake): a label moved elsewhere, or pasted
-// among another section's lines, opens no section there.
-void Aligner::ownSections()
+// Whether a group's label stands above its places: the first line below it that is not blank
+// and no note is a place of the group.
+bool HeadingReader::opensMatch(qsizetype at) const
 {
-    // The sections each line of the file could open: a group's label opens its matches or its
-    // places; the heading opens section 0.
-    const auto opens = [this](const FileLine &line) {
-        QList<int> sections;
-        if (line.heading)
-            sections << HeadingSection;
-        for (int section = 1; section < kSections && line.label >= 0; ++section) {
-            if (m_layout[sectionLine(section) - 1].label == line.label)
-                sections << section;
-        }
-        return sections;
-    };
-    // For each section, the longest run of the file's labels in order that ends with it: its
-    // length, its last label's line and the section before it.
-    struct Run
-    {
-        int length = 0;
-        qsizetype fileAt = -1;
-        int before = -1;
-    };
-    std::vector<std::array<Run, kSections>> runs;
-    std::array<Run, kSections> best{};
-    std::vector<std::pair<qsizetype, std::array<Run, kSections>>> steps;
-    for (qsizetype fileAt = 0; fileAt < m_fileLines; ++fileAt) {
-        const QList<int> sections = opens(m_file[fileAt]);
-        if (sections.isEmpty())
-            continue;
-        std::array<Run, kSections> next = best;
-        for (const int section : sections) {
-            Run run{1, fileAt, -1};
-            for (int earlier = 0; earlier < section; ++earlier) {
-                if (best[earlier].length + 1 > run.length)
-                    run = {best[earlier].length + 1, fileAt, earlier};
-            }
-            if (run.length > next[section].length)
-                next[section] = run;
-        }
-        best = next;
-        steps.push_back({fileAt, best});
-    }
-    // The run, followed back from its last section: the lowest of those that end a longest
-    // run, or the highest.
-    const auto followBack = [&](bool highest) {
-        std::vector<int> labelled(m_fileLines, -1);
-        int section = 0;
-        for (int each = 1; each < kSections; ++each) {
-            if (best[each].length > best[section].length ||
-                (highest && best[each].length == best[section].length))
-                section = each;
-        }
-        for (qsizetype k = qsizetype(steps.size()) - 1; section >= 0 && k >= 0; --k) {
-            const Run &run = steps[k].second[section];
-            if (run.length == 0 || run.fileAt != steps[k].first)
-                continue;
-            labelled[run.fileAt] = section;
-            section = run.before;
-        }
-        return labelled;
-    };
-    const std::vector<int> opened = followBack(false);
-    // A label the other longest run puts elsewhere is in doubt.
-    const std::vector<int> otherRun = followBack(true);
-    std::vector<bool> bothRuns(m_fileLines, false);
-    for (qsizetype fileAt = 0; fileAt < m_fileLines; ++fileAt)
-        bothRuns[fileAt] = opened[fileAt] >= 0 && opened[fileAt] == otherRun[fileAt];
-    // A label is sure where no other line of its text stands between the labels of the run
-    // before and after it: that one could have opened its section as well, and no line is kept
-    // from crossing it.
-    std::vector<qsizetype> runLines;
-    for (qsizetype fileAt = 0; fileAt < m_fileLines; ++fileAt) {
-        if (opened[fileAt] >= 0)
-            runLines.push_back(fileAt);
-    }
-    for (std::size_t r = 0; r < runLines.size(); ++r) {
-        const qsizetype from = r > 0 ? runLines[r - 1] + 1 : 0;
-        const qsizetype to = r + 1 < runLines.size() ? runLines[r + 1] : m_fileLines;
-        bool alone = true;
-        for (qsizetype k = from; k < to && alone; ++k) {
-            alone = k == runLines[r] || m_file[k].label != m_file[runLines[r]].label ||
-                    m_file[k].label < 0;
-        }
-        m_labelSure[opened[runLines[r]]] =
-            alone && m_file[runLines[r]].label >= 0 && bothRuns[runLines[r]];
-    }
-    int current = -1;
-    for (qsizetype fileAt = 0; fileAt < m_fileLines; ++fileAt) {
-        FileLine &line = m_file[fileAt];
-        if (opened[fileAt] >= 0)
-            current = opened[fileAt];
-        else if (line.fixed() && !(line.repeatsAbove && line.likelyAdded))
-            line.stray = true;
-        line.section = current;
-    }
-    // A label out of order whose text the file holds no more often than the layout was moved
-    // there, not pasted: the lines around it may have moved with it.
-    std::vector<int> copies(m_labels.size(), 0);
-    for (const FileLine &line : m_file) {
-        if (line.label >= 0)
-            ++copies[line.label];
-    }
-    for (FileLine &line : m_file) {
-        if (!line.stray || line.label < 0)
-            continue;
-        int inLayout = 0;
-        for (int section = 1; section < kSections; ++section)
-            inLayout += m_layout[sectionLine(section) - 1].label == line.label ? 1 : 0;
-        line.moved = copies[line.label] <= inLayout;
-    }
-    countStretches(opened);
+    const Key *home = m_key[size_t(at)];
+    const Key *away = at + 1 < m_count ? m_key[size_t(at + 1)] : nullptr;
+    return home && away && home->kind == Key::Team && away->kind == Key::Team &&
+           m_keys.matchOf(home->id, away->id) >= 0;
 }
 
-// Places and knock-out scores have nothing of their own to tell where they belong: they are
-// taken only from a stretch between two sure labels that holds no more of them than the
-// sections it spans, so that a line moved into it, with or without a label, leaves the stretch
-// to the schedule. Blank lines, notes and copies of the lines above are not counted.
-void Aligner::countStretches(const std::vector<int> &opened)
+bool HeadingReader::placeFollows(qsizetype at, int group) const
 {
-    qsizetype start = 0;
-    int section = 0;
-    const auto close = [&](qsizetype end, int nextSection) {
-        // How many there are, and how many of those copy the lines above them: either copy
-        // may be the one added.
-        int places = 0;
-        int scores = 0;
-        int placeCopies = 0;
-        int scoreCopies = 0;
-        bool movedLabel = false;
-        for (qsizetype k = start; k < end; ++k) {
-            const FileLine &line = m_file[k];
-            movedLabel = movedLabel || line.moved;
-            const bool copy = line.repeatsAbove && line.likelyAdded;
-            const bool place = line.team || line.undetermined;
-            places += place ? 1 : 0;
-            scores += line.scoreLike() ? 1 : 0;
-            placeCopies += place && copy ? 1 : 0;
-            scoreCopies += line.scoreLike() && copy ? 1 : 0;
-        }
-        // Fewer is a line lost or changed, which the alignment itself tells; more is a line
-        // moved in.
-        const auto right = [](int count, int copies, int wanted) {
-            return count - copies <= wanted;
-        };
-        // Among the matches, teams are no places to count: there a kick-off or a team knows its
-        // place.
-        const bool amongMatches = section < StandingsSection;
-        int wantedPlaces = 0;
-        int wantedScores = 0;
-        for (int each = section; each < nextSection; ++each) {
-            if (each >= FirstPlacesSection && each < QuarterFinalsSection)
-                wantedPlaces += sectionSize(each);
-            if (each >= QuarterFinalsSection)
-                wantedScores += sectionSize(each);
-        }
-        for (qsizetype k = start; k < end; ++k) {
-            m_file[k].placesCountRight = amongMatches || right(places, placeCopies, wantedPlaces);
-            // A knock-out stage's scores hold nothing that tells them apart: one lacking
-            // leaves any of them in doubt.
-            m_file[k].scoresCountRight =
-                amongMatches || (!movedLabel && right(scores, scoreCopies, wantedScores) &&
-                                 (wantedScores == 0 || scores >= wantedScores));
-        }
-    };
-    for (qsizetype fileAt = 0; fileAt < m_fileLines; ++fileAt) {
-        if (opened[fileAt] < 0 || !m_labelSure[opened[fileAt]])
-            continue;
-        close(fileAt, opened[fileAt]);
-        start = fileAt + 1;
-        section = opened[fileAt];
-    }
-    close(m_fileLines, kSections);
-}
-
-// Whether a place or a knock-out score may stand in layout line l's section, as the labels of
-// the file show: in the section of the label above it, or another one with no sure label
-// between. No line crosses a label the file holds; a kick-off or a team knows its place.
-bool Aligner::inOwnSection(const FileLine &f, const LayoutLine &l) const
-{
-    const bool knockOut = l.form == Form::Score && l.match < 0;
-    if ((l.form != Form::Place && !knockOut) || f.section < 0)
-        return true;
-    // The standings' label opens group A's places.
-    const int own = f.section == StandingsSection ? FirstPlacesSection : f.section;
-    for (int section = std::min(own, l.section) + 1; section <= std::max(own, l.section);
-         ++section) {
-        if (m_labelSure[section])
+    for (qsizetype next = at + 1; next < m_count && next <= at + 7; ++next) {
+        // Two teams in a match's order are that match, whose kick-off was changed.
+        if (fits(placeLine(group, 0), next))
+            return next == at + 1 || !opensMatch(next) ||
+                   (next + 2 < m_count && !fits(matchLine(1, 0, HomeGoals), next + 2));
+        if (!isBlank(next) && kindOf(next) != LineKind::Note)
             return false;
     }
-    return true;
+    return false;
 }
 
-// What it costs that a line of the file has no place: blank lines after the last are nothing.
-Cost Aligner::addedCost(qsizetype fileAt) const
+void HeadingReader::findHeads()
 {
-    const FileLine &line = m_file[fileAt];
-    if (line.trailingBlank)
-        return 0;
-    // A copy of the line or lines above is what was added, whatever it holds.
-    if (line.repeatsAbove && line.likelyAdded)
-        return kLikelyAdded;
-    if (line.fixed())
-        return kLabelEdit;
-    return line.likelyAdded ? kLikelyAdded : kAdded;
-}
-
-// Both passes: every cell of the forward one with every cell of the backward one gives the
-// least alignments through it, so each layout line learns every text those give it. A file that
-// ends early lacks each of its last lines as it would lack any other.
-void Aligner::align()
-{
-    m_standing.clear();
-    m_standing.reserve(m_fileLines * m_layoutLines);
-    for (qsizetype fileAt = 0; fileAt < m_fileLines; ++fileAt) {
-        for (int layoutAt = 0; layoutAt < m_layoutLines; ++layoutAt) {
-            Standing stands = standing(m_file[fileAt], m_layout[layoutAt]);
-            if (stands.ofItsForm && !inOwnSection(m_file[fileAt], m_layout[layoutAt]))
-                stands.ofItsForm = false;
-            // As dear as leaving the line out and losing the place's, so that no chain of such
-            // lines shifts a value into another place; where the two tie, a line changed in its
-            // place is the likelier.
-            if (!stands.ofItsForm)
-                stands.cost = std::max(addedCost(fileAt), kLikelyAdded) + lostCost(layoutAt) - 1;
-            m_standing.push_back(stands);
-        }
-    }
-    m_forward.assign((m_fileLines + 1) * m_width, 0);
-    m_backward.assign((m_fileLines + 1) * m_width, 0);
-    for (qsizetype fileAt = 0; fileAt <= m_fileLines; ++fileAt) {
-        for (int layoutAt = 0; layoutAt <= m_layoutLines; ++layoutAt) {
-            if (fileAt == 0 && layoutAt == 0)
-                continue;
-            Cost best = std::numeric_limits<Cost>::max();
-            if (fileAt > 0 && layoutAt > 0)
-                best = at(m_forward, fileAt - 1, layoutAt - 1) +
-                       standingAt(fileAt - 1, layoutAt - 1).cost;
-            if (fileAt > 0)
-                best = std::min(best, at(m_forward, fileAt - 1, layoutAt) + addedCost(fileAt - 1));
-            if (layoutAt > 0)
-                best = std::min(best, at(m_forward, fileAt, layoutAt - 1) + lostCost(layoutAt - 1));
-            at(m_forward, fileAt, layoutAt) = best;
-        }
-    }
-    for (qsizetype fileAt = m_fileLines; fileAt >= 0; --fileAt) {
-        for (int layoutAt = m_layoutLines; layoutAt >= 0; --layoutAt) {
-            if (fileAt == m_fileLines && layoutAt == m_layoutLines)
-                continue;
-            Cost best = std::numeric_limits<Cost>::max();
-            if (fileAt < m_fileLines)
-                best = at(m_backward, fileAt + 1, layoutAt) + addedCost(fileAt);
-            if (layoutAt < m_layoutLines) {
-                if (fileAt < m_fileLines)
-                    best = std::min(best, at(m_backward, fileAt + 1, layoutAt + 1) +
-                                              standingAt(fileAt, layoutAt).cost);
-                best = std::min(best, at(m_backward, fileAt, layoutAt + 1) + lostCost(layoutAt));
-            }
-            at(m_backward, fileAt, layoutAt) = best;
-        }
-    }
-    m_least = at(m_backward, 0, 0);
-}
-
-// Whether losing layout line layoutAt with the file at fileAt is a step of a least alignment.
-bool Aligner::lostOnLeast(qsizetype fileAt, int layoutAt) const
-{
-    return at(m_forward, fileAt, layoutAt) + lostCost(layoutAt) +
-               at(m_backward, fileAt, layoutAt + 1) ==
-           m_least;
-}
-
-// Whether a score the file holds at fileAt belongs to the match of layout line l, as the lines
-// around it show: the kick-off or team above it is of that match, the one below of the next, or
-// a label. A block moved with one match's scores and another's teams reads as a match's scores
-// where it stands: such a score is the schedule's.
-bool Aligner::scoreBelongs(qsizetype fileAt, const LayoutLine &l) const
-{
-    if (l.form != Form::Score || l.match < 0)
-        return true;
-    // Around a line that is no copy, the copies of lines above tell nothing of their own; a copy
-    // is read among its own lines.
-    const bool copy = m_file[fileAt].repeatsAbove && m_file[fileAt].likelyAdded;
-    // The part a line plays in match (0 its kick-off, 1 its home team, 2 its away team), as the
-    // schedule has it; -1 for none.
-    const auto partIn = [this](const FileLine &line, int match) {
-        const int g = match / kMatchesPerGroup + 1;
-        const int k = match % kMatchesPerGroup;
-        if (line.kickOff)
-            return line.scheduleKickOff == matchLine(g, k) ? 0 : -1;
-        for (const MatchField part : {Home, Away}) {
-            if (sameText(line.name, m_layout[matchLine(g, k, part) - 1].schedule))
-                return int(part);
-        }
-        return -1;
-    };
-    // The kick-off and teams above, up to the kick-off, must be the match's own in their order;
-    // the first below, the next match's. A label in order ends the
-    // look, one out of order tells nothing.
-    constexpr qsizetype kLooked = 8;
-    // Above, the home team's goals come right after the teams, the away team's after one
-    // score: a score in the other's place is no line of this match's either.
-    const int scoresBefore =
-        l.line - matchLine(l.match / kMatchesPerGroup + 1, l.match % kMatchesPerGroup, HomeGoals);
-    const auto ofMatch = [&](qsizetype step, int match) {
-        int last = step < 0 ? 3 : -1;
-        int scores = 0;
-        int others = 0;
-        for (qsizetype k = fileAt + step;
-             k >= 0 && k < m_fileLines && std::abs(k - fileAt) <= kLooked; k += step) {
-            const FileLine &line = m_file[k];
-            if (line.fixed() && line.stray)
-                continue;
-            if (line.fixed() || line.settings)
-                return true;
-            if (line.scoreLike()) {
-                scores += last == 3 && !(!copy && line.repeatsAbove && line.likelyAdded) ? 1 : 0;
-                continue;
-            }
-            if (line.blank)
-                continue;
-            if (!line.pinned()) {
-                // A line of no form may stand where the home team's goals were.
-                others += last == 3 ? 1 : 0;
-                continue;
-            }
-            if (!copy && line.repeatsAbove && line.likelyAdded)
-                continue;
-            if (step < 0 && last == 3 && scores != scoresBefore &&
-                !(scores < scoresBefore && others > 0))
-                return false;
-            if (match >= kGroups * kMatchesPerGroup)
-                return !line.kickOff;
-            const int part = partIn(line, match);
-            if (part < 0 || (step < 0 && part >= last))
-                return false;
-            last = part;
-            if (step > 0 || part == KickOff)
-                return true;
-        }
-        return true;
-    };
-    return ofMatch(-1, l.match) && ofMatch(1, l.match + 1);
-}
-
-// Each layout line's one text over every least alignment; the schedule's where one of them
-// gives it none or two give it different ones. A line lost or out of form gives the schedule's
-// text, which a file's line may equal.
-void Aligner::agreedTexts(ResultsReading &reading) const
-{
-    enum class Taken { Nothing, Text, Doubt };
-    std::vector<Taken> taken(m_layoutLines, Taken::Nothing);
-    std::vector<QString> text(m_layoutLines);
-    std::vector<bool> fromFile(m_layoutLines, false);
-    const auto give = [&](int layoutAt, const QString &given, bool ofFile) {
-        if (taken[layoutAt] == Taken::Nothing) {
-            taken[layoutAt] = Taken::Text;
-            text[layoutAt] = given;
-        } else if (taken[layoutAt] == Taken::Text && text[layoutAt] != given) {
-            taken[layoutAt] = Taken::Doubt;
-        }
-        fromFile[layoutAt] = fromFile[layoutAt] || ofFile;
-    };
-    for (int layoutAt = 0; layoutAt < m_layoutLines; ++layoutAt) {
-        const LayoutLine &layout = m_layout[layoutAt];
-        for (qsizetype fileAt = 0; fileAt <= m_fileLines; ++fileAt) {
-            const Cost before = at(m_forward, fileAt, layoutAt);
-            if (before > m_least)
-                continue;
-            if (fileAt < m_fileLines) {
-                const Standing stands = standingAt(fileAt, layoutAt);
-                if (before + stands.cost + at(m_backward, fileAt + 1, layoutAt + 1) == m_least) {
-                    if (stands.ofItsForm && scoreBelongs(fileAt, layout) &&
-                        (layout.form != Form::Place || m_file[fileAt].placesCountRight) &&
-                        (layout.form != Form::Score || layout.match >= 0 ||
-                         m_file[fileAt].scoresCountRight))
-                        give(layoutAt, givenText(m_file[fileAt], layout), true);
-                    else if (stands.ofItsForm)
-                        taken[layoutAt] = Taken::Doubt;
-                    else
-                        give(layoutAt, layout.schedule, false);
-                }
-            }
-            if (lostOnLeast(fileAt, layoutAt))
-                give(layoutAt, layout.schedule, false);
-        }
-    }
-    for (int layoutAt = 0; layoutAt < m_layoutLines; ++layoutAt) {
-        const LayoutLine &layout = m_layout[layoutAt];
-        if (taken[layoutAt] == Taken::Text && fromFile[layoutAt]) {
-            reading.lines[layoutAt] = text[layoutAt];
-        } else {
-            reading.lines[layoutAt] = layout.schedule;
-            if (!isFixed(layout.form))
-                reading.fromSchedule << layout.line;
-        }
-    }
-}
-
-// One least alignment, walked from the start, for what the message says of each line: each
-// line of the file is placed as early as it can be, so that a file that ends early is told to
-// lack its last lines. Returns the labels no line stands for.
-QList<int> Aligner::walk(ResultsReading &reading) const
-{
-    QList<int> labelsLost;
-    qsizetype fileAt = 0;
-    int layoutAt = 0;
-    while (fileAt < m_fileLines || layoutAt < m_layoutLines) {
-        const Cost here = at(m_backward, fileAt, layoutAt);
-        if (fileAt == m_fileLines) {
-            reading.missingFrom = layoutAt + 1;
-            break;
-        }
-        if (layoutAt < m_layoutLines) {
-            const Standing stands = standingAt(fileAt, layoutAt);
-            if (stands.cost + at(m_backward, fileAt + 1, layoutAt + 1) == here) {
-                if (!stands.ofItsForm)
-                    reading.outOfForm << LineOutOfForm{int(m_first + fileAt + 1), layoutAt + 1};
-                ++fileAt;
-                ++layoutAt;
-                continue;
-            }
-        }
-        // Where a line may be lost here or the file's line left out, it is told lost: a label
-        // moved is then told where it stands.
-        if (layoutAt == m_layoutLines ||
-            lostCost(layoutAt) + at(m_backward, fileAt, layoutAt + 1) != here) {
-            if (!m_file[fileAt].trailingBlank) {
-                reading.leftOut << int(m_first + fileAt + 1);
-                if (m_file[fileAt].repeatsAbove)
-                    reading.repeats << int(m_first + fileAt + 1);
-            }
-            ++fileAt;
+    bool inPlaces = false;
+    for (qsizetype at = 0; at < m_count;) {
+        const Key *key = m_key[size_t(at)];
+        if (key && key->kind == Key::KickOff) {
+            const Match &match = m_keys.match(key->id);
+            const bool whole =
+                keyIs(at + 1, Key::Team, match.home) && keyIs(at + 2, Key::Team, match.away);
+            m_heads.push_back(
+                {at, whole ? Head::Match : Head::Broken, key->id, at + (whole ? 3 : 1)});
+            inPlaces = false;
+            at += whole ? 3 : 1;
             continue;
         }
-        if (isFixed(m_layout[layoutAt].form))
-            labelsLost << layoutAt + 1;
-        else
-            ++reading.dataLinesLost;
-        ++layoutAt;
+        if (key && key->kind == Key::Label) {
+            const int group = m_keys.groupOfLabel(key->id);
+            const int stage = m_keys.stageOfLabel(key->id);
+            inPlaces = false;
+            if (stage >= 0) {
+                m_heads.push_back({at, Head::Stage, kFirstStageUnit + stage, at + 1});
+            } else if (group > 0 && placeFollows(at, group)) {
+                m_heads.push_back({at, Head::Places, kFirstPlacesUnit + group - 1, at + 1});
+                inPlaces = true;
+            } else {
+                m_heads.push_back({at, Head::Label, key->id, at + 1});
+            }
+            ++at;
+            continue;
+        }
+        // Two teams in a match's order open it where its kick-off is lost or changed; among a
+        // group's places, two teams are two places.
+        if (!inPlaces && key && key->kind == Key::Team && at + 1 < m_count &&
+            m_key[size_t(at + 1)] && m_key[size_t(at + 1)]->kind == Key::Team) {
+            if (const int m = m_keys.matchOf(key->id, m_key[size_t(at + 1)]->id); m >= 0) {
+                m_heads.push_back({at, Head::Match, m, at + 2});
+                at += 2;
+                continue;
+            }
+        }
+        ++at;
     }
-    return labelsLost;
 }
 
-// A lost label whose text stands among the lines left out stands out of its place.
-void Aligner::pairLostLabels(ResultsReading &reading, const QList<int> &labelsLost) const
+// The label the layout puts between a unit and the next: a group's label after the group
+// before it, the standings' after the last group match; -1 for none.
+int HeadingReader::expectedLabelAfter(int unit) const
 {
-    QList<int> unclaimed = reading.leftOut;
-    for (const int line : labelsLost) {
-        LabelLost lost{line};
-        const LayoutLine &layout = m_layout[line - 1];
-        for (qsizetype k = 0; k < unclaimed.size() && layout.form == Form::Label; ++k) {
-            if (m_file[unclaimed[k] - 1 - m_first].label == layout.label) {
-                lost.standsAt = unclaimed.takeAt(k);
+    if (unit >= kMatchUnits || unit % kMatchesPerGroup != kMatchesPerGroup - 1)
+        return -1;
+    const int g = unit / kMatchesPerGroup + 1;
+    return g < kGroups ? m_keys.labelOf(FirstMatchesSection + g) : m_keys.labelOf(StandingsSection);
+}
+
+// Whether a label the layout puts right after a unit is missing from the file, so that the line
+// before the next heading may be that label changed.
+bool HeadingReader::lacksLabelAfter(int unit) const
+{
+    const auto seen = [this](int section) { return m_labelsSeen[size_t(m_keys.labelOf(section))]; };
+    if (unit < kMatchUnits && unit % kMatchesPerGroup == kMatchesPerGroup - 1) {
+        const int g = unit / kMatchesPerGroup + 1;
+        if (g < kGroups)
+            return seen(FirstMatchesSection + g) < 2;
+        return seen(StandingsSection) == 0 || seen(FirstMatchesSection) == 0;
+    }
+    if (unit == kFirstStageUnit)
+        return seen(SemiFinalsSection) == 0;
+    if (unit == kFirstStageUnit + 1)
+        return seen(FinalSection) == 0;
+    return false;
+}
+
+void HeadingReader::take(const Owned &owned, qsizetype first, qsizetype stop, bool sure,
+                         bool lastMayBeHeading)
+{
+    const qsizetype lines = stop - first;
+    const qsizetype extra = lines - owned.count;
+    // The lines of another form, and the blank ones: where they are, the first few of them.
+    constexpr int kFew = 6;
+    std::array<qsizetype, kFew + 1> unfit{};
+    std::array<qsizetype, kFew + 1> blanks{};
+    qsizetype unfitCount = 0;
+    qsizetype blankCount = 0;
+    qsizetype firstUnfit = -1;
+    qsizetype lastUnfit = -1;
+    qsizetype filled = 0;
+    // Whether a line at an offset fits the slot it would fill; any slot's form serves, since
+    // a unit's owned have one form.
+    std::vector<bool> fit(size_t(lines), false);
+    for (qsizetype k = 0; k < lines; ++k) {
+        fit[size_t(k)] = fits(owned.line[0], first + k);
+        if (!fit[size_t(k)]) {
+            if (unfitCount <= kFew)
+                unfit[size_t(unfitCount)] = k;
+            ++unfitCount;
+            if (firstUnfit < 0)
+                firstUnfit = k;
+            lastUnfit = k;
+        }
+        if (isBlank(first + k)) {
+            if (blankCount <= kFew)
+                blanks[size_t(blankCount)] = k;
+            ++blankCount;
+        } else if (fit[size_t(k)]) {
+            ++filled;
+        }
+    }
+    // A line that could give a slot a value not the schedule's makes the owned ones whose
+    // reading could differ; so does a line lacking.
+    const QString schedule = m_rules.defaults.value(owned.line[0] - 1).trimmed();
+    bool other = extra < 0;
+    for (qsizetype k = 0; k < lines && !other; ++k)
+        other = fit[size_t(k)] && m_file.at(first + k).trimmed() != schedule;
+    for (int s = 0; s < owned.count && other; ++s)
+        m_couldDiffer[size_t(owned.line[size_t(s)])] = true;
+    if (!sure) {
+        for (qsizetype at = first; at < stop; ++at)
+            m_told[size_t(at)] = Told::InDoubt;
+        return;
+    }
+
+    std::vector<Way> ways;
+    const auto singles = [&ways, extra](const std::array<qsizetype, kFew + 1> &among,
+                                        qsizetype count) {
+        // Every choice of extra of them, by a mask.
+        for (unsigned mask = 0; mask < (1u << count); ++mask) {
+            if (std::popcount(mask) != extra)
+                continue;
+            Way way;
+            for (qsizetype k = 0; k < count; ++k) {
+                if (mask & (1u << k))
+                    way.single[size_t(way.singles++)] = among[size_t(k)];
+            }
+            ways.push_back(way);
+        }
+    };
+    const auto runs = [&ways, &owned](auto keep) {
+        for (qsizetype run = 0; run <= owned.count; ++run) {
+            if (keep(run)) {
+                Way way;
+                way.run = run;
+                ways.push_back(way);
+            }
+        }
+    };
+    if (extra == 0) {
+        ways.push_back({});
+
+    } else if (extra > 0) {
+        if (unfitCount == extra) {
+            // Notes or pasted lines of another form, as many as the lines too many.
+            Way way;
+            way.unfit = &fit;
+            ways.push_back(way);
+        } else if (unfitCount > extra) {
+            if (unfitCount <= kFew)
+                singles(unfit, unfitCount);
+        } else if (unfitCount > 0) {
+            // A block moved or pasted in: one run that holds every such line; or those lines
+            // and blanks added beside them, which must agree with it.
+            runs([&](qsizetype run) { return firstUnfit >= run && lastUnfit < run + extra; });
+            if (blankCount <= kFew && unfitCount <= kFew) {
+                for (unsigned mask = 0; mask < (1u << blankCount); ++mask) {
+                    if (std::popcount(mask) != extra - unfitCount)
+                        continue;
+                    Way way;
+                    for (qsizetype k = 0; k < unfitCount; ++k)
+                        way.single[size_t(way.singles++)] = unfit[size_t(k)];
+                    for (qsizetype k = 0; k < blankCount; ++k) {
+                        if (mask & (1u << k))
+                            way.single[size_t(way.singles++)] = blanks[size_t(k)];
+                    }
+                    std::sort(way.single.begin(), way.single.begin() + way.singles);
+                    ways.push_back(way);
+                }
+            }
+        } else if (m_linesLost) {
+            // A line moved in from a section that lacks it.
+            runs([](qsizetype) { return true; });
+        } else {
+            // A run repeating the run above it, blank lines beside all the values, or the line
+            // before a heading the file lacks (that heading changed).
+            runs([&](qsizetype run) {
+                if (run < extra || run + extra > lines)
+                    return false;
+                for (qsizetype k = 0; k < extra; ++k) {
+                    if (m_file.at(first + run + k) != m_file.at(first + run - extra + k))
+                        return false;
+                }
+                return true;
+            });
+            if (filled >= owned.count && blankCount <= kFew)
+                singles(blanks, blankCount);
+            if (lastMayBeHeading && extra == 1) {
+                Way way;
+                way.single[0] = lines - 1;
+                way.singles = 1;
+                ways.push_back(way);
+            }
+        }
+    }
+    std::vector<qsizetype> fitting;
+    if (unfitCount == extra) {
+        for (qsizetype k = 0; k < lines; ++k) {
+            if (fit[size_t(k)])
+                fitting.push_back(k);
+        }
+    }
+    // The line a way gives slot s: the s-th line it keeps.
+    const auto lineOf = [extra, &fitting](const Way &way, int s) {
+        if (way.unfit)
+            return fitting[size_t(s)];
+        if (way.run >= 0)
+            return s < way.run ? qsizetype(s) : s + extra;
+        qsizetype k = 0;
+        for (int kept = -1;; ++k) {
+            if (!way.leaves(k, extra) && ++kept == s)
+                return k;
+        }
+    };
+    bool agreed = !ways.empty();
+    for (int s = 0; s < owned.count; ++s) {
+        std::optional<QString> value;
+        for (size_t w = 0; w < ways.size(); ++w) {
+            const qsizetype k = lineOf(ways[w], s);
+            std::optional<QString> here;
+            if (fit[size_t(k)])
+                here = formOf(owned.line[size_t(s)]) == Form::Place ? m_file.at(first + k).trimmed()
+                                                                    : m_file.at(first + k);
+            // A line of another form among as many lines as values, where lines may be lost or
+            // the heading below is broken, may stand for a line lost: what follows it is in
+            // doubt.
+            if (extra == 0 && unfitCount > 0 && k > firstUnfit && (m_linesLost || m_seamBelow))
+                here.reset();
+            if (w == 0) {
+                value = here;
+            } else if (here != value) {
+                value.reset();
+                agreed = false;
                 break;
             }
         }
-        reading.labelsLost << lost;
+        m_readings[size_t(owned.line[size_t(s)])].push_back(value);
+    }
+    // Where every way gives the same values, what the first leaves out is told; otherwise the
+    // lines are in doubt with the values.
+    if (agreed) {
+        tellLeftOut(first, stop, owned, ways.front(), extra);
+    } else {
+        for (qsizetype at = first; at < stop; ++at)
+            m_told[size_t(at)] = Told::InDoubt;
     }
 }
 
-void Aligner::log(const ResultsReading &reading, const QList<int> &labelsLost) const
+// The lines the way leaves out, each as what it is, and the lines kept that do not fit.
+void HeadingReader::tellLeftOut(qsizetype first, qsizetype stop, const Owned &owned, const Way &way,
+                                qsizetype extra)
 {
-    qCDebug(lcReading) << "aligned file lines" << m_first + 1 << "to" << m_first + m_fileLines
-                       << "with the layout: least cost" << m_least << "(" << m_least / kEdit
-                       << "edits ); left out" << reading.leftOut << "; lost labels" << labelsLost
-                       << "; data lines lost" << reading.dataLinesLost << "; missing from"
-                       << reading.missingFrom << "; from the schedule" << reading.fromSchedule;
-    for (const LineOutOfForm &line : std::as_const(reading.outOfForm))
-        qCDebug(lcReading) << "file line" << line.fileLine << "is not of the form of line"
-                           << line.layoutLine;
-}
-
-void Aligner::read(ResultsReading &reading)
-{
-    align();
-    agreedTexts(reading);
-    const QList<int> labelsLost = walk(reading);
-    pairLostLabels(reading, labelsLost);
-    log(reading, labelsLost);
-}
-
-// The first line of the stretch of kAlignedLines lines where the results stand in a far longer
-// file: the one that holds the most of the heading, the labels and the settings line, then of
-// the kick-offs (a paste may repeat those), centred on the first and last of them.
-qsizetype likeliestStretch(const QStringList &file, const ResultsFileRules &rules)
-{
-    QSet<QString> labels;
-    for (const QString &label : labelTexts(rules.defaults))
-        labels.insert(label.trimmed().toCaseFolded());
-    // Counts of such lines before each line of the file.
-    std::vector<int> fixed(file.size() + 1, 0);
-    std::vector<int> kickOffs(file.size() + 1, 0);
-    for (qsizetype fileAt = 0; fileAt < file.size(); ++fileAt) {
-        const QString &text = file.at(fileAt);
-        const bool isFixed =
-            text.contains(QLatin1String("<->")) || labels.contains(text.trimmed().toCaseFolded());
-        const bool isKickOff =
-            !isFixed && text.contains(QLatin1Char(',')) && kickOffLineReads(text, rules.monthOf);
-        fixed[fileAt + 1] = fixed[fileAt] + (isFixed ? 1 : 0);
-        kickOffs[fileAt + 1] = kickOffs[fileAt] + (isKickOff ? 1 : 0);
+    const LineKind among = formOf(owned.line[0]) == Form::Place ? LineKind::Place : LineKind::Score;
+    int kept = 0;
+    for (qsizetype at = first; at < stop; ++at) {
+        const qsizetype k = at - first;
+        if (!way.leaves(k, extra)) {
+            const int layoutLine = owned.line[size_t(kept++)];
+            if (fits(layoutLine, at)) {
+                m_told[size_t(at)] = Told::Value;
+            } else {
+                m_told[size_t(at)] = Told::OutOfForm;
+                m_outOfForm << LineOutOfForm{int(at + 1), layoutLine};
+            }
+            continue;
+        }
+        m_told[size_t(at)] = Told::LeftOut;
+        const LineKind kind = kindOf(at);
+        // A run the same as the run right above it is a paste; a single line the same as the one
+        // above it, a repeat.
+        const bool repeat =
+            (way.run >= 0 && at - extra >= first && m_file.at(at) == m_file.at(at - extra)) ||
+            (at > 0 && sameLabel(m_file.at(at), m_file.at(at - 1)));
+        LineLeftOut line{int(at + 1), LineLeftOut::Note, kind, among};
+        if (kind == LineKind::Blank)
+            line.why = LineLeftOut::Blank;
+        else if (repeat)
+            line.why = LineLeftOut::Repeat;
+        else if (kind == LineKind::Note)
+            line.why = LineLeftOut::Note;
+        else
+            line.why = LineLeftOut::OtherForm;
+        m_leftOut << line;
     }
-    const auto in = [](const std::vector<int> &counts, qsizetype first) {
-        return counts[first + kAlignedLines] - counts[first];
+}
+
+// The settings line: the line right under its label, where it is of its form.
+// The settings line: the one line of its form under its label. No other value has that form,
+// so notes or blanks beside it cost nothing.
+void HeadingReader::readSettings(const Head &head, qsizetype stop)
+{
+    qsizetype found = -1;
+    for (qsizetype at = head.first; at < stop; ++at) {
+        if (!fits(kSettingsLine, at))
+            continue;
+        if (found >= 0 && m_file.at(at) != m_file.at(found))
+            return;
+        if (found < 0)
+            found = at;
+        else
+            m_told[size_t(at)] = Told::Nothing; // a repeat, told so
+    }
+    if (found < 0)
+        return;
+    m_readings[kSettingsLine].push_back(m_file.at(found));
+    m_told[size_t(found)] = Told::Value;
+}
+
+void HeadingReader::read(ResultsReading &reading)
+{
+    findHeads();
+    m_sure.assign(m_heads.size(), false);
+    for (const Head &head : m_heads) {
+        if (head.kind != Head::Label && head.kind != Head::Broken)
+            m_present[size_t(head.unit)] = true;
+    }
+    m_linesLost = m_count < kFileLines ||
+                  std::find(m_present.cbegin(), m_present.cend(), false) != m_present.cend();
+    for (size_t h = 0; h < m_heads.size(); ++h) {
+        const qsizetype stop = h + 1 < m_heads.size() ? m_heads[h + 1].at : m_count;
+        if (m_heads[h].ownsValues() && m_heads[h].kind != Head::Broken &&
+            stop - m_heads[h].first < slotsOf(m_heads[h].unit).count)
+            m_linesLost = true;
+    }
+    for (size_t h = 0; h < m_heads.size(); ++h) {
+        const Head &head = m_heads[h];
+        const qsizetype stop = h + 1 < m_heads.size() ? m_heads[h + 1].at : m_count;
+        if (head.kind == Head::Label) {
+            if (head.unit == m_keys.labelOf(SettingsSection))
+                readSettings(head, stop);
+            continue;
+        }
+        if (head.kind == Head::Broken) {
+            // A kick-off without its teams: its match is read under its teams right below, the
+            // lines between told as what they are; or the lines under it are in doubt.
+            const bool teamsBelow = h + 1 < m_heads.size() && m_heads[h + 1].unit == head.unit &&
+                                    m_heads[h + 1].kind == Head::Match &&
+                                    m_heads[h + 1].first - m_heads[h + 1].at == 2;
+            m_told[size_t(head.at)] = teamsBelow ? Told::Used : Told::Seam;
+            for (qsizetype at = head.at + 1; at < stop; ++at)
+                m_told[size_t(at)] = teamsBelow ? Told::Nothing : Told::Seam;
+            continue;
+        }
+        for (qsizetype at = head.at; at < head.first; ++at)
+            m_told[size_t(at)] = Told::Used;
+        // The next heading that owns values, past the labels between.
+        int next = kValueUnits;
+        bool labelsRight = true;
+        const int expected = expectedLabelAfter(head.unit);
+        for (size_t n = h + 1; n < m_heads.size(); ++n) {
+            if (m_heads[n].ownsValues()) {
+                next = m_heads[n].unit;
+                break;
+            }
+            labelsRight = labelsRight && m_heads[n].unit == expected;
+        }
+        // Two teams with fewer lines under them than a match has are no match's heading: a
+        // group's places, say, whose label is lost.
+        const bool teamsAlone = head.kind == Head::Match && head.first - head.at == 2 &&
+                                stop - head.first < slotsOf(head.unit).count;
+        const bool sure = next == head.unit + 1 && labelsRight && !teamsAlone;
+        m_sure[h] = sure;
+        // The line before the next heading may be a heading's line changed: the next match's
+        // kick-off where it stands without one, or a label the file lacks.
+        bool lastMayBeHeading = false;
+        if (head.kind == Head::Match)
+            lastMayBeHeading = (h + 1 < m_heads.size() && m_heads[h + 1].kind == Head::Match &&
+                                m_heads[h + 1].first - m_heads[h + 1].at == 2) ||
+                               lacksLabelAfter(head.unit);
+        else if (head.kind == Head::Stage)
+            lastMayBeHeading = lacksLabelAfter(head.unit);
+        // A kick-off without its teams right below: the lines beside that seam may have moved.
+        m_seamBelow = h + 1 < m_heads.size() && m_heads[h + 1].kind == Head::Broken;
+        take(slotsOf(head.unit), head.first, stop, sure, lastMayBeHeading);
+    }
+
+    // A value every sure copy of its heading gives alike; any other is the schedule's.
+    for (int unit = 0; unit < kValueUnits; ++unit) {
+        const Owned owned = slotsOf(unit);
+        for (int s = 0; s < owned.count; ++s)
+            settle(reading, owned.line[size_t(s)], m_present[size_t(unit)]);
+    }
+    settle(reading, kSettingsLine, m_labelsSeen[size_t(m_keys.labelOf(SettingsSection))] > 0);
+    std::sort(reading.inDoubt.begin(), reading.inDoubt.end());
+    // The file's own heading, where it has one.
+    for (qsizetype at = 0; at < m_count; ++at) {
+        if (m_file.at(at).contains(QLatin1String("<->")) && kindOf(at) == LineKind::Heading) {
+            reading.lines[0] = m_file.at(at);
+            m_told[size_t(at)] = Told::Used;
+            m_hasHeading = true;
+            break;
+        }
+    }
+    tell(reading);
+}
+
+// A value line's text: what every sure reading gave it, or the schedule's. headed: whether the
+// file holds its heading at all.
+void HeadingReader::settle(ResultsReading &reading, int line, bool headed)
+{
+    const auto &readings = m_readings[size_t(line)];
+    bool agreed = !readings.empty() && readings.front().has_value();
+    for (const auto &each : readings)
+        agreed = agreed && each == readings.front();
+    if (agreed) {
+        reading.lines[line - 1] = *readings.front();
+        return;
+    }
+    reading.inDoubt << line;
+    // With no heading, what the file held there is not known; a settings line is always the
+    // user's own.
+    if (!headed || line == kSettingsLine)
+        m_couldDiffer[size_t(line)] = true;
+}
+
+// Runs of headings that stand in the layout's order; those off the longest chain of them in
+// that order stand out of their place: moved, or copies of what stands in its place.
+void HeadingReader::findBlocks(ResultsReading &reading)
+{
+    struct Run
+    {
+        size_t firstHead;
+        size_t lastHead;
+        int firstUnit;
+        int lastUnit;
     };
-    qsizetype best = 0;
-    for (qsizetype first = 1; first + kAlignedLines <= file.size(); ++first) {
-        if (in(fixed, first) > in(fixed, best) ||
-            (in(fixed, first) == in(fixed, best) && in(kickOffs, first) > in(kickOffs, best)))
-            best = first;
+    std::vector<Run> runs;
+    for (size_t h = 0; h < m_heads.size(); ++h) {
+        // Two teams alone are a heading only where what is under them was read.
+        if (!m_heads[h].ownsValues() ||
+            (m_heads[h].kind == Head::Match && m_heads[h].first - m_heads[h].at == 2 && !m_sure[h]))
+            continue;
+        if (!runs.empty() && m_heads[h].unit == runs.back().lastUnit + 1) {
+            runs.back().lastHead = h;
+            runs.back().lastUnit = m_heads[h].unit;
+        } else if (!runs.empty() && m_heads[h].unit == runs.back().lastUnit &&
+                   m_heads[runs.back().lastHead].kind == Head::Broken) {
+            runs.back().lastHead = h; // a kick-off repeated above its whole heading
+        } else {
+            runs.push_back({h, h, m_heads[h].unit, m_heads[h].unit});
+        }
     }
-    const std::vector<int> &anchors = in(fixed, best) > 0 ? fixed : kickOffs;
-    qsizetype firstAnchor = best;
-    while (firstAnchor < best + kAlignedLines && anchors[firstAnchor + 1] == anchors[firstAnchor])
-        ++firstAnchor;
-    qsizetype lastAnchor = best + kAlignedLines - 1;
-    while (lastAnchor > firstAnchor && anchors[lastAnchor + 1] == anchors[lastAnchor])
-        --lastAnchor;
-    return std::clamp<qsizetype>((firstAnchor + lastAnchor) / 2 - kAlignedLines / 2, 0,
-                                 file.size() - kAlignedLines);
+    // The longest chain of runs in the layout's order, by the units they cover.
+    std::vector<int> best(runs.size(), 0);
+    std::vector<int> before(runs.size(), -1);
+    int end = -1;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        best[r] = runs[r].lastUnit - runs[r].firstUnit + 1;
+        // A few runs in all but in far too long a file: the chain looks back a bounded way.
+        for (size_t p = r > 64 ? r - 64 : 0; p < r; ++p) {
+            if (runs[p].lastUnit < runs[r].firstUnit &&
+                best[p] + runs[r].lastUnit - runs[r].firstUnit + 1 > best[r]) {
+                best[r] = best[p] + runs[r].lastUnit - runs[r].firstUnit + 1;
+                before[r] = int(p);
+            }
+        }
+        if (end < 0 || best[r] > best[size_t(end)])
+            end = int(r);
+    }
+    std::vector<bool> inChain(runs.size(), false);
+    std::array<bool, kValueUnits> placed{};
+    for (int r = end; r >= 0; r = before[size_t(r)]) {
+        inChain[size_t(r)] = true;
+        for (int u = runs[size_t(r)].firstUnit; u <= runs[size_t(r)].lastUnit; ++u)
+            placed[size_t(u)] = true;
+    }
+    for (size_t r = 0; r < runs.size(); ++r) {
+        if (inChain[r])
+            continue;
+        const Run &run = runs[r];
+        qsizetype last = m_count - 1;
+        for (size_t n = run.lastHead + 1; n < m_heads.size(); ++n) {
+            if (m_heads[n].ownsValues() || n == run.lastHead + 1) {
+                last = m_heads[n].at - 1;
+                break;
+            }
+        }
+        // A label alone, whose lines are not its own: the label is what stands out of place.
+        if (run.firstHead == run.lastHead && m_heads[run.firstHead].kind != Head::Match &&
+            m_heads[run.firstHead].kind != Head::Broken && !m_sure[run.firstHead]) {
+            m_strayLabels.push_back(m_heads[run.firstHead].at);
+            continue;
+        }
+        bool copy = true;
+        for (int u = run.firstUnit; u <= run.lastUnit; ++u)
+            copy = copy && placed[size_t(u)];
+        reading.blocks << BlockOutOfPlace{int(m_heads[run.firstHead].at + 1), int(last + 1),
+                                          run.firstUnit, run.lastUnit, copy};
+    }
+}
+
+void HeadingReader::findLabelsLost(ResultsReading &reading) const
+{
+    if (!m_hasHeading && reading.missingFrom != 1)
+        reading.labelsLost << 1;
+    for (int section = 1; section < kSections; ++section) {
+        const int label = m_keys.labelOf(section);
+        const int seen = m_labelsSeen[size_t(label)];
+        if (seen >= m_keys.labelCount(label))
+            continue;
+        // A group's label stands twice: the one the file holds is the places' where they are
+        // under it, else the matches'.
+        if (seen > 0 && section >= FirstMatchesSection && section < StandingsSection &&
+            !m_present[size_t(kFirstPlacesUnit + section - FirstMatchesSection)])
+            continue;
+        if (seen > 0 && section >= FirstPlacesSection && section < QuarterFinalsSection &&
+            m_present[size_t(kFirstPlacesUnit + section - FirstPlacesSection)])
+            continue;
+        // The lines a file cut short lacks are told as missing.
+        if (reading.missingFrom > 0 && sectionLine(section) >= reading.missingFrom)
+            continue;
+        reading.labelsLost << sectionLine(section);
+    }
+}
+
+// The unit whose values the layout puts last above line; -1 for none.
+int unitBefore(int line)
+{
+    int before = -1;
+    for (int unit = 0; unit < kValueUnits; ++unit) {
+        const Owned owned = slotsOf(unit);
+        if (owned.line[size_t(owned.count - 1)] < line)
+            before = unit;
+    }
+    return before;
+}
+
+// A file short of lines that ends inside the layout, with nothing of the layout's later lines
+// anywhere in it: the lines after its last are missing.
+void HeadingReader::findEnd(ResultsReading &reading) const
+{
+    if (m_count >= kFileLines)
+        return;
+    reading.linesMissing = int(kFileLines - m_count);
+    if (m_heads.empty()) {
+        // Nothing of the layout but perhaps its heading.
+        if (m_count == 0 || (m_count == 1 && kindOf(0) == LineKind::Heading))
+            reading.missingFrom = int(m_count + 1);
+        return;
+    }
+    const Head &last = m_heads.back();
+    int lastUnit = -1;
+    for (const Head &head : m_heads) {
+        if (head.ownsValues())
+            lastUnit = std::max(lastUnit, head.unit);
+    }
+    const qsizetype under = m_count - last.first;
+    int from = 0;
+    if (last.kind == Head::Label) {
+        // The label's place in the layout: its first after the last unit above it.
+        for (int section = 1; section < kSections && from == 0; ++section) {
+            if (m_keys.labelOf(section) == last.unit &&
+                unitBefore(sectionLine(section)) >= lastUnit && under == 0)
+                from = sectionLine(section) + 1;
+        }
+    } else if (last.unit == lastUnit && last.kind == Head::Broken) {
+        if (last.at + 3 > m_count)
+            from = slotsOf(last.unit).heading + int(m_count - last.at);
+    } else if (last.unit == lastUnit) {
+        const Owned owned = slotsOf(last.unit);
+        if (under < owned.count)
+            from = owned.line[size_t(under)];
+        else if (under == owned.count)
+            from = owned.line[size_t(owned.count - 1)] + 1;
+    }
+    if (from > 0 && from <= kFileLines)
+        reading.missingFrom = from;
+}
+
+// The unit whose values the layout puts first below line; kValueUnits for none.
+int unitAfter(int line)
+{
+    for (int unit = 0; unit < kValueUnits; ++unit) {
+        if (slotsOf(unit).heading > line)
+            return unit;
+    }
+    return kValueUnits;
+}
+
+// Whether a label that owns no values stands where the layout has it: after the unit the
+// layout puts before one of its places, or before the unit it puts after it.
+bool HeadingReader::labelInPlace(size_t h) const
+{
+    int before = -1;
+    for (size_t p = h; p-- > 0;) {
+        if (m_heads[p].ownsValues()) {
+            before = m_heads[p].unit;
+            break;
+        }
+    }
+    int after = kValueUnits;
+    for (size_t n = h + 1; n < m_heads.size(); ++n) {
+        if (m_heads[n].ownsValues()) {
+            after = m_heads[n].unit;
+            break;
+        }
+    }
+    for (int section = 1; section < kSections; ++section) {
+        const int line = sectionLine(section);
+        if (m_keys.labelOf(section) != m_heads[h].unit)
+            continue;
+        // Right on one side, and on the other right or beside lines the file lacks.
+        const bool rightBefore = unitBefore(line) == before;
+        const bool rightAfter = unitAfter(line) == after;
+        if ((rightBefore && (rightAfter || after > unitAfter(line))) ||
+            (rightAfter && before < unitBefore(line)))
+            return true;
+    }
+    return false;
+}
+
+void HeadingReader::tell(ResultsReading &reading)
+{
+    findEnd(reading);
+    findBlocks(reading);
+    findLabelsLost(reading);
+    std::vector<bool> repeatTold(size_t(m_count), false);
+    for (size_t h = 0; h < m_heads.size(); ++h) {
+        const Head &head = m_heads[h];
+        if (head.kind == Head::Label && labelInPlace(h)) {
+            m_told[size_t(head.at)] = Told::Used;
+            // A label the layout has once here, pasted again further up with other lines
+            // between: the last is the one that stands for it.
+            for (size_t n = h + 1; n < m_heads.size() &&
+                                   (!m_heads[n].ownsValues() || m_heads[n].kind == Head::Broken);
+                 ++n) {
+                if (m_heads[n].kind == Head::Label && m_heads[n].unit == head.unit &&
+                    !sameLabel(m_file.at(head.at), m_file.value(head.at + 1))) {
+                    m_told[size_t(head.at)] = Told::Nothing;
+                    break;
+                }
+            }
+        }
+        // A kick-off repeated above its whole heading: the second is the repeat.
+        if (head.kind == Head::Broken && head.at + 1 < m_count &&
+            sameLabel(m_file.at(head.at), m_file.at(head.at + 1))) {
+            m_leftOut << LineLeftOut{int(head.at + 2), LineLeftOut::Repeat, LineKind::KickOff};
+            repeatTold[size_t(head.at + 1)] = true;
+        }
+    }
+    for (const qsizetype at : m_strayLabels)
+        m_told[size_t(at)] = Told::Nothing;
+    // Labels one after the other in another order than the layout's: the one below a label
+    // the layout puts after it stands out of its place.
+    for (size_t h = 1; h < m_heads.size(); ++h) {
+        if (m_heads[h].kind == Head::Label && m_heads[h - 1].kind == Head::Label &&
+            firstSection(m_heads[h].unit) < firstSection(m_heads[h - 1].unit))
+            m_told[size_t(m_heads[h].at)] = Told::Nothing;
+    }
+    // Lines pasted twice, one after the other, that no value was read from: the second copy is
+    // the repeat. Looked for in a file of a hand edit's size only.
+    if (m_count <= 4 * kFileLines) {
+        for (qsizetype at = 1; at < m_count; ++at) {
+            for (qsizetype k = 1; k <= at && at + k <= m_count; ++k) {
+                bool same = true;
+                bool toTell = false;
+                bool heading = false;
+                bool mayBeValue = false;
+                for (qsizetype j = 0; j < k && same; ++j) {
+                    const Told told = m_told[size_t(at + j)];
+                    same = m_file.at(at + j) == m_file.at(at - k + j) && told != Told::Value &&
+                           told != Told::LeftOut && told != Told::OutOfForm;
+                    mayBeValue = mayBeValue || told == Told::InDoubt || told == Told::Seam;
+                    heading = heading || m_key[size_t(at + j)];
+                    toTell = toTell || !repeatTold[size_t(at + j)];
+                }
+                // A line that may be a value (a draw's second score) is no repeat, but in a run
+                // that holds a heading's line.
+                if (!same || !toTell || (mayBeValue && !heading))
+                    continue;
+                for (qsizetype j = 0; j < k; ++j) {
+                    if (!repeatTold[size_t(at + j)])
+                        m_leftOut << LineLeftOut{int(at + j + 1), LineLeftOut::Repeat,
+                                                 kindOf(at + j)};
+                    repeatTold[size_t(at + j)] = true;
+                }
+                at += k - 1;
+                break;
+            }
+        }
+    }
+    // The lines no heading's reading placed, each as what it is; those under a heading in
+    // doubt only where they are no value at all.
+    for (qsizetype at = 0; at < m_count; ++at) {
+        const Told told = m_told[size_t(at)];
+        if (told == Told::Used || told == Told::Value || told == Told::LeftOut ||
+            told == Told::OutOfForm || repeatTold[size_t(at)])
+            continue;
+        const LineKind kind = kindOf(at);
+        const bool fixed = kind == LineKind::Label || kind == LineKind::Heading ||
+                           (kind == LineKind::KickOff && m_key[size_t(at)]);
+        LineLeftOut line{int(at + 1), LineLeftOut::Note, kind, LineKind::Label};
+        if (kind == LineKind::Note)
+            line.why = LineLeftOut::Note;
+        else if (told == Told::InDoubt || told == Told::Seam)
+            continue;
+        else if (kind == LineKind::Blank)
+            line.why = LineLeftOut::Blank;
+        else if (at > 0 && sameLabel(m_file.at(at), m_file.at(at - 1)))
+            line.why = LineLeftOut::Repeat;
+        else if (fixed)
+            line.why = LineLeftOut::StrayLabel;
+        else
+            line.why = LineLeftOut::OtherForm;
+        m_leftOut << line;
+    }
+    std::sort(m_leftOut.begin(), m_leftOut.end(),
+              [](const LineLeftOut &a, const LineLeftOut &b) { return a.fileLine < b.fileLine; });
+    reading.leftOut = m_leftOut;
+    reading.outOfForm = m_outOfForm;
+    for (const int line : std::as_const(reading.inDoubt)) {
+        if (m_couldDiffer[size_t(line)] && (reading.missingFrom == 0 || line < reading.missingFrom))
+            reading.fromSchedule << line;
+    }
 }
 
 } // namespace
@@ -968,8 +1326,7 @@ QList<int> linesNotOfTheirForm(const QStringList &lines, const ResultsFileRules 
     QList<int> notOfForm;
     for (int line = first; line <= last; ++line) {
         const LayoutLine layout = layoutLine(line, rules, labelOf);
-        if (!standing(describe(lines.value(line - 1), rules, labels, layout.form), layout)
-                 .ofItsForm)
+        if (!ofItsForm(describe(lines.value(line - 1), rules, labels, layout.form), layout))
             notOfForm << line;
     }
     return notOfForm;
@@ -984,8 +1341,7 @@ ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules
         file.removeLast();
     const qsizetype count = file.size();
     reading.lineCount = count;
-    // Blank lines after the layout's last are no lines of it; those the alignment does not
-    // need cost it nothing.
+    // Blank lines after the layout's last are no lines of it.
     qsizetype filled = count;
     while (filled > kFileLines && file.at(filled - 1).trimmed().isEmpty())
         --filled;
@@ -994,20 +1350,24 @@ ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules
     reading.lines = rules.defaults.mid(0, kFileLines);
     while (reading.lines.size() < kFileLines)
         reading.lines << QString();
-
     if (standsInPlace(file, filled, rules, reading.lines))
         return reading;
     reading.lines = rules.defaults.mid(0, kFileLines);
     while (reading.lines.size() < kFileLines)
         reading.lines << QString();
-    const qsizetype first = count > kAlignedLines ? likeliestStretch(file, rules) : 0;
-    const QStringList aligned = file.mid(first, kAlignedLines);
-    Aligner(aligned, first, rules).read(reading);
-    QList<int> before;
-    for (qsizetype fileAt = 0; fileAt < first; ++fileAt)
-        before << int(fileAt + 1);
-    reading.leftOut = before + reading.leftOut;
-    for (qsizetype fileAt = first + aligned.size(); fileAt < filled; ++fileAt)
-        reading.leftOut << int(fileAt + 1);
+    // The final's blank scores may be among the blank lines at the end: all are read, and
+    // those past the layout's last line are not told.
+    HeadingReader(file, count, rules).read(reading);
+    reading.leftOut.removeIf([filled](const LineLeftOut &line) {
+        return line.fileLine > filled && line.why == LineLeftOut::Blank;
+    });
+
+    QList<int> leftOut;
+    for (const LineLeftOut &line : std::as_const(reading.leftOut))
+        leftOut << line.fileLine;
+    qCDebug(lcReading) << "read by headings: left out" << leftOut << "; blocks out of place"
+                       << reading.blocks.size() << "; labels lost" << reading.labelsLost
+                       << "; missing from" << reading.missingFrom << "; in doubt" << reading.inDoubt
+                       << "; from the schedule" << reading.fromSchedule;
     return reading;
 }

@@ -9,11 +9,11 @@
 
 #include <functional>
 
-// The results file's lines laid out as the program keeps them. Every line of the layout has a
-// form (the heading, a label's own text, the settings line, a kick-off, a team, a score, a
-// place), so a file is read as the one alignment of its lines with the layout's that needs the
-// fewest lines left out, lost or out of form. A plain function, so that tests drive it with
-// tables.
+// The results file's lines read into the layout the program keeps. Each value is read only
+// from the lines under its own heading (a group match's kick-off and teams, a group's label in
+// the standings, a knock-out stage's label, the settings' label), so that no value is ever
+// read into another match's, group's or stage's place. A plain function, so that tests drive it
+// with tables.
 
 struct ResultsFileRules
 {
@@ -26,64 +26,98 @@ struct ResultsFileRules
     std::function<bool(const QString &)> isTeam; // a national team's name, as the flags know
 };
 
-// A file's line that stands where the layout has a line of another form.
+namespace results {
+
+// What owns values, in the layout's order: the 24 group matches (6 * (g - 1) + k), the four
+// groups' places, the three knock-out stages.
+constexpr int kMatchUnits = 24;
+constexpr int kFirstPlacesUnit = kMatchUnits;
+constexpr int kFirstStageUnit = kFirstPlacesUnit + 4;
+constexpr int kValueUnits = kFirstStageUnit + 3;
+
+} // namespace results
+
+// What a line of the file is, as far as the reading can tell.
+enum class LineKind { Blank, Note, Heading, Label, Settings, KickOff, Team, Score, Place };
+
+// A line of the file that no value was read from.
+struct LineLeftOut
+{
+    enum Why {
+        Repeat,    // the same as the line above it, or in a run the same as the run above
+        Blank,     // a blank line beside the values
+        Note,      // of no form a results file has
+        OtherForm, // of another form than the values it stands among
+        StrayLabel // a label (or a kick-off without its teams) where the layout has none
+    };
+    int fileLine; // counted from 1 in the file as it was read
+    Why why;
+    LineKind kind = LineKind::Note;  // what the line is
+    LineKind among = LineKind::Note; // OtherForm: the values it stands among
+    bool operator==(const LineLeftOut &) const = default;
+};
+
+// A line that stands in a value's place but is not of that value's form.
 struct LineOutOfForm
 {
-    int fileLine;   // counted from 1 in the file as it was read
+    int fileLine;
     int layoutLine; // the place it stands in, 1 to 165
     bool operator==(const LineOutOfForm &) const = default;
 };
 
-// A label of the layout that no line of the file stands for.
-struct LabelLost
+// Lines that stand out of the layout's order: moved there, or another copy of what the file
+// holds in its place elsewhere.
+struct BlockOutOfPlace
 {
-    int layoutLine;
-    int standsAt = 0; // a line of the file that holds its text but was left out; 0 for none
-    bool operator==(const LabelLost &) const = default;
+    int firstLine; // in the file, from 1
+    int lastLine;
+    int firstUnit; // what they hold (results::kValueUnits' numbering)
+    int lastUnit;
+    bool copy; // the same units stand in their place elsewhere in the file
+    bool operator==(const BlockOutOfPlace &) const = default;
 };
 
 struct ResultsReading
 {
     // The 165 lines, each where the layout puts it; the heading and the labels always stand
-    // in their places, the file's own where it has them.
+    // in their places, the file's own heading where it has one.
     QStringList lines;
     qsizetype lineCount = 0;      // the lines the file holds
     qsizetype blankAfterLast = 0; // of those, the blank ones past the layout's last line
-    QList<int> leftOut;           // the file's lines that have no place in the layout, in order
-    QList<int> repeats;           // of those, the ones that repeat the line or block above
+    QList<LineLeftOut> leftOut;   // in the file's order
     QList<LineOutOfForm> outOfForm;
-    QList<LabelLost> labelsLost;
-    int dataLinesLost = 0; // the layout's data lines that no line of the file stands for
-    int missingFrom = 0;   // a file cut short and nothing else: the first line it lacks
-    // The data lines (not the heading, not a label) that hold the schedule's text: the file
-    // has none for them, or not one that every least reading gives them.
+    QList<BlockOutOfPlace> blocks;
+    QList<int> labelsLost; // the layout lines of the heading and the labels the file lacks
+    int linesMissing = 0;  // a file short of lines: how many fewer than the layout it holds
+    int missingFrom = 0;   // a file that ends early: the first layout line it lacks
+    // The value lines (settings, scores, places) that could not be read for certain and hold
+    // the schedule's text although the file's could differ from it; those from missingFrom on
+    // are told as missing instead.
     QList<int> fromSchedule;
+    QList<int> inDoubt; // every value line the schedule's text stands in for
 
-    // Anything to tell: a line left out, lost or out of its form, or the file cut short.
+    // Anything to tell.
     bool misplaced() const
     {
-        return !leftOut.isEmpty() || !outOfForm.isEmpty() || !labelsLost.isEmpty() ||
-               dataLinesLost > 0 || missingFrom > 0 || !fromSchedule.isEmpty();
+        return !leftOut.isEmpty() || !outOfForm.isEmpty() || !blocks.isEmpty() ||
+               !labelsLost.isEmpty() || linesMissing > 0 || missingFrom > 0 ||
+               !fromSchedule.isEmpty();
     }
 };
 
 // lines: the file split at its line ends (a line end after the last line starts no further
 // line). A file whose lines all have the forms of their places is taken line for line. Any
-// other is aligned with the layout: a layout line takes a file's line only where every
-// alignment with the fewest edits gives it the same text, else the schedule's (team names,
-// kick-offs and venues, no scores, no places). A label or the heading is dearer to pass over
-// than any section's lines, and a kick-off or a team that the schedule has at one place, or a
-// team at a place of another group, stands nowhere else: no value is read into another match's,
-// group's or stage's place. Where two alignments tie, the likelier edit wins: a blank line, a
-// repeat of its neighbour or a block repeating the block above is the line added, a blank is no
-// score, a kick-off, team or place that the schedule has in that place is the one that belongs
-// there. A line lacking at the end is lacking as any other is, so a file cut short inside a
-// stage leaves that stage in doubt; the message then says the file lacks its last lines. A file
-// far longer than the layout is aligned only in the stretch of it that holds the most of the
-// layout's fixed lines.
+// other is read by its headings: a value only from the lines under its own heading, up to the
+// next heading, where that next heading is the one the layout puts next and the lines hold as
+// many values as the layout has once the lines one likely edit added are left out (lines of
+// another form, a blank beside the values, a run repeating the run above, the line before a
+// heading the file lacks, and, in a file short of some lines, any run); and only where every
+// such way, and every copy of the heading, gives the same value. Any other value is in doubt,
+// and the schedule's stands in for it (no score, no place fixed, the settings of a first start).
+// Kick-offs, teams and labels are always the schedule's. The cost is linear in the file's size.
 ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules &rules);
 
-// The lines among first to last (from 1) whose text is not of the form its place needs, by the
-// check the reading aligns with; a line past the end of lines is empty.
+// The lines among first to last (from 1) whose text is not of the form its place needs; a line
+// past the end of lines is empty. The online reader asks this check as well.
 QList<int> linesNotOfTheirForm(const QStringList &lines, const ResultsFileRules &rules, int first,
                                int last);

@@ -167,6 +167,15 @@ LineEdits movedLines(int first, int last, int to)
     return edits;
 }
 
+// Whether the message names the results file by its full path once, and its copy, which lies
+// beside it, by its name alone.
+bool namesCopyOnce(const QString &message, const QString &path, const QString &copy)
+{
+    return message.count(QDir::toNativeSeparators(path)) == 1 &&
+           message.contains(QStringLiteral("“%1”").arg(QFileInfo(copy).fileName())) &&
+           !message.contains(QDir::toNativeSeparators(copy));
+}
+
 } // namespace
 
 // A results file that is short, holds NUL bytes or is not UTF-8 is read as it is, told about
@@ -202,25 +211,25 @@ private slots:
         // A note on line 1 shifts every line; with the last one gone it still has 165.
         QTest::newRow("a line before line 1")
             << "EN" << 165 << QByteArray() << 1
-            << "its line 1 has no place in a results file and was left out";
+            << "its line 1 is not part of a results file and was left out";
         QTest::newRow("a line before line 1, 165 in all")
             << "EN" << 164 << QByteArray() << 1
-            << "its line 1 has no place in a results file and was left out";
+            << "its line 1 is not part of a results file and was left out";
         QTest::newRow("a line before line 1, Italian")
             << "IT" << 164 << QByteArray() << 1
-            << "la sua riga 1 non ha posto in un file dei risultati ed è stata tralasciata";
+            << "la sua riga 1 non fa parte di un file dei risultati ed è stata tralasciata";
         QTest::newRow("a line among group A's")
             << "EN" << 164 << QByteArray() << 20
-            << "its line 20 has no place in a results file and was left out";
+            << "its line 20 is not part of a results file and was left out";
         QTest::newRow("a line among the places")
             << "EN" << 164 << QByteArray() << 131
-            << "its line 131 has no place in a results file and was left out";
+            << "its line 131 is not part of a results file and was left out";
         QTest::newRow("a line among the knock-out scores")
             << "EN" << 164 << QByteArray() << 152
-            << "its line 152 has no place in a results file and was left out";
+            << "its line 152 is not part of a results file and was left out";
         QTest::newRow("a line among the final's, Italian")
             << "IT" << 164 << QByteArray() << 160
-            << "la sua riga 160 non ha posto in un file dei risultati ed è stata tralasciata";
+            << "la sua riga 160 non fa parte di un file dei risultati ed è stata tralasciata";
         QTest::newRow("1 line") << "EN" << 1 << QByteArray() << 0 << "it has 1 line instead of 165";
         QTest::newRow("1 line, Italian")
             << "IT" << 1 << QByteArray() << 0 << "ha 1 riga invece di 165";
@@ -249,7 +258,7 @@ private slots:
             QVERIFY2(message.contains(said), qPrintable(message));
             QVERIFY2(message.contains(QDir::toNativeSeparators(f.temp.path())),
                      qPrintable(message));
-            QVERIFY2(message.contains(QDir::toNativeSeparators(copy)), qPrintable(message));
+            QVERIFY2(namesCopyOnce(message, f.temp.path(), copy), qPrintable(message));
             // Read as it stands: nothing is written at start-up.
             QCOMPARE(f.temp.fileBytes(), damaged);
 
@@ -283,84 +292,61 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("a line added at the top")
             << "EN" << LineEdits{added(1)}
-            << "it has 166 lines instead of 165; its line 1 has no place in a results file and "
-               "was left out. Saving (File > Save Results "
-               "Database) writes it in the layout of a results file; before that save replaces "
-               "it, the file as it is now is kept as “";
+            << "it has 166 lines instead of 165; its line 1 is not part of a results file and was "
+               "left out.";
         QTest::newRow("a line added at the top, Italian")
             << "IT" << LineEdits{added(1)}
-            << "ha 166 righe invece di 165; la sua riga 1 non ha posto in un file dei risultati "
-               "ed è stata tralasciata. Il "
-               "salvataggio (File > Registra Database Risultati) lo riscrive nel formato di un "
-               "file dei risultati; prima che lo sostituisca, il file com’è ora viene conservato "
-               "come “";
+            << "ha 166 righe invece di 165; la sua riga 1 non fa parte di un file dei risultati ed "
+               "è stata tralasciata.";
         QTest::newRow("two lines added at the top")
             << "EN" << LineEdits{added(1), added(1, QStringLiteral("another"))}
-            << "its lines 1 and 2 have no place in a results file and were left out";
+            << "its lines 1 and 2 are not part of a results file and were left out";
         QTest::newRow("a line lost at the top")
             << "EN" << LineEdits{lost(1)} << "its heading, line 1, is missing";
         QTest::newRow("a line lost at the top, Italian")
             << "IT" << LineEdits{lost(1)} << "manca la sua intestazione, la riga 1";
         QTest::newRow("a line added between sections")
             << "EN" << LineEdits{added(35)}
-            << "its line 35 has no place in a results file and was left out";
+            << "its line 35 is not part of a results file and was left out";
         QTest::newRow("a line added between sections, Italian")
             << "IT" << LineEdits{added(128)}
-            << "la sua riga 128 non ha posto in un file dei risultati ed è stata tralasciata";
+            << "la sua riga 128 non fa parte di un file dei risultati ed è stata tralasciata";
         // The edits a hand makes most: a label repeated, a blank line between two sections, a
         // note between the final's two scores. Nothing of the sections around them is lost.
         QTest::newRow("a label repeated") << "EN" << LineEdits{added(36, QStringLiteral("GroupB:"))}
                                           << "its line 36 repeats the line above and was left out";
-        QTest::newRow("a blank line above the semi-finals' label")
-            << "EN" << LineEdits{added(158, QString())}
-            << "its line 158 has no place in a results file and was left out";
         QTest::newRow("a blank line above a group's label, Italian")
             << "IT" << LineEdits{added(66, QString())}
-            << "la sua riga 66 non ha posto in un file dei risultati ed è stata tralasciata";
+            << "ha 166 righe invece di 165; la sua riga vuota 66 è stata tralasciata.";
         QTest::newRow("a note between the final's scores")
             << "EN" << LineEdits{added(165)}
-            << "its line 165 has no place in a results file and was left out";
-        // Two neighbours of different forms swapped keep their count: told all the same.
-        QTest::newRow("a kick-off and a team swapped")
-            << "EN"
-            << LineEdits{lost(41), added(43, QStringLiteral("Sunday 8 June 2008 - Time 20,45 - "
-                                                            "Klagenfurt"))}
-            << "looks damaged: its line 42 has no place in a results file and was left out; a "
-               "line is missing from it.";
+            << "its line 165 is not part of a results file and was left out";
         // Fixed lines changed where they stand: the save writes them back, so the next start
         // is quiet and keeps no second copy.
         QTest::newRow("line 1 overwritten by a note")
             << "EN" << LineEdits{changed(1, QStringLiteral("my note"))}
-            << "looks damaged: its line 1 is not the heading of a results file.";
+            << "its heading, line 1, is missing; its line 1 is not part of a results file and was "
+               "left out.";
         QTest::newRow("a label changed where it stands")
             << "EN" << LineEdits{changed(128, QStringLiteral("STANDINGS"))}
-            << "looks damaged: its line 128 should read “CLASSIFICATION”.";
+            << "its line “CLASSIFICATION” above the standings is missing; its line 128 is not part "
+               "of a results file and was left out.";
         // The line where the changed label stands in the file.
         QTest::newRow("a label changed in a shifted file")
             << "EN" << LineEdits{added(1), changed(128, QStringLiteral("STANDINGS"))}
-            << "its line 1 has no place in a results file and was left out; its line 129 should "
-               "read “CLASSIFICATION”.";
+            << "it has 166 lines instead of 165; its line “CLASSIFICATION” above the standings is "
+               "missing; its lines 1 and 129 are not part of a results file and were left out.";
         QTest::newRow("a label changed in a shifted file, Italian")
             << "IT" << LineEdits{added(1), changed(128, QStringLiteral("CLASSIFICA"))}
-            << "la sua riga 129 dovrebbe essere “CLASSIFICHE”";
-        LineEdits noLabels;
-        for (const int line : results::kHeadingLines)
-            noLabels << changed(line, QStringLiteral("my note"));
-        QTest::newRow("no label at all")
-            << "EN" << noLabels
-            << "looks damaged: its lines 2, 4, 35, 66, 97, 128, 129, 134 and 5 more do not hold "
-               "the labels of a results file that belong there.";
-        QTest::newRow("a label lost, a line added below it")
-            << "EN" << LineEdits{lost(97), added(100, QStringLiteral("9"))}
-            << "its line “GroupD:” above group D's matches is missing; its line 99 has no place "
-               "in a results file and was left out.";
+            << "ha 166 righe invece di 165; manca la sua riga “CLASSIFICHE” sopra le classifiche; "
+               "le sue righe 1 e 129 non fanno parte di un file dei risultati e sono state "
+               "tralasciate.";
         QTest::newRow("a label lost") << "EN" << LineEdits{lost(66)}
                                       << "its line “GroupC:” above group C's matches is missing";
         QTest::newRow("lines added and a label lost")
             << "EN" << LineEdits{added(1), added(3), lost(128)}
-            << "it has 166 lines instead of 165; its line “CLASSIFICATION” above the standings "
-               "is missing; its lines 1 and 4 have no place in a results file and were left "
-               "out.";
+            << "it has 166 lines instead of 165; its line “CLASSIFICATION” above the standings is "
+               "missing; its lines 1 and 4 are not part of a results file and were left out.";
     }
     void shiftedFileShowsAsWritten()
     {
@@ -395,7 +381,7 @@ private slots:
             const QString message = f.messages.shown.first();
             QVERIFY2(message.contains(said), qPrintable(message));
             const QString copy = copyName.arg(f.temp.path());
-            QVERIFY2(message.contains(QDir::toNativeSeparators(copy)), qPrintable(message));
+            QVERIFY2(namesCopyOnce(message, f.temp.path(), copy), qPrintable(message));
             QCOMPARE(shownResults(f), asWritten);
             QCOMPARE(f.window().content()->grab().toImage(), pageAsWritten);
             QCOMPARE(heldLines(f.app()), filled);
@@ -426,34 +412,29 @@ private slots:
         // goal may be it.
         QTest::newRow("a score added in group C's matches")
             << "EN" << LineEdits{added(81, QStringLiteral("9"))}
-            << "it has 166 lines instead of 165; its line 82 has no place in a results file and "
-               "was left out. What could be read of it is shown. These could not be read for "
-               "certain and are taken from the program's own schedule (team names, kick-off "
-               "times and venues, without scores): the score of group C's match 3 (Italy – "
-               "Romania)."
+            << "it has 166 lines instead of 165. What could be read of it is shown. These could "
+               "not be read for certain and are taken from the program's own schedule, which has "
+               "no scores: the score of group C's match 3 (Italy – Romania)."
             << QList<int>{80, 81};
         QTest::newRow("a goal lost in group C's matches, Italian")
             << "IT" << LineEdits{lost(71)}
-            << "ha 164 righe invece di 165; manca una riga. Viene mostrato ciò che se ne è "
-               "potuto leggere. Questi dati non si sono potuti leggere con certezza e sono presi "
-               "dal calendario del programma (squadre, orari e sedi delle partite, senza "
-               "risultati): il risultato della partita 1 del gruppo C (Romania – Francia)."
+            << "ha 164 righe invece di 165. Viene mostrato ciò che se ne è potuto leggere. Questi "
+               "dati non si sono potuti leggere con certezza e sono presi dal calendario del "
+               "programma, che non ha risultati: il risultato della partita 1 del gruppo C "
+               "(Romania – Francia)."
             << QList<int>{70, 71};
         QTest::newRow("a score lost among the quarter-finals")
             << "EN" << LineEdits{lost(152)}
-            << "it has 164 lines instead of 165; a line is missing from it. What could be read "
-               "of it is shown. These could not be read for certain and are taken from the "
-               "program's own schedule (team names, kick-off times and venues, without scores): "
-               "the quarter-finals' scores."
+            << "it has 164 lines instead of 165. What could be read of it is shown. These could "
+               "not be read for certain and are taken from the program's own schedule, which has "
+               "no scores: the quarter-finals' scores."
             << QList<int>{150, 151, 152, 153, 154, 155, 156, 157};
         QTest::newRow("the final's last score lost")
             << "EN" << LineEdits{lost(165)}
-            << "it has 164 lines instead of 165. What could be read of it is shown. These could "
-               "not be read for certain and are taken from the program's own schedule (team "
-               "names, kick-off times and venues, without scores): the first team's goals of the "
-               "final. Its "
-               "missing line 165 is taken from the program's own schedule (team names, kick-off "
-               "times and venues, without scores)."
+            << "it has 164 lines instead of 165; its last line, 165, is missing. What could be "
+               "read of it is shown. These could not be read for certain and are taken from the "
+               "program's own schedule, which has no scores: the first team's goals of the final; "
+               "so are its missing lines."
             << QList<int>{164, 165};
         QTest::newRow("a number between the final's scores, Italian")
             << "IT" << LineEdits{added(165, QStringLiteral("7"))} << "il risultato della finale."
@@ -461,36 +442,33 @@ private slots:
         // A team of the group more among its places: any of them may be the one added.
         QTest::newRow("a team more among group C's places")
             << "EN" << LineEdits{added(142, QStringLiteral("Netherlands"))}
-            << "its line 144 has no place in a results file and was left out. What could be read "
-               "of it is shown. These could not be read for certain and are taken from the "
-               "program's own schedule (team names, kick-off times and venues, without scores): "
-               "group C's places."
+            << "it has 166 lines instead of 165. What could be read of it is shown. These could "
+               "not be read for certain and are taken from the program's own schedule, which has "
+               "no group places fixed: group C's places."
             << QList<int>{140, 141, 142, 143};
         QTest::newRow("a label lost, a line added below it, a line above changed, Italian")
             << "IT"
             << LineEdits{lost(97), added(100, QStringLiteral("9")),
                          changed(70, QStringLiteral("x"))}
-            << "manca la sua riga “GruppoD:” sopra le partite del gruppo D; la sua riga 99 non "
-               "ha posto in un file dei risultati ed è stata tralasciata; la sua riga 70 non è un "
-               "risultato, come richiede il suo posto. Viene mostrato ciò che se ne è potuto "
+            << "manca la sua riga “GruppoD:” sopra le partite del gruppo D; la sua riga 70 non è "
+               "un risultato, come richiede il suo posto. Viene mostrato ciò che se ne è potuto "
                "leggere. Questi dati non si sono potuti leggere con certezza e sono presi dal "
-               "calendario del programma (squadre, orari e sedi delle partite, senza risultati): "
-               "i gol della squadra di casa della partita 1 del gruppo C (Romania – Francia)."
-            << QList<int>{70};
+               "calendario del programma, che non ha risultati: il risultato della partita 1 del "
+               "gruppo C (Romania – Francia) e il risultato della partita 1 del gruppo D (Spagna – "
+               "Russia)."
+            << QList<int>{70, 71, 101, 102};
         // Just what was replaced is named: one place, one goal.
         QTest::newRow("a place out of its form")
             << "EN" << LineEdits{changed(130, QStringLiteral("my note"))}
-            << "its line 130 is not a group place, as its place needs. What could be read of it "
-               "is shown. These could not be read for certain and are taken from the program's "
-               "own schedule (team names, kick-off times and venues, without scores): group A's "
-               "place 1."
+            << "its line 130 is not the name of a team of group A, as its place needs. What could "
+               "be read of it is shown. These could not be read for certain and are taken from the "
+               "program's own schedule, which has no group places fixed: group A's place 1."
             << QList<int>{130};
         QTest::newRow("a goal out of its form")
             << "EN" << LineEdits{changed(70, QStringLiteral("x"))}
-            << "its line 70 is not a score, as its place needs. What could be read of it is "
-               "shown. These could not be read for certain and are taken from the program's own "
-               "schedule (team names, kick-off times and venues, without scores): the home "
-               "team's goals of group C's match 1 (Romania – France)."
+            << "its line 70 is not a score, as its place needs. What could be read of it is shown. "
+               "These could not be read for certain and are taken from the program's own schedule, "
+               "which has no scores: the home team's goals of group C's match 1 (Romania – France)."
             << QList<int>{70};
         // A group's later places are named when its first was read.
         QTest::newRow("a group's last three places out of their form")
@@ -501,59 +479,115 @@ private slots:
         // The settings line replaced by a note is named as the settings line.
         QTest::newRow("a note in place of the settings line")
             << "EN" << LineEdits{changed(3, QStringLiteral("my note"))}
-            << "its line 3 is not the settings line, as its place needs. What could be read of "
-               "it is shown. These could not be read for certain and are taken from the "
-               "program's own schedule (team names, kick-off times and venues, without scores): "
-               "the settings line (so the active group is A again"
+            << "its line 3 is not part of a results file and was left out. What could be read of "
+               "it is shown. These could not be read for certain and are taken from the program's "
+               "own schedule: the settings line (so the active group is A again, with no time-zone "
+               "difference, no proxy and no proxy user)."
             << QList<int>{3};
         // The missing lines are named once, not again among those in doubt.
         QTest::newRow("cut short inside the quarter-finals")
             << "EN" << cutShort(151)
-            << "it has 150 lines instead of 165. What could be read of it is shown. These could "
-               "not be read for certain and are "
-               "taken from the program's own schedule (team names, kick-off times and venues, "
-               "without scores): the first team's goals of quarter-final 1. Its missing lines "
-               "151 to 165 are taken from"
+            << "it has 150 lines instead of 165; its last lines, 151 to 165, are missing. What "
+               "could be read of it is shown. These could not be read for certain and are taken "
+               "from the program's own schedule, which has no scores: the first team's goals of "
+               "quarter-final 1; so are its missing lines."
             << QList<int>{150, 151, 152, 153, 154, 155, 156, 157, 159, 160, 161, 162, 164, 165};
         // A block of group A's lines moved below the next group's first match is told, and no
         // value of one match is shown in the other's place.
         QTest::newRow("a match moved below the next group's first match, Italian")
             << "IT" << movedLines(30, 34, 41)
-            << "le sue righe da 36 a 40 non hanno posto in un file dei risultati e sono state "
-               "tralasciate; mancano 5 righe."
+            << "le sue righe da 36 a 40 (partita 6 del gruppo A (Turchia – Repubblica Ceca)) sono "
+               "fuori posto. Viene mostrato ciò che se ne è potuto leggere. Questi dati non si "
+               "sono potuti leggere con certezza e sono presi dal calendario del programma, che "
+               "non ha risultati: il risultato della partita 5 del gruppo A (Svizzera – "
+               "Portogallo), il risultato della partita 6 del gruppo A (Turchia – Repubblica Ceca) "
+               "e il risultato della partita 1 del gruppo B (Austria – Croazia)."
             << QList<int>{28, 29, 33, 34, 39, 40};
         // A label moved is told where it stands, and not again as a line with no place.
         QTest::newRow("a label moved below the first match of its group")
             << "EN" << movedLines(35, 35, 41)
-            << "its line “GroupB:” above group B's matches stands out of its place, at line 40"
-            << QList<int>();
+            << "its line 40, a label, stands out of its place and was left out. What could be read "
+               "of it is shown. These could not be read for certain and are taken from the "
+               "program's own schedule, which has no scores: the score of group B's match 1 "
+               "(Austria – Croatia)."
+            << QList<int>{39, 40};
         // Exactly three labels changed are each named.
         QTest::newRow("three labels changed")
             << "EN"
             << LineEdits{changed(35, QStringLiteral("a")), changed(66, QStringLiteral("b")),
                          changed(97, QStringLiteral("c"))}
-            << "its line 35 should read “GroupB:”; its line 66 should read “GroupC:”; its line "
-               "97 should read “GroupD:”"
+            << "its line “GroupB:” above group B's matches is missing; its line “GroupC:” above "
+               "group C's matches is missing; its line “GroupD:” above group D's matches is "
+               "missing; its lines 35, 66 and 97 are not part of a results file and were left out."
             << QList<int>();
         // Both of a group's labels lost and its text once elsewhere: told at that one line.
         QTest::newRow("both of a group's labels lost, one copy elsewhere")
             << "EN" << LineEdits{lost(35), lost(134), added(60, QStringLiteral("GroupB:"))}
-            << "its line “GroupB:” above group B's matches stands out of its place, at line 59; "
-               "its line “GroupB:” above group B's places is missing. Saving"
-            << QList<int>();
+            << "it has 164 lines instead of 165; its line “GroupB:” above group B's places is "
+               "missing; its line 59, a label, stands out of its place and was left out; its line "
+               "60 holds a score between two sections and was left out. What could be read of it "
+               "is shown. These could not be read for certain and are taken from the program's own "
+               "schedule, which has no scores and no group places fixed: the score of group B's "
+               "match 5 (Poland – Croatia), group A's places and group B's places."
+            << QList<int>{59, 60, 130, 131, 132, 133, 135, 136, 137, 138};
         // The settings go back to a first start's, and the message says what that means.
         QTest::newRow("the settings line lost")
             << "EN" << LineEdits{lost(3)}
-            << "a line is missing from it. What could be read of it is shown. These could not be "
-               "read for certain and are taken from the program's own schedule (team names, "
-               "kick-off times and venues, without scores): the settings line (so the active "
-               "group is A again, with no time-zone difference, no proxy and no proxy user)."
+            << "it has 164 lines instead of 165. What could be read of it is shown. These could "
+               "not be read for certain and are taken from the program's own schedule: the "
+               "settings line (so the active group is A again, with no time-zone difference, no "
+               "proxy and no proxy user)."
             << QList<int>{3};
         QTest::newRow("the settings line lost, Italian")
             << "IT" << LineEdits{lost(3)}
-            << "la riga delle impostazioni (quindi il gruppo attivo torna ad essere l’A, senza "
-               "differenza di fuso orario, né proxy, né utente del proxy)."
+            << "ha 164 righe invece di 165. Viene mostrato ciò che se ne è potuto leggere. Questi "
+               "dati non si sono potuti leggere con certezza e sono presi dal calendario del "
+               "programma: la riga delle impostazioni (quindi il gruppo attivo torna a essere il "
+               "gruppo A, senza differenza di fuso orario, né proxy, né utente del proxy)."
             << QList<int>{3};
+        // Edits that leave values in doubt: the schedule's stand in, and are named. With no
+        // label, the settings, the places and the knock-out scores have no heading.
+        LineEdits noLabels;
+        for (const int line : results::kHeadingLines)
+            noLabels << changed(line, QStringLiteral("my note"));
+        QTest::newRow("a blank line above the semi-finals' label")
+            << "EN" << LineEdits{added(158, QString())}
+            << "it has 166 lines instead of 165. What could be read of it is shown. These could "
+               "not be read for certain and are taken from the program's own schedule, which has "
+               "no scores: the second team's goals of quarter-final 1, the score of quarter-final "
+               "2, the score of quarter-final 3 and the score of quarter-final 4."
+            << QList<int>{151, 152, 153, 154, 155, 156, 157};
+        QTest::newRow("a kick-off and a team swapped")
+            << "EN"
+            << LineEdits{lost(41), added(43, QStringLiteral("Sunday 8 June 2008 - Time 20,45 - "
+                                                            "Klagenfurt"))}
+            << "its line 41 holds a team's name where a score goes and was left out. What could be "
+               "read of it is shown. These could not be read for certain and are taken from the "
+               "program's own schedule, which has no scores: the score of group B's match 2 "
+               "(Germany – Poland)."
+            << QList<int>{44, 45};
+        QTest::newRow("no label at all")
+            << "EN" << noLabels
+            << "its line “Active group:” above the settings line is missing; its line “GroupA:” "
+               "above group A's matches is missing; its line “GroupB:” above group B's matches is "
+               "missing; its line “GroupC:” above group C's matches is missing; its line “GroupD:” "
+               "above group D's matches is missing; its line “CLASSIFICATION” above the standings "
+               "is missing; its line “GroupA:” above group A's places is missing; its line "
+               "“GroupB:” above group B's places is missing; its line “GroupC:” above group C's "
+               "places is missing; its line “GroupD:” above group D's places is missing; its line "
+               "“Quarter Finals Results:” above the quarter-finals' scores is missing; its line "
+               "“Semifinals Results:” above the semi-finals' scores is missing; its line “Finals "
+               "Results:” above the final's score is missing; its lines 2, 4, 35, 66, 97, 128, "
+               "129, 134 and 5 more are not part"
+            << QList<int>{3,   126, 127, 130, 131, 132, 133, 135, 136, 137, 138,
+                          140, 141, 142, 143, 145, 146, 147, 148, 150, 151, 152,
+                          153, 154, 155, 156, 157, 159, 160, 161, 162, 164, 165};
+        QTest::newRow("a label lost, a line added below it")
+            << "EN" << LineEdits{lost(97), added(100, QStringLiteral("9"))}
+            << "its line “GroupD:” above group D's matches is missing. What could be read of it is "
+               "shown. These could not be read for certain and are taken from the program's own "
+               "schedule, which has no scores: the score of group D's match 1 (Spain – Russia)."
+            << QList<int>{101, 102};
     }
     void valuesInDoubtAreNamed()
     {
@@ -587,7 +621,7 @@ private slots:
             const QString message = f.messages.shown.first();
             QVERIFY2(message.contains(said), qPrintable(message));
             const QString copy = f.temp.path() + QStringLiteral(".damaged-20080629-204507");
-            QVERIFY2(message.contains(QDir::toNativeSeparators(copy)), qPrintable(message));
+            QVERIFY2(namesCopyOnce(message, f.temp.path(), copy), qPrintable(message));
             QCOMPARE(heldLines(f.app()), expected);
             const QString difference = differenceShown(f, expected, group);
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -648,23 +682,33 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("lineCount");
         QTest::addColumn<QString>("said");
-        QTest::newRow("10 lines") << "EN" << 10
-                                  << "Its missing lines 11 to 165 are taken from the program's "
-                                     "own schedule (team names, kick-off times and venues, "
-                                     "without scores).";
-        QTest::newRow("10 lines, Italian") << "IT" << 10
-                                           << "Le righe mancanti, da 11 a 165, sono prese dal "
-                                              "calendario del programma (squadre, orari e sedi "
-                                              "delle partite, senza risultati).";
-        QTest::newRow("164 lines") << "EN" << 164
-                                   << "Its missing line 165 is taken from the program's own "
-                                      "schedule (team names, kick-off times and venues, without "
-                                      "scores).";
-        QTest::newRow("164 lines, Italian") << "IT" << 164
-                                            << "La riga mancante, la 165, è presa dal calendario "
-                                               "del programma (squadre, orari e sedi delle "
-                                               "partite, senza risultati).";
-        QTest::newRow("2 lines, no settings line") << "EN" << 2 << "Its missing lines 3 to 165";
+        QTest::newRow("10 lines")
+            << "EN" << 10
+            << "it has 10 lines instead of 165; its last lines, 11 to 165, are missing. What could "
+               "be read of it is shown. Its missing lines are taken from the program's own "
+               "schedule, which has no scores and no group places fixed.";
+        QTest::newRow("10 lines, Italian")
+            << "IT" << 10
+            << "ha 10 righe invece di 165; mancano le sue ultime righe, da 11 a 165. Viene "
+               "mostrato ciò che se ne è potuto leggere. Le sue righe mancanti sono prese dal "
+               "calendario del programma, che non ha né risultati né posizioni in classifica.";
+        QTest::newRow("164 lines")
+            << "EN" << 164
+            << "it has 164 lines instead of 165; its last line, 165, is missing. What could be "
+               "read of it is shown. These could not be read for certain and are taken from the "
+               "program's own schedule, which has no scores: the first team's goals of the final; "
+               "so are its missing lines.";
+        QTest::newRow("164 lines, Italian")
+            << "IT" << 164
+            << "ha 164 righe invece di 165; manca la sua ultima riga, la 165. Viene mostrato ciò "
+               "che se ne è potuto leggere. Questi dati non si sono potuti leggere con certezza e "
+               "sono presi dal calendario del programma, che non ha risultati: i gol della prima "
+               "squadra della finale; così le sue righe mancanti.";
+        QTest::newRow("2 lines, no settings line")
+            << "EN" << 2
+            << "it has 2 lines instead of 165; its last lines, 3 to 165, are missing. What could "
+               "be read of it is shown. Its missing lines are taken from the program's own "
+               "schedule, which has no scores and no group places fixed.";
     }
     void missingLinesComeFromTheSchedule()
     {
@@ -812,7 +856,8 @@ private slots:
         QVERIFY(f.start());
         const QString base = f.temp.path() + QStringLiteral(".damaged-");
         const QString told = base + QStringLiteral("20080629-204507");
-        QVERIFY(f.messages.shown.first().contains(QDir::toNativeSeparators(told)));
+        QVERIFY(f.messages.shown.first().contains(
+            QStringLiteral("“%1”").arg(QFileInfo(told).fileName())));
         if (taker == QLatin1String("file")) {
             QFile other(told);
             QVERIFY(other.open(QIODevice::WriteOnly));
