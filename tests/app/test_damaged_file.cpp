@@ -470,6 +470,23 @@ private slots:
                "These could not be read for certain and are taken from the program's own schedule, "
                "which has no scores: the home team's goals of group C's match 1 (Romania – France)."
             << QList<int>{70};
+        // Each goal is named for what it is, in both languages.
+        QTest::newRow("an away goal out of its form, Italian")
+            << "IT" << LineEdits{changed(71, QStringLiteral("x"))}
+            << "la sua riga 71 non è un risultato, come richiede il suo posto. Viene mostrato ciò "
+               "che se ne è potuto leggere. Questi dati non si sono potuti leggere con certezza e "
+               "sono presi dal calendario del programma, che non ha risultati: i gol della squadra "
+               "ospite della partita 1 del gruppo C (Romania – Francia)."
+            << QList<int>{71};
+        QTest::newRow("a knock-out goal out of its form")
+            << "EN" << LineEdits{changed(153, QStringLiteral("x"))}
+            << "its line 153 is not a score, as its place needs. What could be read of it is "
+               "shown. These could not be read for certain and are taken from the program's own "
+               "schedule, which has no scores: the second team's goals of quarter-final 2."
+            << QList<int>{153};
+        QTest::newRow("a semi-final's first goal out of its form, Italian")
+            << "IT" << LineEdits{changed(159, QStringLiteral("x"))}
+            << "i gol della prima squadra della semifinale 1." << QList<int>{159};
         // A group's later places are named when its first was read.
         QTest::newRow("a group's last three places out of their form")
             << "EN"

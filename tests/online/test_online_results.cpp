@@ -153,6 +153,18 @@ private slots:
             << 200 << changedFile({{162, "x"}}) << false << 200;
         QTest::newRow("last final score with letters")
             << 200 << changedFile({{165, "x"}}) << false << 200;
+        // Every label where the layout has it: a file whose labels stand elsewhere or read
+        // otherwise is not a results file of this program.
+        QTest::newRow("the settings' label on line 2 reads otherwise")
+            << 200 << changedFile({{2, "Active groups:"}}) << false << 200;
+        QTest::newRow("group A's label on line 4 reads otherwise")
+            << 200 << changedFile({{4, "GroupB:"}}) << false << 200;
+        QTest::newRow("the standings' label missing from line 128")
+            << 200 << changedFile({{128, "STANDINGS"}}) << false << 200;
+        QTest::newRow("the final's label missing from line 163")
+            << 200 << changedFile({{163, ""}}) << false << 200;
+        QTest::newRow("labels in other letters")
+            << 200 << changedFile({{2, "ACTIVE GROUP:"}, {4, "groupa:"}}) << true << 200;
         QTest::newRow("empty scores are matches to come")
             << 200 << changedFile({{8, ""}, {9, ""}, {164, ""}, {165, ""}}) << true << 200;
         QTest::newRow("lines past 165 are carried") << 200 << whole + "extra 166\r\nextra 167\r\n"
