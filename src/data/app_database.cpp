@@ -334,6 +334,21 @@ QStringList labelsTold(const App &a, const ResultsReading &reading, const QStrin
     return told;
 }
 
+// The kick-offs of matches read under their teams alone.
+QStringList kickOffsTold(const App &a, const ResultsReading &reading)
+{
+    using namespace results;
+    QStringList told;
+    for (const int line : reading.kickOffsLost) {
+        const int g = (line - matchLine(1, 0)) / 31 + 1;
+        const int k = (line - matchLine(g, 0)) / 5;
+        told << a.inLanguage(QStringLiteral("the kick-off line of %1 is missing"),
+                             QStringLiteral("manca la riga dell’orario della %1"))
+                    .arg(matchName(a, reading.lines, g, k));
+    }
+    return told;
+}
+
 // Lines that stand out of the layout's order, moved or pasted as a second copy.
 QStringList blocksTold(const App &a, const ResultsReading &reading)
 {
@@ -515,7 +530,8 @@ QStringList outOfFormTold(const App &a, const ResultsReading &reading)
 QStringList placesTold(const App &a, const ResultsReading &reading, const QStringList &defaults)
 {
     QStringList told = labelsTold(a, reading, defaults);
-    told << blocksTold(a, reading) << leftOutTold(a, reading) << outOfFormTold(a, reading);
+    told << kickOffsTold(a, reading) << blocksTold(a, reading) << leftOutTold(a, reading)
+         << outOfFormTold(a, reading);
     if (reading.missingFrom == App::kFileLines)
         told << a.inLanguage(QStringLiteral("its last line, %1, is missing"),
                              QStringLiteral("manca la sua ultima riga, la %1"))

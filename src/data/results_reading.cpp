@@ -1093,6 +1093,20 @@ void HeadingReader::findBlocks(ResultsReading &reading)
 
 void HeadingReader::findLabelsLost(ResultsReading &reading) const
 {
+    // A match read under its teams alone, whose kick-off stands nowhere in the file.
+    std::array<bool, kMatchUnits> kickOff{};
+    for (const Head &head : m_heads) {
+        if (head.unit < kMatchUnits && head.kind != Head::Label &&
+            (head.kind == Head::Broken || head.first - head.at == 3))
+            kickOff[size_t(head.unit)] = true;
+    }
+    for (size_t h = 0; h < m_heads.size(); ++h) {
+        const Head &head = m_heads[h];
+        if (head.kind == Head::Match && head.first - head.at == 2 && m_sure[h] &&
+            !kickOff[size_t(head.unit)] &&
+            !reading.kickOffsLost.contains(slotsOf(head.unit).heading))
+            reading.kickOffsLost << slotsOf(head.unit).heading;
+    }
     if (!m_hasHeading && reading.missingFrom != 1)
         reading.labelsLost << 1;
     for (int section = 1; section < kSections; ++section) {

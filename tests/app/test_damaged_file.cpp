@@ -341,6 +341,15 @@ private slots:
             << "ha 166 righe invece di 165; manca la sua riga “CLASSIFICHE” sopra le classifiche; "
                "le sue righe 1 e 129 non fanno parte di un file dei risultati e sono state "
                "tralasciate.";
+        QTest::newRow("a kick-off lost")
+            << "EN" << LineEdits{lost(41)}
+            << "it has 164 lines instead of 165; the kick-off line of group B's match 2 (Germany – "
+               "Poland) is missing.";
+        QTest::newRow("a kick-off changed, Italian")
+            << "IT" << LineEdits{changed(41, QStringLiteral("x"))}
+            << "manca la riga dell’orario della partita 2 del gruppo B (Germania – Polonia); la "
+               "sua "
+               "riga 41 non fa parte di un file dei risultati ed è stata tralasciata.";
         QTest::newRow("a label lost") << "EN" << LineEdits{lost(66)}
                                       << "its line “GroupC:” above group C's matches is missing";
         QTest::newRow("lines added and a label lost")

@@ -67,6 +67,8 @@ QStringList toldOf(const ResultsReading &reading)
                     .arg(block.copy ? QStringLiteral("a copy") : QStringLiteral("moved"))
                     .arg(block.firstUnit)
                     .arg(block.lastUnit);
+    for (const int line : reading.kickOffsLost)
+        told << QStringLiteral("kick-off %1 lost").arg(line);
     for (const int label : reading.labelsLost)
         told << QStringLiteral("label %1 lost").arg(label);
     if (reading.missingFrom > 0)
@@ -311,6 +313,9 @@ private slots:
         QTest::newRow("a score added inside group B's matches")
             << "EN" << LineEdits{added(50, QStringLiteral("9"))} << QStringList()
             << QList<int>{49, 50};
+        // A kick-off lost: the match is read under its two teams, and the loss told.
+        QTest::newRow("a kick-off lost in group B's matches")
+            << "EN" << LineEdits{lost(41)} << QStringList{"kick-off 41 lost"} << QList<int>();
         QTest::newRow("a team lost in group C's matches")
             << "EN" << LineEdits{lost(74)} << QStringList() << QList<int>{75, 76};
         // Either goal of the match may be the one lost.
