@@ -18,6 +18,7 @@
 #include <QStringDecoder>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 QString App::inLanguage(const QString &english, const QString &italian) const
@@ -349,15 +350,34 @@ QStringList kickOffsTold(const App &a, const ResultsReading &reading)
     return told;
 }
 
+// A unit's name where it stands alone in a sentence: in Italian a match takes its article.
+QString namedWithArticle(const App &a, const QStringList &lines, int unit)
+{
+    const QString name = unitName(a, lines, unit);
+    return unit < results::kMatchUnits ? a.inLanguage(name, QStringLiteral("la ") + name) : name;
+}
+
 // Lines that stand out of the layout's order, moved or pasted as a second copy.
 QStringList blocksTold(const App &a, const ResultsReading &reading)
 {
     QStringList told;
     for (const BlockOutOfPlace &block : reading.blocks) {
-        QString what = unitName(a, reading.lines, block.firstUnit);
-        if (block.lastUnit != block.firstUnit)
-            what = a.inLanguage(QStringLiteral("%1 to %2"), QStringLiteral("da %1 a %2"))
-                       .arg(what, unitName(a, reading.lines, block.lastUnit));
+        QString what = namedWithArticle(a, reading.lines, block.firstUnit);
+        if (block.lastUnit != block.firstUnit) {
+            const QString last = namedWithArticle(a, reading.lines, block.lastUnit);
+            // "fino alla partita", "fino ai risultati": the preposition joins the article.
+            QString untilLast = QStringLiteral("fino a ") + last;
+            for (const auto &[article, joined] :
+                 {std::pair{"la ", "alla "}, std::pair{"il ", "al "}, std::pair{"i ", "ai "}}) {
+                if (last.startsWith(QLatin1String(article))) {
+                    untilLast = QStringLiteral("fino ") + QLatin1String(joined) +
+                                last.mid(qsizetype(strlen(article)));
+                    break;
+                }
+            }
+            what = a.inLanguage(QStringLiteral("%1 to %2").arg(what, last),
+                                what + QLatin1Char(' ') + untilLast);
+        }
         const QString lines =
             block.lastLine == block.firstLine
                 ? a.inLanguage(QStringLiteral("its line %1"), QStringLiteral("la sua riga %1"))

@@ -167,6 +167,15 @@ LineEdits movedLines(int first, int last, int to)
     return edits;
 }
 
+// Lines first to last pasted again above line to (counted in the file before the paste).
+LineEdits pastedLines(int first, int last, int to)
+{
+    LineEdits edits;
+    for (int l = last; l >= first; --l)
+        edits << LineEdit{LineEdit::Added, to, QStringLiteral("filled-%1").arg(l)};
+    return edits;
+}
+
 // Whether the message names the results file by its full path once, and its copy, which lies
 // beside it, by its name alone.
 bool namesCopyOnce(const QString &message, const QString &path, const QString &copy)
@@ -341,6 +350,14 @@ private slots:
             << "ha 166 righe invece di 165; manca la sua riga “CLASSIFICHE” sopra le classifiche; "
                "le sue righe 1 e 129 non fanno parte di un file dei risultati e sono state "
                "tralasciate.";
+        QTest::newRow("a label repeated, Italian")
+            << "IT" << LineEdits{added(35, QStringLiteral("GruppoB:"))}
+            << "ha 166 righe invece di 165; la sua riga 36 ripete quella sopra ed è stata "
+               "tralasciata.";
+        QTest::newRow("a team among the scores, Italian")
+            << "IT" << LineEdits{added(9, QStringLiteral("Spagna"))}
+            << "ha 166 righe invece di 165; la sua riga 9 contiene il nome di una squadra dove "
+               "andrebbe un risultato ed è stata tralasciata.";
         QTest::newRow("a kick-off lost")
             << "EN" << LineEdits{lost(41)}
             << "it has 164 lines instead of 165; the kick-off line of group B's match 2 (Germany – "
@@ -479,6 +496,28 @@ private slots:
                "These could not be read for certain and are taken from the program's own schedule, "
                "which has no scores: the home team's goals of group C's match 1 (Romania – France)."
             << QList<int>{70};
+        QTest::newRow("group A's matches pasted twice")
+            << "EN" << pastedLines(5, 34, 35)
+            << "it has 195 lines instead of 165; its lines 5 to 34 repeat group A's match 1 "
+               "(Switzerland – Czech Republic) to group A's match 6 (Turkey – Czech Republic), "
+               "which it also holds in its place."
+            << QList<int>();
+        QTest::newRow("group B's first match pasted below group C's, Italian")
+            << "IT" << pastedLines(36, 40, 72)
+            << "ha 170 righe invece di 165; le sue righe da 72 a 76 ripetono la partita 1 del "
+               "gruppo B (Austria – Croazia), che contiene anche al suo posto. Viene mostrato ciò "
+               "che se ne è potuto leggere. Questi dati non si sono potuti leggere con certezza e "
+               "sono presi dal calendario del programma, che non ha risultati: il risultato della "
+               "partita 1 del gruppo C (Romania – Francia)."
+            << QList<int>{70, 71};
+        QTest::newRow("a label pasted among group A's matches, Italian")
+            << "IT" << LineEdits{added(12, QStringLiteral("Risultati Semifinali:"))}
+            << "ha 166 righe invece di 165; la sua riga 12, un’etichetta, è fuori posto ed è stata "
+               "tralasciata. Viene mostrato ciò che se ne è potuto leggere. Questi dati non si "
+               "sono potuti leggere con certezza e sono presi dal calendario del programma, che "
+               "non ha risultati: il risultato della partita 2 del gruppo A (Portogallo – "
+               "Turchia)."
+            << QList<int>{13, 14};
         // Each goal is named for what it is, in both languages.
         QTest::newRow("an away goal out of its form, Italian")
             << "IT" << LineEdits{changed(71, QStringLiteral("x"))}
@@ -522,9 +561,9 @@ private slots:
         // value of one match is shown in the other's place.
         QTest::newRow("a match moved below the next group's first match, Italian")
             << "IT" << movedLines(30, 34, 41)
-            << "le sue righe da 36 a 40 (partita 6 del gruppo A (Turchia – Repubblica Ceca)) sono "
-               "fuori posto. Viene mostrato ciò che se ne è potuto leggere. Questi dati non si "
-               "sono potuti leggere con certezza e sono presi dal calendario del programma, che "
+            << "le sue righe da 36 a 40 (la partita 6 del gruppo A (Turchia – Repubblica Ceca)) "
+               "sono fuori posto. Viene mostrato ciò che se ne è potuto leggere. Questi dati non "
+               "si sono potuti leggere con certezza e sono presi dal calendario del programma, che "
                "non ha risultati: il risultato della partita 5 del gruppo A (Svizzera – "
                "Portogallo), il risultato della partita 6 del gruppo A (Turchia – Repubblica Ceca) "
                "e il risultato della partita 1 del gruppo B (Austria – Croazia)."
