@@ -317,11 +317,12 @@ void sweepFamilies(Sweep &sweep, const QStringList &base)
         for (int i = 1; i <= n; ++i)
             add(at(i), part(t, 0, i) + mine(t.at(i - 1).text) + part(t, i));
     });
-    for (const auto &[name, text] :
+    for (const auto &inserted :
          {std::pair{"blank inserted", ""}, std::pair{"note inserted", "my note"}})
-        sweep.family(QLatin1String(name), [&](const Emit &add) {
+        sweep.family(QLatin1String(inserted.first), [&](const Emit &add) {
             for (int i = 1; i <= n; ++i)
-                add(at(i), part(t, 0, i - 1) + mine(QLatin1String(text)) + part(t, i - 1));
+                add(at(i),
+                    part(t, 0, i - 1) + mine(QLatin1String(inserted.second)) + part(t, i - 1));
         });
     for (const int d : {1, 5, 31}) {
         sweep.family(QStringLiteral("line i changed to line i+%1").arg(d), [&](const Emit &add) {
