@@ -731,36 +731,44 @@ private slots:
         QCOMPARE(messages.shown, QStringList());
     }
 
-    // The start's read answered after settings were confirmed meanwhile: the stored password
-    // is for the proxy and user it was read for, and never replaces one confirmed.
+    // The start's read answered after settings were confirmed meanwhile, saved or not yet:
+    // the stored password is for the proxy and user it was read for, and never replaces one
+    // confirmed.
     void passwordReadLateAfterAConfirmation_data()
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password"); // confirmed
+        QTest::addColumn<bool>("saved");       // before the answer
         QTest::addColumn<QString>("used");     // ProxyPassword once the read is answered
         QTest::newRow("another proxy set") << "proxy2.lan"
                                            << "anna"
-                                           << ""
-                                           << "";
+                                           << "" << true << "";
         QTest::newRow("another user set") << "proxy.lan"
                                           << "bruno"
-                                          << ""
-                                          << "";
+                                          << "" << true << "";
         QTest::newRow("a password typed and confirmed") << "proxy.lan"
                                                         << "anna"
-                                                        << "Q"
-                                                        << "Q";
+                                                        << "Q" << true << "Q";
         QTest::newRow("the same settings confirmed") << "proxy.lan"
                                                      << "anna"
-                                                     << ""
-                                                     << "P";
+                                                     << "" << true << "P";
+        QTest::newRow("a password typed and confirmed, not saved yet") << "proxy.lan"
+                                                                       << "anna"
+                                                                       << "Q" << false << "Q";
+        QTest::newRow("another user set, not saved yet") << "proxy.lan"
+                                                         << "bruno"
+                                                         << "" << false << "";
+        QTest::newRow("the same settings confirmed, not saved yet") << "proxy.lan"
+                                                                    << "anna"
+                                                                    << "" << false << "P";
     }
     void passwordReadLateAfterAConfirmation()
     {
         QFETCH(QString, server);
         QFETCH(QString, user);
         QFETCH(QString, password);
+        QFETCH(bool, saved);
         QFETCH(QString, used);
         ProxyFixture f;
         FakeMessageBox messages;
@@ -779,7 +787,8 @@ private slots:
         f.button("BottoneSi").push();
         QVERIFY(f.closed());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(a.saveAndTell(nullptr));
+        if (saved)
+            QVERIFY(a.saveAndTell(nullptr));
         store.answerHeld();
         QCOMPARE(a.ProxyServer, server);
         QCOMPARE(a.ProxyUserName, user);
