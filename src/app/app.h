@@ -158,6 +158,9 @@ public:
     const ProxyPasswordState &passwordState() const { return m_password; }
     // The password of the settings in use lasts this run only: the store did not take it.
     bool passwordOnlyForThisRun() const;
+    // The store has not taken what the settings in use ask of it (a password, a clearing, an
+    // old file's password), and the next save asks it again: Save stays available.
+    bool passwordAwaitsSave() const;
     // The words for that state, the same wherever it is told: "the password is kept for this
     // run only", in the build's language, without a capital or a full stop.
     QString passwordForThisRunText() const;
@@ -228,8 +231,11 @@ private:
                             const QString &text);
     void tellOfPassword(const ProxyPasswordState::Outcome &outcome);
     QString passwordMessage(const ProxyPasswordState::Outcome &outcome) const;
-    QString refusalMessage(bool cleared, const QString &cause) const;
+    QString refusalMessage(bool cleared, const ProxyPasswordState::Cause &cause) const;
     void showPasswordState();
+    // The run ends with a write or removal unanswered (the store's prompt may still be open):
+    // what may be lost is told where no window is needed, as none is left.
+    void tellOfUnansweredAtTheEnd();
     void endOnceAnswered();
     void quitNow(int exitCode);
 

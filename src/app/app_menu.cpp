@@ -47,7 +47,7 @@ void App::Event_EnableMenuItems()
     enable("SetProxy");
     enable("GotoSite");
     enable("MakeDonation");
-    if (DatiModificati)
+    if (DatiModificati || passwordAwaitsSave())
         enable("SaveDatabase");
 }
 

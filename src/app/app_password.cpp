@@ -6,6 +6,7 @@
 #include "online/finestra_aggiorna_db.h"
 #include "online/finestra_proxy.h"
 #include "platform/credential_store.h"
+#include "platform/desktop_notice.h"
 #include "platform/keychain_credential_store.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -75,6 +76,15 @@ bool App::passwordOnlyForThisRun() const
     return m_password.onlyForThisRun({ProxyServer, ProxyUserName}, ProxyPassword);
 }
 
+// What the store has not taken for the settings in use (a password it refused, a clearing it
+// did not carry out, an old file's password still to move) waits for a save, which asks again.
+bool App::passwordAwaitsSave() const
+{
+    const ProxyEntry entry{ProxyServer, ProxyUserName};
+    return m_password.refusal(entry, ProxyPassword).has_value() ||
+           !m_password.legacyField(entry, ProxyPassword).isEmpty();
+}
+
 QString App::passwordNotice() const
 {
     const ProxyEntry entry{ProxyServer, ProxyUserName};
@@ -84,18 +94,24 @@ QString App::passwordNotice() const
         return inLanguage(QStringLiteral("Waiting for the desktop's password store to answer."),
                           QStringLiteral("In attesa della risposta dell'archivio delle password "
                                          "del desktop."));
+    // With no store on the bus nothing is known of what it holds: nothing is said of it.
     if (const auto cause = m_password.refusal(entry, ProxyPassword)) {
+        const bool noStore = cause->answer == StoreAnswer::Unreachable;
         const QString what =
-            ProxyPassword.isEmpty()
-                ? inLanguage(QStringLiteral("the cleared password is still stored"),
-                             QStringLiteral("la password cancellata è ancora conservata"))
-                : passwordForThisRunText();
+            !ProxyPassword.isEmpty() ? passwordForThisRunText()
+            : noStore ? inLanguage(QStringLiteral("the cleared password could not be removed"),
+                                   QStringLiteral("la password cancellata non è stata rimossa"))
+                      : inLanguage(QStringLiteral("the cleared password is still stored"),
+                                   QStringLiteral("la password cancellata è ancora conservata"));
         return capitalised(storeCauseText(*cause)) + QStringLiteral(": ") + what + QLatin1Char('.');
     }
     if (const auto cause = m_password.readFailure(entry); cause && ProxyPassword.isEmpty())
         return capitalised(storeCauseText(*cause)) + QStringLiteral(": ") +
-               inLanguage(QStringLiteral("the stored password could not be read."),
-                          QStringLiteral("la password conservata non è stata letta."));
+               (cause->answer == StoreAnswer::Unreachable
+                    ? inLanguage(QStringLiteral("the proxy password could not be read."),
+                                 QStringLiteral("la password del proxy non è stata letta."))
+                    : inLanguage(QStringLiteral("the stored password could not be read."),
+                                 QStringLiteral("la password conservata non è stata letta.")));
     return {};
 }
 
@@ -216,13 +232,23 @@ constexpr RefusalWording kRefusalWordings[] = {
 
 } // namespace
 
-QString App::refusalMessage(bool cleared, const QString &cause) const
+QString App::refusalMessage(bool cleared, const ProxyPasswordState::Cause &cause) const
 {
+    // Of a store not on the bus nothing is known: whether the next start finds the password.
+    if (cleared && Uscita && cause.answer == StoreAnswer::Unreachable)
+        return inLanguage(QStringLiteral("The proxy password you cleared could not be removed: "
+                                         "%1. If the next start brings it back, clear it again "
+                                         "in the proxy settings."),
+                          QStringLiteral("Non è stato possibile rimuovere la password del proxy "
+                                         "che hai cancellato: %1. Se il prossimo avvio la "
+                                         "riporterà, cancellala di nuovo nelle impostazioni del "
+                                         "proxy."))
+            .arg(storeCauseText(cause));
     for (const RefusalWording &wording : kRefusalWordings) {
         if (wording.cleared == cleared && wording.closing == Uscita)
             return inLanguage(QString::fromUtf8(wording.english),
                               QString::fromUtf8(wording.italian))
-                .arg(cause);
+                .arg(storeCauseText(cause));
     }
     return {};
 }
@@ -236,7 +262,7 @@ QString App::passwordMessage(const ProxyPasswordState::Outcome &outcome) const
     case ProxyPasswordState::Tell::Nothing:
         break;
     case ProxyPasswordState::Tell::Refused:
-        return refusalMessage(outcome.cleared, cause);
+        return refusalMessage(outcome.cleared, outcome.cause);
     case ProxyPasswordState::Tell::LegacyKept:
         if (Uscita)
             break;
@@ -251,6 +277,14 @@ QString App::passwordMessage(const ProxyPasswordState::Outcome &outcome) const
     case ProxyPasswordState::Tell::ReadFailed:
         if (Uscita)
             break;
+        // With no store on the bus there is no stored one to speak of.
+        if (outcome.cause.answer == StoreAnswer::Unreachable)
+            return inLanguage(QStringLiteral("The proxy password could not be read: %1. Type it "
+                                             "in the proxy settings to use it in this run."),
+                              QStringLiteral("Non è stato possibile leggere la password del "
+                                             "proxy: %1. Inseriscila nelle impostazioni del proxy "
+                                             "per usarla in questa sessione."))
+                .arg(cause);
         return inLanguage(QStringLiteral("The proxy password could not be read: %1. Type it in "
                                          "the proxy settings to use it in this run; the stored "
                                          "one is left as it is."),
@@ -271,6 +305,35 @@ void App::tellOfPassword(const ProxyPasswordState::Outcome &outcome)
     if (!parent && mainWindow())
         parent = mainWindow()->frame();
     MessageBox::current().inform(parent, text);
+}
+
+void App::tellOfUnansweredAtTheEnd()
+{
+    const ProxyPasswordState::Request pending = m_password.latestUnanswered();
+    if (pending == ProxyPasswordState::Request::None)
+        return;
+    const QString text =
+        pending == ProxyPasswordState::Request::Write
+            ? inLanguage(QStringLiteral("The proxy password may not be stored: the desktop's "
+                                        "password store had not answered when Vantor 2008 "
+                                        "ended. If the proxy settings show no password at the "
+                                        "next start, type it there again."),
+                         QStringLiteral("La password del proxy potrebbe non essere stata "
+                                        "conservata: l'archivio delle password del desktop non "
+                                        "aveva ancora risposto alla chiusura di Vantor 2008. Se "
+                                        "al prossimo avvio le impostazioni del proxy non mostrano "
+                                        "la password, inseriscila di nuovo."))
+            : inLanguage(QStringLiteral("The proxy password you cleared may still be stored: the "
+                                        "desktop's password store had not answered when Vantor "
+                                        "2008 ended. If the proxy settings show it at the next "
+                                        "start, clear it there again."),
+                         QStringLiteral("La password del proxy che hai cancellato potrebbe essere "
+                                        "ancora conservata: l'archivio delle password del desktop "
+                                        "non aveva ancora risposto alla chiusura di Vantor 2008. "
+                                        "Se al prossimo avvio le impostazioni del proxy la "
+                                        "mostrano, cancellala di nuovo."));
+    DesktopNotice::current().tell(
+        inLanguage(QStringLiteral("Proxy password"), QStringLiteral("Password del proxy")), text);
 }
 
 // The open windows show the new state; a run that waited for the store's answer ends now.

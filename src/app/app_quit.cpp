@@ -24,6 +24,7 @@ void App::Quit(int exitCode)
         m_closingTimer.callOnTimeout([this] {
             qCDebug(lcStore, "closed: no answer to a write or removal within %lld ms",
                     qlonglong(closingWait.count()));
+            tellOfUnansweredAtTheEnd();
             endOnceAnswered();
         });
         m_closingTimer.start(closingWait);

@@ -131,6 +131,16 @@ bool ProxyPasswordState::mayLose() const
                        [](const Asked &asked) { return !asked.read; });
 }
 
+ProxyPasswordState::Request ProxyPasswordState::latestUnanswered() const
+{
+    for (qsizetype i = m_unanswered.size() - 1; i >= 0; --i) {
+        const Asked &asked = m_unanswered.at(i);
+        if (!asked.read)
+            return asked.request.password.isEmpty() ? Request::Remove : Request::Write;
+    }
+    return Request::None;
+}
+
 ProxyPasswordState::Outcome ProxyPasswordState::answered(int number, StoreAnswer answer,
                                                          const QString &words)
 {

@@ -105,6 +105,16 @@ constexpr ControlDesign kControls[] = {
      .text = "(la password vale solo per questa sessione)",
      .textSize = 10,
      .events = {Ev::Open}},
+    // Ours: under the progress bar, beside a failure, when the proxy wants a password.
+    {.place = 10,
+     .kind = Kind::StaticText,
+     .name = "NotaProxy",
+     .rect = {69, 54, 318, 14},
+     .parent = "",
+     .visible = false,
+     .text = "",
+     .textSize = 10,
+     .events = {}},
 };
 
 RequestWindow::RequestSetup updateSetup()
@@ -244,10 +254,14 @@ void FinestraAggiornaDB::NotaPassword_Open(StaticText &label)
     QString text;
     if (a.passwordOnlyForThisRun())
         text = QLatin1Char('(') + a.passwordForThisRunText() + QLatin1Char(')');
-    else if (a.ProxyPassword.isEmpty() &&
-             a.passwordState().readFailure({a.ProxyServer, a.ProxyUserName}))
-        text = a.inLanguage(QStringLiteral("(the stored password could not be read)"),
-                            QStringLiteral("(password conservata non letta)"));
+    else if (const auto failure = a.passwordState().readFailure({a.ProxyServer, a.ProxyUserName});
+             failure && a.ProxyPassword.isEmpty())
+        // With no store on the bus there is no stored one to speak of.
+        text = failure->answer == StoreAnswer::Unreachable
+                   ? a.inLanguage(QStringLiteral("(the proxy password could not be read)"),
+                                  QStringLiteral("(password del proxy non letta)"))
+                   : a.inLanguage(QStringLiteral("(the stored password could not be read)"),
+                                  QStringLiteral("(password conservata non letta)"));
     label.setVisible(!a.ProxyServer.isEmpty() && !text.isEmpty());
     if (!text.isEmpty())
         label.setText(text);

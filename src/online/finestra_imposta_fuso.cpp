@@ -30,8 +30,8 @@
 
 namespace {
 
-// What a lookup found, said by the status before it gives way to the window's question: the
-// difference itself lands in a field the focus is not on, which a screen reader would not read.
+// What a lookup found, said beside the field while it holds the difference: that lands in a
+// field the focus is not on, which a screen reader would not read.
 QString foundText(const App &a, const QString &hours)
 {
     const bool oneHour = hours == QLatin1String("1") || hours == QLatin1String("-1");
@@ -164,6 +164,26 @@ constexpr ControlDesign kControls[] = {
      .text = "-",
      .textSize = 10,
      .events = {Ev::Open}},
+    // Ours: under the progress bar, beside a failure, when the proxy wants a password.
+    {.place = 15,
+     .kind = Kind::StaticText,
+     .name = "NotaProxy",
+     .rect = {70, 53, 330, 14},
+     .parent = "",
+     .visible = false,
+     .text = "",
+     .textSize = 10,
+     .events = {}},
+    // Ours: what a lookup found, below the zone and the difference, while the field holds it.
+    {.place = 16,
+     .kind = Kind::StaticText,
+     .name = "NotaDifferenza",
+     .rect = {120, 120, 283, 15},
+     .parent = "",
+     .visible = false,
+     .text = "",
+     .textSize = 10,
+     .events = {}},
 };
 
 constexpr ReaderCaption kReaderCaptions[] = {
@@ -257,7 +277,9 @@ void FinestraImpostaFuso::CreateControls()
     refs.bind(m_difference, "EditFieldDiff");
     refs.bind(m_compute, "BottoneCalcola");
     refs.bind(m_ok, "BottoneOK");
+    refs.bind(m_found, "NotaDifferenza");
     refs.requireAll("FinestraImpostaFuso");
+    m_found->announceChanges();
     timer1().setAction([this] { Timer1_Action(); });
     HTTPSocket &socket = httpSocket();
     connect(&socket, &HTTPSocket::Connected, this, &FinestraImpostaFuso::HttpSocketFuso_Connected);
@@ -304,9 +326,10 @@ void FinestraImpostaFuso::BottoneCalcola_Action(PushButton &)
         m_difference->setText(QStringLiteral("0"));
         return;
     }
-    // A new lookup opens with the window's first words, not with what the last one found.
+    // A new lookup opens with the window's first words, not with the last one's last.
     if (!statusText().visible())
         statusText().setText(checkingText(app()));
+    m_found->setVisible(false);
     enterBusyState();
 }
 
@@ -382,6 +405,9 @@ void FinestraImpostaFuso::StaticText1_Open(StaticText &label)
 void FinestraImpostaFuso::EditFieldDiff_TextChange(TextField &field)
 {
     m_ok->setEnabled(acceptsDifference(field.text()));
+    // What a lookup found is said only while the field holds it.
+    if (field.text() != m_foundHours)
+        m_found->setVisible(false);
 }
 
 void FinestraImpostaFuso::EditFieldDiff_Open(TextField &field)
@@ -447,14 +473,17 @@ void FinestraImpostaFuso::showConverterReply(int status, const QByteArray &body)
     ProgressBar &bar = progressBar();
     bar.setMaximum(100);
     bar.setValue(100);
-    m_difference->setText(hoursText(double(*reading.seconds)));
+    m_foundHours = hoursText(double(*reading.seconds));
+    m_difference->setText(m_foundHours);
     m_difference->setSelStart(0);
     m_difference->setSelLength(int(m_difference->text().size()));
     m_compute->setEnabled(true);
-    statusText().setText(foundText(a, m_difference->text()));
     bar.setVisible(false);
     statusText().setVisible(false);
     questionText().setVisible(true);
+    // Shown, it is told to a screen reader once.
+    m_found->setText(foundText(a, m_foundHours));
+    m_found->setVisible(true);
     setDownloadIniziato(false);
 }
 

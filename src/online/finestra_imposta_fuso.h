@@ -79,4 +79,7 @@ private:
     TextField *m_difference = nullptr; // EditFieldDiff
     PushButton *m_compute = nullptr;   // BottoneCalcola
     PushButton *m_ok = nullptr;        // BottoneOK
+    StaticText *m_found = nullptr;     // NotaDifferenza
+    // The difference the last lookup put in the field, as written there.
+    QString m_foundHours;
 };

@@ -31,6 +31,20 @@ QString RequestWindow::failureText(int code)
            QLatin1Char(')');
 }
 
+// A proxy's 407, or a CONNECT it refused so: the error text alone would offer a retry that
+// cannot succeed with the same settings.
+QString RequestWindow::proxyRefusalText(int code, bool credentialsGiven)
+{
+    if (code != HTTPSocket::kErrorProxyAuthentication && code != 407)
+        return {};
+    const App &a = app();
+    return credentialsGiven
+               ? a.inLanguage(QStringLiteral("The proxy refused the user name and password given."),
+                              QStringLiteral("Il proxy ha rifiutato nome utente e password dati."))
+               : a.inLanguage(QStringLiteral("The proxy asks for a user name and password."),
+                              QStringLiteral("Il proxy chiede un nome utente e una password."));
+}
+
 void RequestWindow::resolveRequestControls()
 {
     ControlRefs refs(*this);
@@ -39,6 +53,7 @@ void RequestWindow::resolveRequestControls()
     refs.bind(m_status, "TestoProgressione");
     refs.bind(m_bar, "BarraStato");
     refs.bind(m_cancel, "BottoneAnnulla");
+    refs.bind(m_proxyNote, "NotaProxy");
     for (auto [names, buttons] : {std::pair{&m_setup.disabledWhenBusy, &m_disabledWhenBusy},
                                   std::pair{&m_setup.enabledOnFailure, &m_enabledOnFailure}}) {
         buttons->assign(names->size(), nullptr);
@@ -48,6 +63,7 @@ void RequestWindow::resolveRequestControls()
     refs.requireAll(metaObject()->className());
     // Its texts (a failure above all) change while the focus is on a button.
     m_status->announceChanges();
+    m_proxyNote->announceChanges();
 }
 
 void RequestWindow::setDownloadIniziato(bool running)
@@ -67,6 +83,7 @@ void RequestWindow::enterBusyState()
     enable(m_disabledWhenBusy, false);
     setDownloadIniziato(true);
     m_question->setVisible(false);
+    m_proxyNote->setVisible(false);
     m_status->setVisible(true);
     m_bar->setMaximum(-1);
     m_bar->setVisible(true);
@@ -78,6 +95,8 @@ void RequestWindow::startRequest(const QString &url)
     m_timer.disarm();
     m_status->setText(app().MsgConnessioneinCorso);
     const App &a = app();
+    m_throughProxy = !a.ProxyServer.isEmpty();
+    m_credentialsGiven = !a.ProxyUserName.isEmpty() || !a.ProxyPassword.isEmpty();
     if (!a.ProxyServer.isEmpty()) {
         const ProxyTarget proxy = parseProxySetting(a.ProxyServer);
         m_socket.HTTPProxyAddress = proxy.address;
@@ -136,6 +155,11 @@ void RequestWindow::showFailure(int code)
     m_bar->setMaximum(100);
     m_bar->setValue(0);
     m_status->setText(failureText(code));
+    const QString proxyNote =
+        m_throughProxy ? proxyRefusalText(code, m_credentialsGiven) : QString();
+    if (!proxyNote.isEmpty())
+        m_proxyNote->setText(proxyNote);
+    m_proxyNote->setVisible(!proxyNote.isEmpty());
     setDownloadIniziato(false);
     enable(m_enabledOnFailure, true);
 }

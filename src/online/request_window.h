@@ -25,6 +25,7 @@ class StaticText;
 //   Messaggio          the window's question, hidden while busy
 //   Canvas1            the icon: InternetBig while a request runs, the idle picture otherwise
 //   BottoneAnnulla     Cancel, enabled again after a failure
+//   NotaProxy          ours: beside a failure, that the proxy wants a user name and password
 // and it owns the window's Timer1 (one tick, 200 ms) and its HTTP client.
 //
 // How a window uses it (FinestraAggiornaDB is the worked example):
@@ -78,6 +79,9 @@ public:
 
     // The error text that a failure with this code shows.
     static QString failureText(int code);
+    // What NotaProxy says beside a failure with this code of a request through a proxy, as the
+    // request was sent with credentials or with empty ones; empty when the proxy did not ask.
+    static QString proxyRefusalText(int code, bool credentialsGiven);
 
 protected:
     void setDownloadIniziato(bool running);
@@ -98,6 +102,10 @@ private:
     StaticText *m_status = nullptr;
     ProgressBar *m_bar = nullptr;
     PushButton *m_cancel = nullptr;
+    StaticText *m_proxyNote = nullptr;
+    // The request under way went through a proxy, with a user name or a password.
+    bool m_throughProxy = false;
+    bool m_credentialsGiven = false;
     std::vector<PushButton *> m_disabledWhenBusy;
     std::vector<PushButton *> m_enabledOnFailure;
     Timer m_timer;

@@ -27,9 +27,11 @@ const QString kSecretService = QStringLiteral("org.freedesktop.Secret.Service");
 // Our own questions wait as long as the store takes: a late answer is still an answer.
 constexpr int kNoTimeLimit = std::numeric_limits<int>::max();
 
+} // namespace
+
 // The bus's words for a store that is not there: no owner of the name, none to be started, or
 // one that left without answering.
-bool noStore(const QString &errorName)
+bool KeychainCredentialStore::noStoreOnTheBus(const QString &errorName)
 {
     const QLatin1String bus("org.freedesktop.DBus.Error.");
     if (!errorName.startsWith(bus))
@@ -38,6 +40,8 @@ bool noStore(const QString &errorName)
     return what == u"ServiceUnknown" || what == u"NameHasNoOwner" || what == u"NoServer" ||
            what == u"Disconnected" || what == u"NoReply" || what.startsWith(u"Spawn.");
 }
+
+namespace {
 
 QDBusPendingCallWatcher *ask(const QDBusMessage &message, QObject *parent)
 {
@@ -185,8 +189,11 @@ void KeychainCredentialStore::findOut(const Request &request, const QString &wor
         if (!found.errorName.isEmpty()) {
             qCDebug(lcStore, "the search for the entry of %s: %s", qUtf8Printable(request.server),
                     qUtf8Printable(found.errorName));
-            tell(request, answer,
-                 noStore(found.errorName) ? StoreAnswer::Unreachable : StoreAnswer::Failed, words);
+            // The words are the store's own only where there is a store to have said them.
+            if (noStoreOnTheBus(found.errorName))
+                tell(request, answer, StoreAnswer::Unreachable, QString());
+            else
+                tell(request, answer, StoreAnswer::Failed, words);
             return;
         }
         switch (request.kind) {
@@ -205,9 +212,10 @@ void KeychainCredentialStore::findOut(const Request &request, const QString &wor
         case Request::Kind::Remove:
             if (!found.unlocked && !found.locked)
                 tell(request, answer, StoreAnswer::Done, QString());
+            else if (found.unlocked)
+                tell(request, answer, StoreAnswer::Failed, words);
             else
-                tell(request, answer, found.unlocked ? StoreAnswer::Failed : StoreAnswer::Refused,
-                     words);
+                tell(request, answer, StoreAnswer::Refused, QString());
             return;
         case Request::Kind::Write:
             break;
@@ -240,19 +248,22 @@ void KeychainCredentialStore::notCarriedOut(const Request &request, const QStrin
                                                         QStringLiteral("ReadAlias"));
     alias << QStringLiteral("default");
     auto *call = ask(alias, &m_answers);
-    QObject::connect(
-        call, &QDBusPendingCallWatcher::finished, &m_answers,
-        [this, request, words, answer](QDBusPendingCallWatcher *done) {
-            const QDBusPendingReply<QDBusObjectPath> keyring = *done;
-            done->deleteLater();
-            const bool none = !keyring.isError() && keyring.value().path() == QLatin1String("/");
-            if (none)
-                qCDebug(lcStore,
-                        "no keyring to write to: taken for a dismissed prompt to "
-                        "make one, from “%s”",
-                        qUtf8Printable(words));
-            tell(request, answer, none ? StoreAnswer::Refused : StoreAnswer::Failed, words);
-        });
+    QObject::connect(call, &QDBusPendingCallWatcher::finished, &m_answers,
+                     [this, request, words, answer](QDBusPendingCallWatcher *done) {
+                         const QDBusPendingReply<QDBusObjectPath> keyring = *done;
+                         done->deleteLater();
+                         const bool none =
+                             !keyring.isError() && keyring.value().path() == QLatin1String("/");
+                         if (none) {
+                             qCDebug(lcStore,
+                                     "no keyring to write to: taken for a dismissed prompt to "
+                                     "make one, from “%s”",
+                                     qUtf8Printable(words));
+                             tell(request, answer, StoreAnswer::Refused, QString());
+                         } else {
+                             tell(request, answer, StoreAnswer::Failed, words);
+                         }
+                     });
 }
 
 // The Secret Service finds an entry by QtKeychain's own attributes (the key as "user", the

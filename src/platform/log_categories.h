@@ -21,5 +21,7 @@ VANTOR_LOGGING_CATEGORY(lcReading, "vantor.reading")
 VANTOR_LOGGING_CATEGORY(lcStart, "vantor.start")
 // The password store: each request and its answer, the entry named by its server only.
 VANTOR_LOGGING_CATEGORY(lcStore, "vantor.store")
+// What the desktop was told with no window to show it in, and whether it took it.
+VANTOR_LOGGING_CATEGORY(lcDesktop, "vantor.desktop")
 
 #undef VANTOR_LOGGING_CATEGORY

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <deque>
 #include <utility>
@@ -20,9 +21,10 @@
 namespace {
 
 const char *const kAnnounced = "vantorAnnounced";
+const char *const kHeard = "vantorHeard";
 
-// An announced status as a screen reader sees it: a notification, named by its text. Readers
-// speak a notification when it shows, wherever the focus is.
+// An announced status as a screen reader sees it: a notification, named by the text it was
+// last told of. Readers speak a notification when it shows, wherever the focus is.
 class AnnouncedStatusView : public QAccessibleWidget
 {
 public:
@@ -32,8 +34,10 @@ public:
     }
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name && m_label->accessibleName().isEmpty())
-            return m_label->text();
+        if (kind == QAccessible::Name && m_label->accessibleName().isEmpty()) {
+            const QVariant heard = m_label->property(kHeard);
+            return heard.isValid() ? heard.toString() : m_label->text();
+        }
         return QAccessibleWidget::text(kind);
     }
 
@@ -91,6 +95,11 @@ void StaticText::announceChanges()
     Q_UNUSED(viewInstalled);
     m_announced = true;
     m_label->setProperty(kAnnounced, true);
+    m_tellLater = new QTimer(this);
+    m_tellLater->setSingleShot(true);
+    connect(m_tellLater, &QTimer::timeout, this, &StaticText::announce);
+    // Shown, it is told of by the toolkit itself, with the text it has then.
+    m_label->installEventFilter(this);
     // A plain label's view made before (its text set by the design) gives way to the new kind.
     QAccessibleInterface *view = QAccessible::queryAccessibleInterface(m_label);
     if (view && view->role() != QAccessible::Notification)
@@ -112,11 +121,41 @@ void StaticText::showText()
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_label->setText(shown);
     fontChanged();
-    // A text that changes on screen is shown anew: a hidden one is told when it shows.
-    if (m_announced && m_label->isVisible()) {
-        QAccessibleEvent shows(m_label, QAccessible::ObjectShow);
-        ScreenReader::current().tell(shows);
+    if (m_announced)
+        announce();
+}
+
+// A text that changes on screen is shown anew: a hidden one is told when it shows.
+void StaticText::announce()
+{
+    if (!m_label->isVisible() || m_label->text() == m_label->property(kHeard).toString())
+        return;
+    const qint64 since = m_toldAt.isValid() ? m_toldAt.elapsed() : kAnnounceSpacing;
+    if (since < kAnnounceSpacing) {
+        if (!m_tellLater->isActive())
+            m_tellLater->start(int(kAnnounceSpacing - since));
+        return;
     }
+    setHeard(m_label->text());
+    QAccessibleEvent shows(m_label, QAccessible::ObjectShow);
+    ScreenReader::current().tell(shows);
+}
+
+void StaticText::setHeard(const QString &text)
+{
+    m_label->setProperty(kHeard, text);
+    m_toldAt.start();
+}
+
+bool StaticText::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_label && event->type() == QEvent::Show) {
+        m_tellLater->stop();
+        setHeard(m_label->text());
+    } else if (watched == m_label && event->type() == QEvent::Hide) {
+        m_tellLater->stop();
+    }
+    return Control::eventFilter(watched, event);
 }
 
 void StaticText::setWidth(int width)

@@ -7,8 +7,10 @@
 #include "text_align.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 
 class QLabel;
+class QTimer;
 
 // A label of plain text (never rich text), drawn from its top edge. The designs were measured
 // with a narrower font than the desktop's, so a text wider than its label is drawn a little
@@ -39,9 +41,13 @@ public:
     // is announced by its label and its value.
     void setLabelFor(Control &control);
     // A status that changes while the user's focus is elsewhere: a screen reader sees it as a
-    // notification and is told of each new text as one that shows, which it then speaks.
-    // Before the window shows.
+    // notification and is told of a new text as one that shows, which it then speaks. A reader
+    // asks the text after it is told, so it is told once for each text it is to hear, and no
+    // sooner than kAnnounceSpacing after the last: a text replaced meanwhile is passed over
+    // for the one that stands. Until then it hears the text told last. Before the window
+    // shows.
     void announceChanges();
+    static constexpr int kAnnounceSpacing = 250; // milliseconds
     // While held, a new text is the label's at once (text() gives it, textChanged is raised)
     // but is laid out and drawn only on release: a label given several texts in one turn shows
     // the last alone.
@@ -58,11 +64,14 @@ signals:
 protected:
     void applyFont() override;
     void designReleased() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyTextColor();
     void placeInBand();
     void showText();
+    void announce();
+    void setHeard(const QString &text);
 
     QLabel *m_label = nullptr;
     QString m_text;
@@ -74,4 +83,7 @@ private:
     bool m_shownTextHeld = false;
     bool m_shownTextPending = false;
     bool m_announced = false;
+    // An announced label: when a reader was last told of it, and the wait for the next.
+    QElapsedTimer m_toldAt;
+    QTimer *m_tellLater = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "platform/push_button.h"
 #include "platform/static_text.h"
 #include "platform/text_field.h"
+#include "support/fake_desktop_notice.h"
 #include "support/filled_results.h"
 #include "support/shell_fixture.h"
 #include "support/shown_pixels.h"
@@ -414,6 +415,63 @@ private slots:
         QCOMPARE(f.quits, QList<int>{0});
     }
 
+    // A cleared password the store did not remove, saved on closing: told before the run ends,
+    // in words true of the cause; with no store on the bus nothing is known of what the next
+    // start finds.
+    void savingOnCloseTellsOfAClearingNotDone_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused")
+            << "EN" << true
+            << "The proxy password you cleared could not be removed: the desktop's password "
+               "store refused the request. The next start brings it back; clear it again in the "
+               "proxy settings.";
+        QTest::newRow("italian, refused")
+            << "IT" << true
+            << "Non è stato possibile rimuovere la password del proxy che hai cancellato: "
+               "l'archivio delle password del desktop ha rifiutato la richiesta. Il prossimo "
+               "avvio la riporterà; cancellala di nuovo nelle impostazioni del proxy.";
+        QTest::newRow("no store")
+            << "EN" << false
+            << "The proxy password you cleared could not be removed: the desktop's password "
+               "store cannot be reached. If the next start brings it back, clear it again in "
+               "the proxy settings.";
+        QTest::newRow("italian, no store")
+            << "IT" << false
+            << "Non è stato possibile rimuovere la password del proxy che hai cancellato: "
+               "l'archivio delle password del desktop non è raggiungibile. Se il prossimo avvio "
+               "la riporterà, cancellala di nuovo nelle impostazioni del proxy.";
+    }
+    void savingOnCloseTellsOfAClearingNotDone()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, reachable);
+        QFETCH(QString, message);
+        ShellFixture f(language);
+        MemoryCredentialStore &store = *f.temp.store;
+        store.entries.insert({QStringLiteral("proxy.lan"), QStringLiteral("anna")},
+                             QStringLiteral("P"));
+        f.writeDatabase({{3, QStringLiteral("1<->0<->proxy.lan<->anna<->")}});
+        QVERIFY(f.start());
+        store.settle();
+        QVERIFY(f.showActive());
+        App &a = f.app();
+        QCOMPARE(a.ProxyPassword, QStringLiteral("P"));
+        a.ProxyPassword.clear();
+        store.refusesRemovals = reachable;
+        store.canReach = reachable;
+        store.holdBack = true;
+        typeScore(f.window(), 0, QStringLiteral("6"));
+        whenThePromptShows([](FinestraRegistra &p) { answer(p, Answer::Save); });
+        QVERIFY(f.window().close());
+        QCOMPARE(f.quits, QList<int>());
+        store.answerHeld();
+        QCOMPARE(f.messages.shown, QStringList{message});
+        QCOMPARE(f.quits, QList<int>{0});
+    }
+
     // Closing waits for what a run could lose (a write or a removal), for a while, and after
     // the close tells only what was lost. Steps before the close: "read" (the start reads
     // anna's stored password, held), "write" (a save of a new password, held); after it:
@@ -425,22 +483,25 @@ private slots:
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<bool>("endsAtOnce");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("noticed"); // told without a question as the run ends
         const QString notKept = QStringLiteral(
             "The proxy password could not be stored: the desktop's password store refused the "
             "request. The password is not kept, and must be typed again in the proxy settings "
             "at the next start.");
         QTest::newRow("the start's read unanswered: ends at once")
-            << QStringList{"read"} << QStringList{"refuse", "release"} << true << QStringList();
+            << QStringList{"read"} << QStringList{"refuse", "release"} << true << QStringList()
+            << false;
         QTest::newRow("a write unanswered: ends with its answer")
-            << QStringList{"write"} << QStringList{"accept", "release"} << false << QStringList();
+            << QStringList{"write"} << QStringList{"accept", "release"} << false << QStringList()
+            << false;
         QTest::newRow("a write refused: the loss is told")
             << QStringList{"write"} << QStringList{"refuse", "release"} << false
-            << QStringList{notKept};
+            << QStringList{notKept} << false;
         QTest::newRow("the read refused after the close: not told")
             << QStringList{"read", "write"} << QStringList{"refuse", "release"} << false
-            << QStringList{notKept};
-        QTest::newRow("a write never answered: ends when the wait is over, nothing told")
-            << QStringList{"write"} << QStringList{"wait"} << false << QStringList();
+            << QStringList{notKept} << false;
+        QTest::newRow("a write never answered: ends when the wait is over, no box")
+            << QStringList{"write"} << QStringList{"wait"} << false << QStringList() << true;
     }
     void closingWaitsOnlyForWhatMightBeLost()
     {
@@ -448,7 +509,9 @@ private slots:
         QFETCH(QStringList, after);
         QFETCH(bool, endsAtOnce);
         QFETCH(QStringList, messages);
+        QFETCH(bool, noticed);
         ShellFixture f;
+        FakeDesktopNotice notices;
         QVERIFY(f.start());
         QVERIFY(f.showActive());
         App &a = f.app();
@@ -480,6 +543,88 @@ private slots:
         }
         QCOMPARE(f.quits, QList<int>{0});
         QCOMPARE(f.messages.shown, messages);
+        QCOMPARE(notices.told.size(), noticed ? 1 : 0);
+    }
+
+    // The store's prompt left open until the wait after the close is over: the run ends, and
+    // before it does, what may be lost is told where no answer is needed (the standard error
+    // and a notification of the desktop), in the build's language; what was answered in time
+    // is told of as before, and what cannot be lost not at all.
+    void unansweredAtTheEndIsToldWithoutAQuestion_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("password"); // saved before the close; "-": cleared
+        QTest::addColumn<bool>("answered");    // within the wait
+        QTest::addColumn<QString>("summary");  // empty: no notice
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("a password never answered")
+            << "EN"
+            << "s3cret" << false << "Proxy password"
+            << "The proxy password may not be stored: the desktop's password store had not "
+               "answered when Vantor 2008 ended. If the proxy settings show no password at the "
+               "next start, type it there again.";
+        QTest::newRow("italian, a password never answered")
+            << "IT"
+            << "s3cret" << false << "Password del proxy"
+            << "La password del proxy potrebbe non essere stata conservata: l'archivio delle "
+               "password del desktop non aveva ancora risposto alla chiusura di Vantor 2008. Se "
+               "al prossimo avvio le impostazioni del proxy non mostrano la password, "
+               "inseriscila di nuovo.";
+        QTest::newRow("a clearing never answered")
+            << "EN"
+            << "-" << false << "Proxy password"
+            << "The proxy password you cleared may still be stored: the desktop's password "
+               "store had not answered when Vantor 2008 ended. If the proxy settings show it at "
+               "the next start, clear it there again.";
+        QTest::newRow("italian, a clearing never answered")
+            << "IT"
+            << "-" << false << "Password del proxy"
+            << "La password del proxy che hai cancellato potrebbe essere ancora conservata: "
+               "l'archivio delle password del desktop non aveva ancora risposto alla chiusura "
+               "di Vantor 2008. Se al prossimo avvio le impostazioni del proxy la mostrano, "
+               "cancellala di nuovo.";
+        QTest::newRow("answered in time: nothing to tell") << "EN"
+                                                           << "s3cret" << true << ""
+                                                           << "";
+    }
+    void unansweredAtTheEndIsToldWithoutAQuestion()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, password);
+        QFETCH(bool, answered);
+        QFETCH(QString, summary);
+        QFETCH(QString, notice);
+        ShellFixture f(language);
+        FakeDesktopNotice notices;
+        QList<int> quitsWhenTold;
+        notices.whenTold = [&] { quitsWhenTold = f.quits; };
+        QVERIFY(f.start());
+        QVERIFY(f.showActive());
+        App &a = f.app();
+        MemoryCredentialStore &store = *f.temp.store;
+        a.closingWait = std::chrono::milliseconds(300);
+        store.entries.insert({QStringLiteral("proxy.lan"), QStringLiteral("anna")},
+                             QStringLiteral("P"));
+        a.ProxyServer = QStringLiteral("proxy.lan");
+        a.ProxyUserName = QStringLiteral("anna");
+        a.ProxyPassword = password == QLatin1String("-") ? QString() : password;
+        store.holdBack = true;
+        QVERIFY(a.ComandoSalva());
+        QVERIFY(f.window().close());
+        QCOMPARE(f.quits, QList<int>());
+        if (answered)
+            store.answerHeld();
+        QTRY_COMPARE(f.quits, QList<int>{0});
+        QCOMPARE(f.messages.shown, QStringList());
+        if (summary.isEmpty()) {
+            QVERIFY(notices.told.isEmpty());
+            return;
+        }
+        QCOMPARE(notices.told.size(), 1);
+        QCOMPARE(notices.told.first().first, summary);
+        QCOMPARE(notices.told.first().second, notice);
+        // Told while the run still went on.
+        QCOMPARE(quitsWhenTold, QList<int>());
     }
 
     // Two answers awaited at the close, the first told in a message box: the second, come

@@ -219,6 +219,71 @@ private slots:
         QCOMPARE(textOf(QStringLiteral("EditCopiaDati")), QStringLiteral("Copy Group D Data"));
     }
 
+    // What the password store has not taken keeps Save available, as its message says that
+    // the next save asks the store again: a refused password, a refused clearing, an old
+    // file's password still to move. Once the store takes it, Save is disabled again.
+    void saveStaysAvailableWhileThePasswordWaits_data()
+    {
+        QTest::addColumn<QString>("fifthField"); // the settings line's, at the start
+        QTest::addColumn<QString>("refuses");    // what the store refuses: "read", "change"
+        QTest::addColumn<QString>("password");   // confirmed and saved; "=" none
+        QTest::addColumn<bool>("waits");
+        QTest::addColumn<QString>("stored"); // the store's entry at the end; "-" none
+        QTest::newRow("a password refused") << ""
+                                            << "change"
+                                            << "Q" << true << "Q";
+        QTest::newRow("a clearing refused") << ""
+                                            << "change"
+                                            << "" << true << "-";
+        QTest::newRow("an old file's password refused") << "b2xk"
+                                                        << "change"
+                                                        << "=" << true << "old";
+        QTest::newRow("a password stored") << ""
+                                           << ""
+                                           << "Q" << false << "Q";
+        QTest::newRow("the start's read refused: nothing to store") << ""
+                                                                    << "read"
+                                                                    << "=" << false << "P";
+    }
+    void saveStaysAvailableWhileThePasswordWaits()
+    {
+        QFETCH(QString, fifthField);
+        QFETCH(QString, refuses);
+        QFETCH(QString, password);
+        QFETCH(bool, waits);
+        QFETCH(QString, stored);
+        ShellFixture f;
+        MemoryCredentialStore &store = *f.temp.store;
+        const QPair<QString, QString> entry{QStringLiteral("proxy.lan"), QStringLiteral("anna")};
+        store.entries.insert(entry, QStringLiteral("P"));
+        store.refusesReads = refuses == QLatin1String("read");
+        store.refusesWrites = store.refusesRemovals = refuses == QLatin1String("change");
+        f.writeDatabase({{3, QStringLiteral("1<->0<->proxy.lan<->anna<->") + fifthField}});
+        QVERIFY(f.start());
+        store.settle();
+        App &a = f.app();
+        if (password != QLatin1String("=")) {
+            a.ProxyPassword = password;
+            a.DatiModificati = true;
+            QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+            store.settle();
+        }
+        QVERIFY(!a.DatiModificati);
+        QCOMPARE(f.messages.shown.size(), refuses.isEmpty() ? 0 : 1);
+        QCOMPARE(enabledEntries().contains(QStringLiteral("SaveDatabase")), waits);
+        if (!waits)
+            return;
+
+        store.refusesWrites = store.refusesRemovals = false;
+        QVERIFY(Menu().choose(QStringLiteral("SaveDatabase")));
+        store.settle();
+        QCOMPARE(store.entries.value(entry, QStringLiteral("-")), stored);
+        QVERIFY(!enabledEntries().contains(QStringLiteral("SaveDatabase")));
+        QCOMPARE(f.fileLines().at(2), QStringLiteral("1<->0<->proxy.lan<->anna<->"));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(a.passwordNotice().isEmpty());
+    }
+
     // Save is enabled by an edit, stores it, and is disabled again: by the menu or its key.
     void saveCommand_data()
     {

@@ -16,6 +16,7 @@
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -76,7 +77,7 @@ private slots:
     void cleanupTestCase() { QDBusConnection::disconnectFromBus(QStringLiteral("vantor-reader")); }
 
     // A failed update: the reader hears the failure's text from a notification, in the
-    // build's language.
+    // build's language, once, and no text of the status twice.
     void failureHeard()
     {
         MainWindowFixture fixture;
@@ -91,16 +92,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_shown.cbegin(), m_shown.cend(),
                                              [&](const Shown &s) { return s.name == failure; }),
                                  10000);
+        // Long enough for any text still to be told and asked about.
+        QTest::qWait(1000);
+        QStringList notifications;
         for (const Shown &s : std::as_const(m_shown)) {
-            if (s.name == failure)
-                QCOMPARE(s.role, QStringLiteral("notification"));
+            if (s.role == QLatin1String("notification"))
+                notifications << s.name;
         }
+        QCOMPARE(notifications.count(failure), 1);
+        QCOMPARE(notifications.last(), failure);
+        QCOMPARE(QSet<QString>(notifications.cbegin(), notifications.cend()).size(),
+                 notifications.size());
         destroyInstance<FinestraAggiornaDB>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // A lookup that found the difference: the reader hears what was found from the same
-    // notification, in each language, though the field that holds it has no focus.
+    // A lookup that found the difference: the reader hears what was found from a
+    // notification, once, in each language, though the field that holds it has no focus.
     void lookupOutcomeHeard_data()
     {
         QTest::addColumn<QString>("language");
@@ -128,10 +136,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_shown.cbegin(), m_shown.cend(),
                                              [&](const Shown &s) { return s.name == found; }),
                                  10000);
+        QTest::qWait(1000);
+        QStringList notifications;
         for (const Shown &s : std::as_const(m_shown)) {
             if (s.name == found)
                 QCOMPARE(s.role, QStringLiteral("notification"));
+            if (s.role == QLatin1String("notification"))
+                notifications << s.name;
         }
+        QCOMPARE(notifications.count(found), 1);
+        QCOMPARE(QSet<QString>(notifications.cbegin(), notifications.cend()).size(),
+                 notifications.size());
         QCOMPARE(f.field().text(), QStringLiteral("-6"));
     }
 

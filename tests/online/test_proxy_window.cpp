@@ -518,14 +518,36 @@ private slots:
                            "all'archivio."}
             << "L'archivio delle password del desktop ha rifiutato la richiesta: la password "
                "cancellata è ancora conservata.";
+        // With no store on the bus, nothing is said of a stored password.
         QTest::newRow("Italian, not read at the start")
             << "IT" << QStringList{"unreachable", "start P"}
             << QStringList{"Non è stato possibile leggere la password del proxy: l'archivio "
                            "delle password del desktop non è raggiungibile. Inseriscila nelle "
-                           "impostazioni del proxy per usarla in questa sessione; quella "
-                           "conservata resta com'è."}
+                           "impostazioni del proxy per usarla in questa sessione."}
+            << "L'archivio delle password del desktop non è raggiungibile: la password del "
+               "proxy non è stata letta.";
+        QTest::newRow("no store at the start")
+            << "EN" << QStringList{"unreachable", "start P"}
+            << QStringList{"The proxy password could not be read: the desktop's password store "
+                           "cannot be reached. Type it in the proxy settings to use it in this "
+                           "run."}
+            << "The desktop's password store cannot be reached: the proxy password could not be "
+               "read.";
+        QTest::newRow("a removal with no store")
+            << "EN" << QStringList{"start P", "unreachable", "ok -"}
+            << QStringList{"The proxy password you cleared could not be removed: the desktop's "
+                           "password store cannot be reached. The next save asks the store "
+                           "again."}
+            << "The desktop's password store cannot be reached: the cleared password could not "
+               "be removed.";
+        QTest::newRow("Italian, a removal with no store")
+            << "IT" << QStringList{"start P", "unreachable", "ok -"}
+            << QStringList{"Non è stato possibile rimuovere la password del proxy che hai "
+                           "cancellato: l'archivio delle password del desktop non è "
+                           "raggiungibile. Il prossimo salvataggio lo chiederà di nuovo "
+                           "all'archivio."}
             << "L'archivio delle password del desktop non è raggiungibile: la password "
-               "conservata non è stata letta.";
+               "cancellata non è stata rimossa.";
         QTest::newRow("a password set for this run after a failed read: nothing to say")
             << "EN" << QStringList{"refuse", "start P", "set Q"} << QStringList{unreadEn} << "";
         QTest::newRow("a proxy with no user name: not read, nothing said")
@@ -709,36 +731,44 @@ private slots:
         QCOMPARE(messages.shown, QStringList());
     }
 
-    // The start's read answered after settings were confirmed meanwhile: the stored password
-    // is for the proxy and user it was read for, and never replaces one confirmed.
+    // The start's read answered after settings were confirmed meanwhile, saved or not yet:
+    // the stored password is for the proxy and user it was read for, and never replaces one
+    // confirmed.
     void passwordReadLateAfterAConfirmation_data()
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password"); // confirmed
+        QTest::addColumn<bool>("saved");       // before the answer
         QTest::addColumn<QString>("used");     // ProxyPassword once the read is answered
         QTest::newRow("another proxy set") << "proxy2.lan"
                                            << "anna"
-                                           << ""
-                                           << "";
+                                           << "" << true << "";
         QTest::newRow("another user set") << "proxy.lan"
                                           << "bruno"
-                                          << ""
-                                          << "";
+                                          << "" << true << "";
         QTest::newRow("a password typed and confirmed") << "proxy.lan"
                                                         << "anna"
-                                                        << "Q"
-                                                        << "Q";
+                                                        << "Q" << true << "Q";
         QTest::newRow("the same settings confirmed") << "proxy.lan"
                                                      << "anna"
-                                                     << ""
-                                                     << "P";
+                                                     << "" << true << "P";
+        QTest::newRow("a password typed and confirmed, not saved yet") << "proxy.lan"
+                                                                       << "anna"
+                                                                       << "Q" << false << "Q";
+        QTest::newRow("another user set, not saved yet") << "proxy.lan"
+                                                         << "bruno"
+                                                         << "" << false << "";
+        QTest::newRow("the same settings confirmed, not saved yet") << "proxy.lan"
+                                                                    << "anna"
+                                                                    << "" << false << "P";
     }
     void passwordReadLateAfterAConfirmation()
     {
         QFETCH(QString, server);
         QFETCH(QString, user);
         QFETCH(QString, password);
+        QFETCH(bool, saved);
         QFETCH(QString, used);
         ProxyFixture f;
         FakeMessageBox messages;
@@ -757,7 +787,8 @@ private slots:
         f.button("BottoneSi").push();
         QVERIFY(f.closed());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(a.saveAndTell(nullptr));
+        if (saved)
+            QVERIFY(a.saveAndTell(nullptr));
         store.answerHeld();
         QCOMPARE(a.ProxyServer, server);
         QCOMPARE(a.ProxyUserName, user);

@@ -9,7 +9,10 @@
 #include "time_zone_fixture.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,6 +20,16 @@ namespace {
 
 const QString kConverterPath =
     QStringLiteral("/cgi-bin/tzc.tzc?now=1&tozone=Europe/Zurich&zone=*TIMEZONEAREANAME*");
+
+// A picture of the window for a person to look at, when the run keeps pictures.
+void saveGrab(FinestraImpostaFuso &w, const QString &fileName)
+{
+    const QString folder = qEnvironmentVariable("VANTOR_ARTEFACTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    w.frame()->grab().save(QDir(folder).filePath(fileName));
+}
 
 // The converter on a local server, and the time-zone window pointed at it.
 struct LookupFixture : TimeZoneFixture
@@ -107,7 +120,7 @@ private slots:
     }
 
     // A lookup's failure changes a status the focus is not on: a screen reader is told of it
-    // as of a notification that shows.
+    // as of a notification that shows, once, and of no text twice.
     void failureIsAnnounced_data()
     {
         QTest::addColumn<QString>("language");
@@ -125,17 +138,22 @@ private slots:
         QVERIFY(f.listening);
         f.server.reply = ScriptedHttpServer::page("gone", 404);
         f.window().show();
-        ReaderEvents reader;
+        ListeningReader reader;
         QVERIFY(f.lookUp(QStringLiteral("America/New_York")));
         QWidget *status = f.label("TestoProgressione").widget();
-        const auto told = reader.of(QAccessible::ObjectShow, status);
-        QVERIFY(!told.isEmpty());
-        QCOMPARE(told.last().name, failure);
+        QTRY_VERIFY(reader.namesOf(status).contains(failure));
+        // Long enough for any text still to be told.
+        QTest::qWait(StaticText::kAnnounceSpacing + 50);
+        const QStringList told = reader.namesOf(status);
+        QCOMPARE(told.last(), failure);
+        QCOMPARE(told.count(failure), 1);
+        QCOMPARE(QSet<QString>(told.cbegin(), told.cend()).size(), told.size());
         QCOMPARE(QAccessible::queryAccessibleInterface(status)->role(), QAccessible::Notification);
     }
 
-    // So is what a lookup found, which lands in a field the focus is not on; a new lookup then
-    // opens with the window's first words again.
+    // What a lookup found lands in a field the focus is not on: it is said beside it, where it
+    // stays while the field holds it, and a screen reader is told of it once, as of a
+    // notification that shows. A new lookup then opens with the window's first words again.
     void outcomeIsAnnounced_data()
     {
         QTest::addColumn<QString>("language");
@@ -167,21 +185,50 @@ private slots:
         LookupFixture f(3600, language);
         QVERIFY(f.listening);
         f.server.reply = ScriptedHttpServer::page(converterPage(asked.constData()));
-        f.window().show();
-        ReaderEvents reader;
+        QVERIFY(f.showActive());
+        ListeningReader reader;
         QVERIFY(f.lookUp(QStringLiteral("America/New_York")));
         QVERIFY(f.window().DownloadValido);
-        QWidget *status = f.label("TestoProgressione").widget();
-        const auto told = reader.of(QAccessible::ObjectShow, status);
-        QVERIFY(!told.isEmpty());
-        QCOMPARE(told.last().name, found);
-        QCOMPARE(QAccessible::queryAccessibleInterface(status)->role(), QAccessible::Notification);
+        StaticText &said = f.label("NotaDifferenza");
+        QVERIFY(said.visible());
+        QCOMPARE(said.text(), found);
+        QCOMPARE(QAccessible::queryAccessibleInterface(said.widget())->role(),
+                 QAccessible::Notification);
         QVERIFY(!f.label("TestoProgressione").visible());
         QVERIFY(f.label("Messaggio").visible());
+        // Still there, and told once, turns of the loop later.
+        QTest::qWait(StaticText::kAnnounceSpacing + 50);
+        QVERIFY(said.visible());
+        QCOMPARE(reader.namesOf(said.widget()), QStringList{found});
+        const QStringList status = reader.namesOf(f.label("TestoProgressione").widget());
+        QCOMPARE(QSet<QString>(status.cbegin(), status.cend()).size(), status.size());
+        QVERIFY(!status.contains(found));
+        // Drawn where nothing else is: the window shows its words.
+        const QRect place = said.widget()->geometry();
+        for (const auto &control : f.window().controls()) {
+            if (control.get() != &said && control->widget()->isVisible())
+                QVERIFY2(!control->widget()->geometry().intersects(place),
+                         qPrintable(control->name()));
+        }
+        const QImage drawn = said.widget()->grab().toImage();
+        bool ink = false;
+        for (int y = 0; y < drawn.height() && !ink; ++y) {
+            for (int x = 0; x < drawn.width() && !ink; ++x)
+                ink = drawn.pixelColor(x, y).lightness() < 100;
+        }
+        QVERIFY(ink);
+        saveGrab(f.window(), QStringLiteral("time-zone-window-found-%1.png").arg(language));
+
+        // The field edited: the words no longer hold.
+        f.field().setText(QStringLiteral("-5"));
+        QVERIFY(!said.visible());
+        f.field().setText(QStringLiteral("-6"));
+        QVERIFY(!said.visible());
 
         f.button("BottoneCalcola").push();
         QVERIFY(f.label("TestoProgressione").visible());
         QCOMPARE(f.label("TestoProgressione").text(), opening);
+        QVERIFY(!said.visible());
     }
 
     void computeOnTheVenueZoneAsksNothing()
@@ -226,6 +273,55 @@ private slots:
                  "Basic " + QByteArray("anna:pw").toBase64());
         QCOMPARE(f.server.seen.size(), 1);
         QCOMPARE(f.server.seen[0].count("Proxy-Authorization"), 0);
+    }
+
+    // A proxy that wants a user name and password: beside the error text, the window says so
+    // under the bar, where nothing else is, and the next lookup takes it away.
+    void proxyAsksForAPassword_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("no user name") << "EN"
+                                      << ""
+                                      << "A connection error occurred. Retry ? (cod. 407)"
+                                      << "The proxy asks for a user name and password.";
+        QTest::newRow("italian, refused") << "IT"
+                                          << "anna"
+                                          << "Errore di connessione. Vuoi riprovare? (cod. 407)"
+                                          << "Il proxy ha rifiutato nome utente e password dati.";
+    }
+    void proxyAsksForAPassword()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, user);
+        QFETCH(QString, status);
+        QFETCH(QString, note);
+        LookupFixture f(3600, language);
+        QVERIFY(f.listening);
+        FloodingProxy proxy("HTTP/1.1 407 Proxy Authentication Required\r\n"
+                            "Proxy-Authenticate: Basic realm=\"x\"\r\nContent-Length: 0\r\n\r\n",
+                            0);
+        QVERIFY(proxy.start());
+        f.app().ProxyServer = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
+        f.app().ProxyUserName = user;
+        QVERIFY(f.showActive());
+        QVERIFY(f.lookUp(QStringLiteral("America/New_York")));
+        QCOMPARE(f.label("TestoProgressione").text(), status);
+        StaticText &said = f.label("NotaProxy");
+        QVERIFY(said.visible());
+        QCOMPARE(said.text(), note);
+        const QRect place = said.widget()->geometry();
+        for (const auto &control : f.window().controls()) {
+            if (control.get() != &said && control->widget()->isVisible())
+                QVERIFY2(!control->widget()->geometry().intersects(place),
+                         qPrintable(control->name()));
+        }
+        saveGrab(f.window(), QStringLiteral("time-zone-window-proxy-%1.png").arg(language));
+        f.app().ProxyServer.clear();
+        f.button("BottoneCalcola").push();
+        QVERIFY(!said.visible());
     }
 
     // A refused reply is a failed request: its status as the code, the field as it was, and

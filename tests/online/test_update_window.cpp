@@ -29,7 +29,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -181,12 +183,14 @@ private:
 
     // What the store did with the password of the proxy given: "": holds "old" for it, read at
     // the start; "refused": then refused "new" at a save; "typed again": and "old" was typed
-    // again and saved; "unread": the start could not read it.
+    // again and saved; "unread": the start could not read it; "no store": no store was on the
+    // bus at the start.
     void storeState(const QString &server, const QString &user, const QString &how)
     {
         MemoryCredentialStore &store = fixture->store();
         store.entries.insert({server, user}, QStringLiteral("old"));
         store.refusesReads = how == QLatin1String("unread");
+        store.canReach = how != QLatin1String("no store");
         a().Riga[3] = QStringLiteral("1<->0<->%1<->%2<->").arg(server, user);
         a().LeggiRigaImpostazioni();
         store.settle();
@@ -287,37 +291,56 @@ private slots:
         QTest::addColumn<QString>("store"); // storeState()
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("note"); // empty: hidden
+        QTest::addColumn<QString>("note");  // empty: hidden
+        QTest::addColumn<QString>("cause"); // the note's tooltip
         const QString thisRun = QStringLiteral("(the password is kept for this run only)");
         QTest::newRow("no proxy") << ""
                                   << ""
                                   << "" << false << "-"
+                                  << ""
                                   << "";
         QTest::newRow("no proxy, user left over") << ""
                                                   << "joe"
                                                   << "refused" << false << "-"
+                                                  << ""
                                                   << "";
         QTest::newRow("proxy without user") << "proxy:8080"
                                             << ""
                                             << "" << true << "proxy:8080"
+                                            << ""
                                             << "";
         QTest::newRow("proxy with user") << "proxy:8080"
                                          << "joe"
                                          << "" << true << "proxy:8080 (AUTH)"
+                                         << ""
                                          << "";
         QTest::newRow("password only for this run")
             << "proxy"
             << "joe"
-            << "refused" << true << "proxy (AUTH)" << thisRun;
+            << "refused" << true << "proxy (AUTH)" << thisRun
+            << "The desktop's password store refused the request: the password is kept for this "
+               "run only.";
         QTest::newRow("refused, then the stored one typed again")
             << "proxy"
             << "joe"
             << "typed again" << true << "proxy (AUTH)"
+            << ""
             << "";
-        QTest::newRow("not read at the start") << "proxy"
-                                               << "joe"
-                                               << "unread" << true << "proxy (AUTH)"
-                                               << "(the stored password could not be read)";
+        QTest::newRow("not read at the start")
+            << "proxy"
+            << "joe"
+            << "unread" << true << "proxy (AUTH)"
+            << "(the stored password could not be read)"
+            << "The desktop's password store refused the request: the stored password could not "
+               "be read.";
+        // With no store there is no stored password to speak of.
+        QTest::newRow("no store at the start")
+            << "proxy"
+            << "joe"
+            << "no store" << true << "proxy (AUTH)"
+            << "(the proxy password could not be read)"
+            << "The desktop's password store cannot be reached: the proxy password could not be "
+               "read.";
     }
     void proxyLines()
     {
@@ -327,6 +350,7 @@ private slots:
         QFETCH(bool, shown);
         QFETCH(QString, line);
         QFETCH(QString, note);
+        QFETCH(QString, cause);
         storeState(server, user, store);
         FinestraAggiornaDB &w = openWindow();
         QCOMPARE(visible(w, "StaticText1"), shown);
@@ -340,8 +364,7 @@ private slots:
             QCOMPARE(noted.text(), note);
             // The cause goes with it, as the proxy window words it.
             QCOMPARE(noted.widget()->toolTip(), a().passwordNotice());
-            QVERIFY(noted.widget()->toolTip().startsWith(
-                QStringLiteral("The desktop's password store refused the request: ")));
+            QCOMPARE(noted.widget()->toolTip(), cause);
             saveGrab(w, QStringLiteral("online-update-window-proxy.png"));
         }
         // Later changes of the settings do not reach the open window's lines.
@@ -449,37 +472,80 @@ private slots:
         QCOMPARE(a().Riga[8], QStringLiteral("0"));
     }
 
-    // The status the focus is not on is told to a screen reader at each new text, a failure
-    // above all: as a notification, which readers speak when it shows.
+    // The status changes while the focus is on a button: a screen reader hears each text it
+    // is told once, named as it was told, the failure last; a text that stood for no time is
+    // passed over. Heard as one listening on the bus hears it, asking after it was told.
     void statusIsAnnounced_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<QStringList>("texts"); // the status's texts, in order, the last heard
         QTest::newRow("english") << "EN"
-                                 << QStringList{"Contacting host ...",
+                                 << QStringList{"Checking network ...", "Contacting host ...",
                                                 "A connection error occurred. Retry ? (cod. 1)"};
         QTest::newRow("italian") << "IT"
-                                 << QStringList{"Connessione al server in corso ...",
+                                 << QStringList{"Verifico la connessione ...",
+                                                "Connessione al server in corso ...",
                                                 "Errore di connessione. Vuoi riprovare? (cod. 1)"};
     }
     void statusIsAnnounced()
     {
         QFETCH(QString, language);
-        QFETCH(QStringList, heard);
+        QFETCH(QStringList, texts);
         fixture.reset();
         fixture = std::make_unique<MainWindowFixture>(language);
         a().NomeDBOnLine = QStringLiteral("http://127.0.0.1:%1/db.txt").arg(unusedPort());
-        ReaderEvents reader;
+        ListeningReader reader;
         FinestraAggiornaDB &w = openWindow();
         QVERIFY(runUpdate(w));
         QWidget *status = w.find<StaticText>(QStringLiteral("TestoProgressione"))->widget();
-        QStringList told;
-        for (const ReaderEvents::Heard &h : reader.of(QAccessible::ObjectShow, status))
-            told << h.name;
-        QCOMPARE(told, heard);
+        QTRY_VERIFY(reader.namesOf(status).contains(texts.last()));
+        // Long enough for any text still to be told.
+        QTest::qWait(StaticText::kAnnounceSpacing + 50);
+        const QStringList told = reader.namesOf(status);
+        QCOMPARE(told.first(), texts.first());
+        QCOMPARE(told.last(), texts.last());
+        QCOMPARE(QSet<QString>(told.cbegin(), told.cend()).size(), told.size());
+        for (const QString &name : told)
+            QVERIFY2(texts.contains(name), qPrintable(name));
         QAccessibleInterface *view = QAccessible::queryAccessibleInterface(status);
         QCOMPARE(view->role(), QAccessible::Notification);
-        QCOMPARE(view->text(QAccessible::Name), heard.last());
+        QCOMPARE(view->text(QAccessible::Name), texts.last());
+    }
+
+    // A reply that comes in pieces, each setting the progress text again: it is heard once,
+    // and so is the failure that ends it.
+    void progressIsHeardOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("progress");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("english") << "EN"
+                                 << "Updating results. Please wait ..."
+                                 << "A connection error occurred. Retry ? (cod. 200)";
+        QTest::newRow("italian") << "IT"
+                                 << "Aggiornamento in corso. Attendere ..."
+                                 << "Errore di connessione. Vuoi riprovare? (cod. 200)";
+    }
+    void progressIsHeardOnce()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, progress);
+        QFETCH(QString, failure);
+        fixture.reset();
+        fixture = std::make_unique<MainWindowFixture>(language);
+        a().NomeDBOnLine = server->url(QStringLiteral("/db.txt"));
+        server->reply.pieces = {QByteArray(400, 'x'), QByteArray(300, 'y'), QByteArray(300, 'z')};
+        server->reply.pauseMs = StaticText::kAnnounceSpacing + 100;
+        ListeningReader reader;
+        FinestraAggiornaDB &w = openWindow();
+        QVERIFY(runUpdate(w));
+        QWidget *status = w.find<StaticText>(QStringLiteral("TestoProgressione"))->widget();
+        QTRY_VERIFY(reader.namesOf(status).contains(failure));
+        QTest::qWait(StaticText::kAnnounceSpacing + 50);
+        const QStringList told = reader.namesOf(status);
+        QCOMPARE(told.count(progress), 1);
+        QCOMPARE(told.count(failure), 1);
+        QCOMPARE(told.last(), failure);
     }
 
     // A proxy port no connection can use shows the connection error.
@@ -552,6 +618,101 @@ private slots:
         QCOMPARE(proxy.requests(), 1);
         QVERIFY(enabled(w, "BottoneOK") && enabled(w, "BottoneAnnulla"));
         QCOMPARE(a().Riga[8], QString());
+    }
+
+    // A proxy that wants a user name and password (407, or a CONNECT it refuses so): beside the
+    // error text, with its code, the window says that the proxy asks for them, or refused the
+    // ones given, as a retry with the same settings cannot succeed. Told once to a screen
+    // reader, drawn where nothing else is, and gone when the next request starts.
+    void proxyAsksForAPassword_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("note"); // empty: none shown
+        const QByteArray wanted = "HTTP/1.1 407 Proxy Authentication Required\r\n"
+                                  "Proxy-Authenticate: Basic realm=\"x\"\r\n"
+                                  "Content-Length: 0\r\n\r\n";
+        const QString asks = QStringLiteral("The proxy asks for a user name and password.");
+        const QString refused =
+            QStringLiteral("The proxy refused the user name and password given.");
+        QTest::newRow("https, no user name")
+            << "EN" << true << ""
+            << "" << wanted << "A connection error occurred. Retry ? (cod. 105)" << asks;
+        QTest::newRow("https, the password refused")
+            << "EN" << true << "anna"
+            << "nope" << wanted << "A connection error occurred. Retry ? (cod. 105)" << refused;
+        QTest::newRow("http, no user name")
+            << "EN" << false << ""
+            << "" << wanted << "A connection error occurred. Retry ? (cod. 407)" << asks;
+        QTest::newRow("http, a password alone refused")
+            << "EN" << false << ""
+            << "nope" << wanted << "A connection error occurred. Retry ? (cod. 407)" << refused;
+        QTest::newRow("italian, https, no user name")
+            << "IT" << true << ""
+            << "" << wanted << "Errore di connessione. Vuoi riprovare? (cod. 105)"
+            << "Il proxy chiede un nome utente e una password.";
+        QTest::newRow("italian, http, refused")
+            << "IT" << false << "anna"
+            << "nope" << wanted << "Errore di connessione. Vuoi riprovare? (cod. 407)"
+            << "Il proxy ha rifiutato nome utente e password dati.";
+        QTest::newRow("a proxy's 403 says nothing of a password")
+            << "EN" << false << "anna"
+            << "nope" << QByteArray("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n")
+            << "A connection error occurred. Retry ? (cod. 403)"
+            << "";
+    }
+    void proxyAsksForAPassword()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, tls);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QByteArray, head);
+        QFETCH(QString, status);
+        QFETCH(QString, note);
+        fixture.reset();
+        fixture = std::make_unique<MainWindowFixture>(language);
+        FloodingProxy proxy(head, 0);
+        QVERIFY(proxy.start());
+        a().ProxyServer = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
+        a().ProxyUserName = user;
+        a().ProxyPassword = password;
+        a().NomeDBOnLine = QStringLiteral("%1://127.0.0.1:1/db.txt")
+                               .arg(tls ? QStringLiteral("https") : QStringLiteral("http"));
+        ListeningReader reader;
+        FinestraAggiornaDB &w = openWindow();
+        QVERIFY(runUpdate(w));
+        QCOMPARE(statusText(w), status);
+        StaticText &said = *w.find<StaticText>(QStringLiteral("NotaProxy"));
+        QCOMPARE(said.visible(), !note.isEmpty());
+        if (note.isEmpty())
+            return;
+        QCOMPARE(said.text(), note);
+        // Shown with its text: heard once, as a notification.
+        QTRY_COMPARE(reader.namesOf(said.widget()), QStringList{note});
+        QCOMPARE(QAccessible::queryAccessibleInterface(said.widget())->role(),
+                 QAccessible::Notification);
+        const QRect place = said.widget()->geometry();
+        for (const auto &control : w.controls()) {
+            if (control.get() != &said && control->widget()->isVisible())
+                QVERIFY2(!control->widget()->geometry().intersects(place),
+                         qPrintable(control->name()));
+        }
+        const QImage drawn = said.widget()->grab().toImage();
+        bool ink = false;
+        for (int y = 0; y < drawn.height() && !ink; ++y) {
+            for (int x = 0; x < drawn.width() && !ink; ++x)
+                ink = drawn.pixelColor(x, y).lightness() < 100;
+        }
+        QVERIFY(ink);
+        saveGrab(w, QStringLiteral("online-update-window-proxy-%1.png")
+                        .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+        pressOK(w);
+        QVERIFY(!said.visible());
     }
 
     // A port not given, typed as 0 or as no number is the default port, 80: the update goes
