@@ -309,11 +309,12 @@ void App::tellOfPassword(const ProxyPasswordState::Outcome &outcome)
 
 void App::tellOfUnansweredAtTheEnd()
 {
-    const ProxyPasswordState::Request pending = m_password.latestUnanswered();
-    if (pending == ProxyPasswordState::Request::None)
+    const auto pending = m_password.latestUnanswered();
+    // An old file's password the store has not taken yet: the file keeps it, nothing is lost.
+    if (!pending || !m_password.legacyField(pending->entry, pending->password).isEmpty())
         return;
     const QString text =
-        pending == ProxyPasswordState::Request::Write
+        !pending->password.isEmpty()
             ? inLanguage(QStringLiteral("The proxy password may not be stored: the desktop's "
                                         "password store had not answered when Vantor 2008 "
                                         "ended. If the proxy settings show no password at the "

@@ -131,14 +131,14 @@ bool ProxyPasswordState::mayLose() const
                        [](const Asked &asked) { return !asked.read; });
 }
 
-ProxyPasswordState::Request ProxyPasswordState::latestUnanswered() const
+std::optional<ProxyPasswordState::Pending> ProxyPasswordState::latestUnanswered() const
 {
     for (qsizetype i = m_unanswered.size() - 1; i >= 0; --i) {
         const Asked &asked = m_unanswered.at(i);
         if (!asked.read)
-            return asked.request.password.isEmpty() ? Request::Remove : Request::Write;
+            return Pending{asked.request.entry, asked.request.password};
     }
-    return Request::None;
+    return std::nullopt;
 }
 
 ProxyPasswordState::Outcome ProxyPasswordState::answered(int number, StoreAnswer answer,

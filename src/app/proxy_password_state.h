@@ -77,8 +77,14 @@ public:
     bool waiting() const { return !m_unanswered.isEmpty(); }
     // A write or a removal has not been answered yet: ending the run now might lose it.
     bool mayLose() const;
-    // The latest write or removal asked that is still unanswered; None when there is none.
-    Request latestUnanswered() const;
+    // The latest write or removal asked that is still unanswered (an empty password asks a
+    // removal); none when there is none.
+    struct Pending
+    {
+        ProxyEntry entry;
+        QString password;
+    };
+    std::optional<Pending> latestUnanswered() const;
     // The store did not carry out the last request for these settings, and why.
     std::optional<Cause> refusal(const ProxyEntry &entry, const QString &password) const;
     // The password lasts this run only: the store refused it and the file does not keep it.

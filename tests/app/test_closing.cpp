@@ -553,9 +553,10 @@ private slots:
     void unansweredAtTheEndIsToldWithoutAQuestion_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("password"); // saved before the close; "-": cleared
-        QTest::addColumn<bool>("answered");    // within the wait
-        QTest::addColumn<QString>("summary");  // empty: no notice
+        // Saved before the close; "-": cleared; "old file": an old file's, moving to the store.
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("answered");   // within the wait
+        QTest::addColumn<QString>("summary"); // empty: no notice
         QTest::addColumn<QString>("notice");
         QTest::newRow("a password never answered")
             << "EN"
@@ -586,6 +587,11 @@ private slots:
         QTest::newRow("answered in time: nothing to tell") << "EN"
                                                            << "s3cret" << true << ""
                                                            << "";
+        // The results file keeps it until the store has taken it.
+        QTest::newRow("an old file's password never answered: nothing lost")
+            << "EN"
+            << "old file" << false << ""
+            << "";
     }
     void unansweredAtTheEndIsToldWithoutAQuestion()
     {
@@ -605,11 +611,19 @@ private slots:
         a.closingWait = std::chrono::milliseconds(300);
         store.entries.insert({QStringLiteral("proxy.lan"), QStringLiteral("anna")},
                              QStringLiteral("P"));
-        a.ProxyServer = QStringLiteral("proxy.lan");
-        a.ProxyUserName = QStringLiteral("anna");
-        a.ProxyPassword = password == QLatin1String("-") ? QString() : password;
         store.holdBack = true;
-        QVERIFY(a.ComandoSalva());
+        if (password == QLatin1String("old file")) {
+            // An old version's file: the password in its fifth field moves to the store.
+            a.Riga[3] = QStringLiteral("1<->0<->proxy.lan<->anna<->czNjcmV0");
+            a.LeggiRigaImpostazioni();
+            QCOMPARE(a.ProxyPassword, QStringLiteral("s3cret"));
+        } else {
+            a.ProxyServer = QStringLiteral("proxy.lan");
+            a.ProxyUserName = QStringLiteral("anna");
+            a.ProxyPassword = password == QLatin1String("-") ? QString() : password;
+            QVERIFY(a.ComandoSalva());
+        }
+        QCOMPARE(store.unanswered(), 1);
         QVERIFY(f.window().close());
         QCOMPARE(f.quits, QList<int>());
         if (answered)

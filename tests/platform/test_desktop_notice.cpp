@@ -20,7 +20,7 @@ namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 
-// The desktop's notification service as the freedesktop.org specification has it, on a
+// The desktop's notification service as freedesktop.org describes it, on a
 // connection and a thread of its own, so that it answers while the program waits for it.
 class NotificationService : public QObject
 {
