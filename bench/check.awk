@@ -3,8 +3,8 @@
 # The benchmark's table and its checks, run by scripts/bench.sh on the budgets (bench/budgets.txt)
 # with out set to its folder of figures: RUN.counts (action, thread, instructions, a line each),
 # RUN.plain (the plain runs' wall times, memory and busy bar paints) and program.https.out (the
-# counted updates' busy bar paints). Exits 1 when a ratio passes its budget or an update's
-# frames are wrong (FRAMES), else 0.
+# counted updates' busy bar paints). Exits 1 when a ratio or a count of instructions passes its
+# budget or an update's frames are wrong (FRAMES), else 0.
 function median(run, what, keys,   n, i, j, t, v) {
     n = 0
     for (i = 1; (run ":" keys i) in what; ++i) v[++n] = what[run ":" keys i]
@@ -60,7 +60,7 @@ function load(run,   file, line, f, i) {
     for (i = 1; i <= nbars; ++i) shown[bars[i]] = median("bar", paints, bars[i] ".")
 }
 BEGIN {
-    load("program"); load("floor"); load("fetch")
+    load("program"); load("floor"); load("fetch"); load("qfile")
     # The paints of the busy bar in the counted updates.
     while ((getline line < (out "/program.https.out")) > 0) {
         split(line, word, " ")
@@ -75,6 +75,21 @@ BEGIN {
            "ratio", "GUI", "target", "budget", "prog ms", "floor ms"
 }
 /^#/ || NF < 5 { next }
+# A row whose budget is a count of instructions (M: millions) is held to that count, and printed
+# as its words say it; its floor and the wall times of plain runs are shown for information.
+$5 ~ /M$/ {
+    p = ir["program:" $2]; f = ir[$3]
+    what = $6
+    for (i = 7; i <= NF; ++i) what = what " " $i
+    if (!readings++) printf "\n"
+    if (p == "" || f == "" || f == 0) { printf "%s: no figure\n", what; failed = 1; next }
+    budget = substr($5, 1, length($5) - 1) * 1000000
+    mark = ""
+    if (p > budget) { mark = "  OVER BUDGET"; failed = 1 }
+    printf "%s: %.0f instructions (budget %s; floor %.0f, %.2f times; %.2f ms, floor %.2f ms)%s\n",
+           what, p, $5, f, p / f, wall["program:" $2], wall[$3], mark
+    next
+}
 {
     p = ir["program:" $2]; f = ir[$3]
     if (p == "" || f == "" || f == 0) { printf "%-14s no figure\n", $1; failed = 1; next }

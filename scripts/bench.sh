@@ -8,7 +8,9 @@
 # counts from exec on. The run of keys is counted again on a screen scaled by 2, and the https
 # update in a run of its own against a floor of libcurl alone; the run also fails when the busy
 # bar's frames counted in either update and those of runs at normal speed differ by more than
-# one (bench/check.awk).
+# one (bench/check.awk). The reading of the results file at a start is counted in runs of its
+# own, of the June 2008 file and of files of 1 MiB, each held to a budget in instructions, with
+# a floor of Qt alone reading and splitting the same bytes beside it.
 # Usage: bench.sh [BUILD_DIR]   (default: build-bench)
 # With BENCH_PROFILES=FOLDER the callgrind dumps are kept there, one per action and thread,
 # for callgrind_annotate or kcachegrind.
@@ -143,6 +145,66 @@ for run in program fetch; do
             [ -n "$name" ] && cp "$dump" "$BENCH_PROFILES/$run.$name.${dump##*-}.callgrind"
         done
     fi
+done
+
+# The reading of the results file at a start, App::LeggiDatabase whole (the bytes read from disk,
+# decoded and split into lines, read into the layout, the damage told), each file in a run of its
+# own, against Qt alone reading the same bytes with a QFile and splitting them into lines
+# (bench/reading_floor.cpp). The files: the June 2008 file, and files just under the 1 MiB that
+# the program reads of that file followed by short lines, score lines or blank lines, or of that
+# file over and over. Each reading is the first of its process, as at a start, with the symbols
+# bound by the loader beforehand (LD_BIND_NOW), as a start has them bound by then; its data
+# folder is its own, apart from the program's runs above.
+reading="$out/reading"
+mkdir "$reading"
+normal="$root/tests/support/data/db_vantor2008_en.txt"
+limit=1048576
+cp "$normal" "$reading/normal"
+# shaped NAME LINE: the June 2008 file, then LINE as many times as keep the file under 1 MiB.
+shaped() {
+    cp "$normal" "$reading/$1"
+    awk -v line="$2" -v count=$(((limit - 1 - $(wc -c <"$normal")) / (${#2} + 1))) \
+        'BEGIN { for (i = 0; i < count; ++i) print line }' >>"$reading/$1"
+}
+shaped short a
+shaped scores 1
+shaped blank ""
+: >"$reading/repeated"
+copies=$(((limit - 1) / $(wc -c <"$normal")))
+while [ "$copies" -gt 0 ]; do
+    cat "$normal" >>"$reading/repeated"
+    copies=$((copies - 1))
+done
+for name in normal short scores blank repeated; do
+    for run in program qfile; do
+        if [ "$run" = program ]; then binary="$build/bench/vantor-reading"; else binary="$build/bench/vantor-reading-floor"; fi
+        # Its wall time from a plain run.
+        env XDG_DATA_HOME="$reading/data" LD_BIND_NOW=1 "$binary" "read.$name" "$reading/$name" \
+            >>"$out/$run.plain" 2>"$reading/$run.$name.plain.log" || {
+            cat "$reading/$run.$name.plain.log" >&2
+            exit 1
+        }
+        folder="$reading/$run.$name"
+        mkdir "$folder"
+        env XDG_DATA_HOME="$reading/data" LD_BIND_NOW=1 valgrind --tool=callgrind \
+            --separate-threads=yes --vgdb=yes --callgrind-out-file="$folder/dump" "$binary" \
+            "read.$name" "$reading/$name" >/dev/null 2>"$folder.log" || {
+            cat "$folder.log" >&2
+            exit 1
+        }
+        for dump in "$folder"/dump*; do
+            awk '/^desc: Trigger: / { name = $NF }
+                 /^thread: / { thread = $2 }
+                 /^(summary|totals): / { if (name != "" && !done) { print name, thread, $2; done = 1 } }' \
+                "$dump"
+        done >>"$out/$run.counts"
+        if [ -n "$BENCH_PROFILES" ]; then
+            for dump in "$folder"/dump*; do
+                dumped=$(awk '/^desc: Trigger: / { print $NF; exit }' "$dump")
+                [ -n "$dumped" ] && cp "$dump" "$BENCH_PROFILES/$run.$dumped.${dump##*-}.callgrind"
+            done
+        fi
+    done
 done
 
 # The table, each ratio against its budget and each update's busy bar frames against a user's

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -747,8 +748,13 @@ ResultsFileRules App::resultsFileRules() const
 void App::noteDamage(const QByteArray &bytes, const ResultsReading &reading,
                      const QStringList &defaults)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    [[maybe_unused]] const QString decoded = utf8(bytes);
+    // Text of ASCII alone is UTF-8: only a file with other bytes is decoded once more to tell.
+    bool notUtf8 = false;
+    if (std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) >= 0x80; })) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        [[maybe_unused]] const QString decoded = utf8(bytes);
+        notUtf8 = utf8.hasError();
+    }
 
     QStringList damage;
     // Blank lines after the last are no damage of their own; told, the count is the file's own.
@@ -762,7 +768,7 @@ void App::noteDamage(const QByteArray &bytes, const ResultsReading &reading,
     if (bytes.contains('\0'))
         damage << inLanguage(QStringLiteral("it holds NUL bytes"),
                              QStringLiteral("contiene byte NUL"));
-    if (utf8.hasError())
+    if (notUtf8)
         damage << inLanguage(QStringLiteral("it is not valid UTF-8 text"),
                              QStringLiteral("non è testo UTF-8 valido"));
     if (damage.isEmpty() && !reading.misplaced())
@@ -774,7 +780,7 @@ void App::noteDamage(const QByteArray &bytes, const ResultsReading &reading,
     m_damaged = {bytes, stamp};
     // Said only where something of the file was not taken.
     const QString shown = reading.fromSchedule.isEmpty() && reading.missingFrom == 0 &&
-                                  !bytes.contains('\0') && !utf8.hasError()
+                                  !bytes.contains('\0') && !notUtf8
                               ? QString()
                               : inLanguage(QStringLiteral(" What could be read of it is shown."),
                                            QStringLiteral(" Viene mostrato ciò che se ne è potuto "
@@ -869,21 +875,36 @@ QString App::setAsideTooLargeFile()
 namespace {
 
 // The lines of a text, at each "\r\n", "\r" or "\n": by hand, as a regular expression would
-// be compiled at every start for this alone.
+// be compiled at every start for this alone. A line the same as the one above shares its text,
+// so that a line pasted many times over is not copied each time.
 QStringList splitLines(const QString &text)
 {
-    QStringList lines;
+    const QChar *chars = text.constData();
+    const qsizetype size = text.size();
+    // A place for each line end and one more, filled in turn; a "\r\n" leaves one over.
+    QStringList lines(
+        std::count_if(chars, chars + size, [](QChar c) { return c == u'\r' || c == u'\n'; }) + 1);
+    QString *const first = lines.data();
+    QString *line = first;
+    const auto add = [&](qsizetype start, qsizetype end) {
+        if (line != first && line[-1].size() == end - start &&
+            std::equal(chars + start, chars + end, line[-1].constData()))
+            *line = line[-1];
+        else
+            *line = text.mid(start, end - start);
+        ++line;
+    };
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
+    for (qsizetype i = 0; i < size; ++i) {
+        if (chars[i] != u'\r' && chars[i] != u'\n')
             continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+        add(start, i);
+        if (chars[i] == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
-    lines.append(text.mid(start));
+    add(start, size);
+    lines.resize(line - first);
     return lines;
 }
 

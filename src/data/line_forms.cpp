@@ -32,7 +32,14 @@ bool isScoreText(const QString &text)
     QStringView digits(text);
     while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
         digits = digits.mid(1);
-    return digits.size() <= 8 && digits.toInt() <= kLargestCountable;
+    if (digits.size() > 8)
+        return false;
+    // Eight digits at most, all of them 0 to 9: summed by hand, as a conversion of the locale's
+    // would cost many times more for every score of a file.
+    int value = 0;
+    for (const QChar digit : digits)
+        value = value * 10 + (digit.unicode() - u'0');
+    return value <= kLargestCountable;
 }
 
 bool kickOffLineReads(const QString &line, const std::function<int(const QString &)> &monthOf)

@@ -187,7 +187,7 @@ constexpr LineForm lineForm(int line)
 
 // The fixed lines of a results file (its kind tag, its section and group labels) tell where
 // the lines stand, not how they are spelt: letter case and the blanks around them do not count.
-inline bool sameLabel(const QString &a, const QString &b)
+inline bool sameLabel(QStringView a, QStringView b)
 {
     return sameText(a.trimmed(), b.trimmed());
 }

@@ -50,6 +50,13 @@ bool beginsWithNumber(const QString &text)
     return !rest.isEmpty() && rest.front() >= QLatin1Char('0') && rest.front() <= QLatin1Char('9');
 }
 
+// Whether two lines are the same text: at once where they share it, as the lines of a line
+// pasted many times over do.
+bool sameLine(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
 // What a line of the file could be.
 struct FileLine
 {
@@ -249,8 +256,14 @@ bool standsInPlace(const QStringList &file, qsizetype count, const ResultsFileRu
 size_t foldedHash(QStringView text)
 {
     size_t hash = 14695981039346656037ULL;
-    for (const QChar c : text.trimmed())
-        hash = (hash ^ c.toCaseFolded().unicode()) * 1099511628211ULL;
+    for (const QChar c : text.trimmed()) {
+        // Folding ASCII is lowering its capitals: no look-up in the tables for it.
+        const char16_t u = c.unicode();
+        const char16_t folded = u >= 0x80                ? c.toCaseFolded().unicode()
+                                : u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A'))
+                                                         : u;
+        hash = (hash ^ folded) * 1099511628211ULL;
+    }
     return hash;
 }
 
@@ -301,11 +314,13 @@ public:
     // The key a line's text is, or nullptr.
     const Key *find(const QString &text) const
     {
-        if (text.size() > m_longest + 64 || text.trimmed().size() > m_longest)
+        if (text.size() > m_longest + 64 || QStringView(text).trimmed().size() > m_longest)
             return nullptr;
-        for (auto it = m_byHash.constFind(foldedHash(text));
-             it != m_byHash.cend() && it.key() == foldedHash(text); ++it) {
-            if (sameLabel(text, m_keys.at(*it).text))
+        const size_t hash = foldedHash(text);
+        for (auto it = m_byHash.constFind(hash); it != m_byHash.cend() && it.key() == hash; ++it) {
+            // Most lines are written as the schedule writes them: compared as they are first.
+            const QString &key = m_keys.at(*it).text;
+            if (text == key || sameLabel(text, key))
                 return &m_keys.at(*it);
         }
         return nullptr;
@@ -433,7 +448,7 @@ struct Way
     qsizetype run = -1; // the first of extra lines left out in a row; -1 for none
     std::array<qsizetype, 16> single{};
     int singles = 0;
-    const std::vector<bool> *unfit = nullptr; // every line of another form, however many
+    const std::vector<char> *unfit = nullptr; // every line of another form, however many
 
     bool leaves(qsizetype at, qsizetype extra) const
     {
@@ -454,10 +469,19 @@ public:
           m_labelTexts(labelTexts(rules.defaults)), m_told(size_t(count), Told::Nothing),
           m_labelsSeen(size_t(m_keys.labels()), 0)
     {
+        // What each line is, worked out once; a line the same as the one above is what that
+        // one is, so that a line pasted many times over costs a comparison each.
         m_key.reserve(size_t(count));
+        m_kind.reserve(size_t(count));
+        m_asAbove.reserve(size_t(count));
+        // Room for every line: most lines of a large file may be left out.
+        m_leftOut.reserve(count);
         for (qsizetype at = 0; at < count; ++at) {
-            const Key *key = m_keys.find(file.at(at));
+            const bool asAbove = at > 0 && sameLine(file.at(at), file.at(at - 1));
+            m_asAbove.push_back(asAbove);
+            const Key *key = asAbove ? m_key.back() : m_keys.find(file.at(at));
             m_key.push_back(key);
+            m_kind.push_back(asAbove ? m_kind.back() : classify(at));
             if (key && key->kind == Key::Label)
                 ++m_labelsSeen[size_t(key->id)];
         }
@@ -466,14 +490,17 @@ public:
     void read(ResultsReading &reading);
 
 private:
-    bool isBlank(qsizetype at) const { return m_file.at(at).trimmed().isEmpty(); }
+    bool isBlank(qsizetype at) const { return m_kind[size_t(at)] == LineKind::Blank; }
+    // Whether a line is the same as the one above it.
+    bool asAbove(qsizetype at) const { return m_asAbove[size_t(at)]; }
     bool keyIs(qsizetype at, Key::Kind kind, int id) const
     {
         return at < m_count && m_key[size_t(at)] && m_key[size_t(at)]->kind == kind &&
                m_key[size_t(at)]->id == id;
     }
     bool fits(int layoutLine, qsizetype at) const;
-    LineKind kindOf(qsizetype at) const;
+    LineKind kindOf(qsizetype at) const { return m_kind[size_t(at)]; }
+    LineKind classify(qsizetype at) const;
     void findHeads();
     bool placeFollows(qsizetype at, int group) const;
     bool opensMatch(qsizetype at) const;
@@ -505,6 +532,8 @@ private:
     const Keys m_keys;
     const QStringList m_labelTexts;
     std::vector<const Key *> m_key;
+    std::vector<LineKind> m_kind;
+    std::vector<char> m_asAbove;
     std::vector<Head> m_heads;
     std::vector<bool> m_sure; // whether the lines under each heading were read
     std::vector<Told> m_told;
@@ -542,7 +571,7 @@ bool HeadingReader::fits(int layoutLine, qsizetype at) const
     return ofItsForm(line, layout);
 }
 
-LineKind HeadingReader::kindOf(qsizetype at) const
+LineKind HeadingReader::classify(qsizetype at) const
 {
     const QString &text = m_file.at(at);
     if (const Key *key = m_key[size_t(at)]) {
@@ -557,7 +586,7 @@ LineKind HeadingReader::kindOf(qsizetype at) const
             return LineKind::Place;
         }
     }
-    if (isBlank(at))
+    if (QStringView(text).trimmed().isEmpty())
         return LineKind::Blank;
     if (text.contains(QLatin1String("<->")))
         return sameLabel(lineField(text, 3), m_rules.docType) ? LineKind::Heading
@@ -682,9 +711,10 @@ void HeadingReader::take(const Owned &owned, qsizetype first, qsizetype stop, bo
     qsizetype filled = 0;
     // Whether a line at an offset fits the slot it would fill; any slot's form serves, since
     // a unit's owned have one form.
-    std::vector<bool> fit(size_t(lines), false);
+    std::vector<char> fit(size_t(lines), false);
     for (qsizetype k = 0; k < lines; ++k) {
-        fit[size_t(k)] = fits(owned.line[0], first + k);
+        fit[size_t(k)] =
+            k > 0 && asAbove(first + k) ? fit[size_t(k - 1)] : fits(owned.line[0], first + k);
         if (!fit[size_t(k)]) {
             if (unfitCount <= kFew)
                 unfit[size_t(unfitCount)] = k;
@@ -706,7 +736,7 @@ void HeadingReader::take(const Owned &owned, qsizetype first, qsizetype stop, bo
     const QString schedule = m_rules.defaults.value(owned.line[0] - 1).trimmed();
     bool other = extra < 0;
     for (qsizetype k = 0; k < lines && !other; ++k)
-        other = fit[size_t(k)] && m_file.at(first + k).trimmed() != schedule;
+        other = fit[size_t(k)] && QStringView(m_file.at(first + k)).trimmed() != schedule;
     for (int s = 0; s < owned.count && other; ++s)
         m_couldDiffer[size_t(owned.line[size_t(s)])] = true;
     if (!sure) {
@@ -872,7 +902,7 @@ void HeadingReader::tellLeftOut(qsizetype first, qsizetype stop, const Owned &ow
         // above it, a repeat.
         const bool repeat =
             (way.run >= 0 && at - extra >= first && m_file.at(at) == m_file.at(at - extra)) ||
-            (at > 0 && sameLabel(m_file.at(at), m_file.at(at - 1)));
+            (at > 0 && (asAbove(at) || sameLabel(m_file.at(at), m_file.at(at - 1))));
         LineLeftOut line{int(at + 1), LineLeftOut::Note, kind, among};
         if (kind == LineKind::Blank)
             line.why = LineLeftOut::Blank;
@@ -882,7 +912,7 @@ void HeadingReader::tellLeftOut(qsizetype first, qsizetype stop, const Owned &ow
             line.why = LineLeftOut::Note;
         else
             line.why = LineLeftOut::OtherForm;
-        m_leftOut << line;
+        m_leftOut.push_back(line);
     }
 }
 
@@ -986,7 +1016,7 @@ void HeadingReader::read(ResultsReading &reading)
     std::sort(reading.inDoubt.begin(), reading.inDoubt.end());
     // The file's own heading, where it has one.
     for (qsizetype at = 0; at < m_count; ++at) {
-        if (m_file.at(at).contains(QLatin1String("<->")) && kindOf(at) == LineKind::Heading) {
+        if (kindOf(at) == LineKind::Heading) {
             reading.lines[0] = m_file.at(at);
             m_told[size_t(at)] = Told::Used;
             m_hasHeading = true;
@@ -1230,7 +1260,7 @@ void HeadingReader::tell(ResultsReading &reading)
     findEnd(reading);
     findBlocks(reading);
     findLabelsLost(reading);
-    std::vector<bool> repeatTold(size_t(m_count), false);
+    std::vector<char> repeatTold(size_t(m_count), false);
     for (size_t h = 0; h < m_heads.size(); ++h) {
         const Head &head = m_heads[h];
         if (head.kind == Head::Label && labelInPlace(h)) {
@@ -1250,7 +1280,7 @@ void HeadingReader::tell(ResultsReading &reading)
         // A kick-off repeated above its whole heading: the second is the repeat.
         if (head.kind == Head::Broken && head.at + 1 < m_count &&
             sameLabel(m_file.at(head.at), m_file.at(head.at + 1))) {
-            m_leftOut << LineLeftOut{int(head.at + 2), LineLeftOut::Repeat, LineKind::KickOff};
+            m_leftOut.push_back({int(head.at + 2), LineLeftOut::Repeat, LineKind::KickOff});
             repeatTold[size_t(head.at + 1)] = true;
         }
     }
@@ -1286,8 +1316,7 @@ void HeadingReader::tell(ResultsReading &reading)
                     continue;
                 for (qsizetype j = 0; j < k; ++j) {
                     if (!repeatTold[size_t(at + j)])
-                        m_leftOut << LineLeftOut{int(at + j + 1), LineLeftOut::Repeat,
-                                                 kindOf(at + j)};
+                        m_leftOut.push_back({int(at + j + 1), LineLeftOut::Repeat, kindOf(at + j)});
                     repeatTold[size_t(at + j)] = true;
                 }
                 at += k - 1;
@@ -1312,17 +1341,34 @@ void HeadingReader::tell(ResultsReading &reading)
             continue;
         else if (kind == LineKind::Blank)
             line.why = LineLeftOut::Blank;
-        else if (at > 0 && sameLabel(m_file.at(at), m_file.at(at - 1)))
+        else if (at > 0 && (asAbove(at) || sameLabel(m_file.at(at), m_file.at(at - 1))))
             line.why = LineLeftOut::Repeat;
         else if (fixed)
             line.why = LineLeftOut::StrayLabel;
         else
             line.why = LineLeftOut::OtherForm;
-        m_leftOut << line;
+        m_leftOut.push_back(line);
     }
-    std::sort(m_leftOut.begin(), m_leftOut.end(),
-              [](const LineLeftOut &a, const LineLeftOut &b) { return a.fileLine < b.fileLine; });
-    reading.leftOut = m_leftOut;
+    // In the file's order, as they mostly come already; else sorted by counting, as most lines of
+    // a large file may be left out.
+    const auto byLine = [](const LineLeftOut &a, const LineLeftOut &b) {
+        return a.fileLine < b.fileLine;
+    };
+    if (std::is_sorted(m_leftOut.cbegin(), m_leftOut.cend(), byLine)) {
+        reading.leftOut = std::move(m_leftOut);
+    } else {
+        int lastLine = 0;
+        for (const LineLeftOut &line : std::as_const(m_leftOut))
+            lastLine = std::max(lastLine, line.fileLine);
+        std::vector<qsizetype> place(size_t(lastLine) + 2, 0);
+        for (const LineLeftOut &line : std::as_const(m_leftOut))
+            ++place[size_t(line.fileLine) + 1];
+        for (size_t n = 1; n < place.size(); ++n)
+            place[n] += place[n - 1];
+        reading.leftOut.resize(m_leftOut.size());
+        for (const LineLeftOut &line : std::as_const(m_leftOut))
+            reading.leftOut[place[size_t(line.fileLine)]++] = line;
+    }
     reading.outOfForm = m_outOfForm;
     for (const int line : std::as_const(reading.inDoubt)) {
         if (m_couldDiffer[size_t(line)] && (reading.missingFrom == 0 || line < reading.missingFrom))
@@ -1349,15 +1395,14 @@ QList<int> linesNotOfTheirForm(const QStringList &lines, const ResultsFileRules 
 ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules &rules)
 {
     ResultsReading reading;
-    QStringList file = lines;
+    const QStringList &file = lines;
     // The last line end closes the last line; it does not open one more.
-    if (!file.isEmpty() && file.constLast().isEmpty())
-        file.removeLast();
-    const qsizetype count = file.size();
+    const qsizetype count =
+        !lines.isEmpty() && lines.constLast().isEmpty() ? lines.size() - 1 : lines.size();
     reading.lineCount = count;
     // Blank lines after the layout's last are no lines of it.
     qsizetype filled = count;
-    while (filled > kFileLines && file.at(filled - 1).trimmed().isEmpty())
+    while (filled > kFileLines && QStringView(file.at(filled - 1)).trimmed().isEmpty())
         --filled;
     reading.blankAfterLast = count - filled;
 
@@ -1376,12 +1421,14 @@ ResultsReading readResultsLines(const QStringList &lines, const ResultsFileRules
         return line.fileLine > filled && line.why == LineLeftOut::Blank;
     });
 
-    QList<int> leftOut;
-    for (const LineLeftOut &line : std::as_const(reading.leftOut))
-        leftOut << line.fileLine;
-    qCDebug(lcReading) << "read by headings: left out" << leftOut << "; blocks out of place"
-                       << reading.blocks.size() << "; labels lost" << reading.labelsLost
-                       << "; missing from" << reading.missingFrom << "; in doubt" << reading.inDoubt
-                       << "; from the schedule" << reading.fromSchedule;
+    if (lcReading().isDebugEnabled()) {
+        QList<int> leftOut;
+        for (const LineLeftOut &line : std::as_const(reading.leftOut))
+            leftOut << line.fileLine;
+        qCDebug(lcReading) << "read by headings: left out" << leftOut << "; blocks out of place"
+                           << reading.blocks.size() << "; labels lost" << reading.labelsLost
+                           << "; missing from" << reading.missingFrom << "; in doubt"
+                           << reading.inDoubt << "; from the schedule" << reading.fromSchedule;
+    }
     return reading;
 }

@@ -20,6 +20,11 @@ inline bool sameText(const QString &a, QLatin1String b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+inline bool sameText(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 // Whether text holds a control character (below a space: a NUL, a tab, a line end...), which no
 // field or line of the results file may hold.
 inline bool holdsControlCharacter(QStringView text)

@@ -9,7 +9,6 @@
 #include "support/temp_app.h"
 #include "support/test_registry.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -18,9 +17,6 @@
 namespace {
 
 using namespace results;
-
-// A read the user waits for at a start; sanitizers make it several times slower.
-constexpr qint64 kLargestReadMs = 2000;
 
 // Lines first to last lost, as a file cut short loses them.
 LineEdits lostLines(int first, int last)
@@ -834,36 +830,6 @@ private slots:
         QCOMPARE(leftOut.first(), 1);
         QCOMPARE(leftOut.at(2999), 3000);
         QCOMPARE(leftOut.constLast(), 6000 + kFileLines);
-    }
-
-    // The largest file read (1 MiB) is read in bounded time however its lines are cut: the
-    // alignment looks at 2,000 of them, and a line at its first eight words.
-    void largestFilesAreReadInBoundedTime_data()
-    {
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<int>("count");
-        QTest::newRow("short notes") << "a" << (1 << 19);
-        QTest::newRow("blank lines") << "" << (1 << 20) - 1;
-        QTest::newRow("one line of commas") << QString((1 << 20) - 1, QLatin1Char(',')) << 1;
-        QTest::newRow("scores") << "1" << (1 << 19);
-        QTest::newRow("kick-offs") << "Sunday 8 June 2008 - Time 20,45 - Klagenfurt" << 23000;
-    }
-    void largestFilesAreReadInBoundedTime()
-    {
-        QFETCH(QString, line);
-        QFETCH(int, count);
-        TempApp t(QStringLiteral("EN"));
-        const ResultsFileRules rules = t.app.resultsFileRules();
-        QStringList file = filledResultsLines(t.app);
-        for (int i = 0; i < count; ++i)
-            file << line;
-        QElapsedTimer timer;
-        timer.start();
-        const ResultsReading reading = readResultsLines(file, rules);
-        const qint64 took = timer.elapsed();
-        qInfo("%s: %lld ms", QTest::currentDataTag(), took);
-        QCOMPARE(reading.lines.size(), kFileLines);
-        QVERIFY2(took < kLargestReadMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
     }
 
     // Why a file was read as it was reaches the log only when the reading's category is turned

@@ -5,7 +5,8 @@
 # calls it, on figures of its own: each counted update's paints against the median of five
 # plain runs', give or take one, the first update's as the second's (the median of figures in
 # any order, and of an even count); a frame too many or too few, or a figure missing, marks the
-# row FRAMES, says so, and fails the run.
+# row FRAMES, says so, and fails the run. Then the rows of the results file's reading, held to a
+# count of instructions: one over it, or without a figure, fails the run.
 # Usage: test_bench_check.sh SOURCE_DIR
 check="$1/bench/check.awk"
 work="$(mktemp -d)" || exit 1
@@ -91,5 +92,49 @@ row "the first update's frames too many" "15 15 15 15 15" "14 14 14 14 14" 18 14
 row "the first update's figure missing" "15 15 15 15 15" "14 14 14 14 14" - 14 1 \
     "https.first: the paints of the busy bar were not reported"
 
-[ "$failures" -eq 0 ] && echo "PASS: the benchmark's frame check"
+# reading NAME COUNT STATUS TEXT: a reading's row, whose budget is a count of instructions
+# (0.6M), counted COUNT ("-": not counted) against a floor of 100000; the status the check must
+# end with and the line it must print.
+reading() {
+    name="$1"
+    out="$work/out"
+    rm -rf "$out"
+    mkdir "$out"
+    printf 'https 1 50000000\n' >"$out/program.counts"
+    [ "$2" = - ] || printf 'read.normal 1 %s\n' "$2" >>"$out/program.counts"
+    printf 'https 1 4000000\n' >"$out/fetch.counts"
+    printf 'read.normal 1 100000\n' >"$out/qfile.counts"
+    printf 'wall read.normal 1.25\n' >"$out/program.plain"
+    printf 'wall read.normal 0.50\n' >"$out/qfile.plain"
+    printf 'bar https.first 15\nbar https 14\n' >>"$out/program.plain"
+    printf 'bar https.first 15\nbar https 14\n' >"$out/program.https.out"
+    printf '# action program dump floor target budget what\n' >"$work/budgets.txt"
+    printf 'https https fetch:https - 14.68 the second update\n' >>"$work/budgets.txt"
+    printf 'read.normal read.normal qfile:read.normal - 0.6M reading the normal file\n' \
+        >>"$work/budgets.txt"
+    awk -v out="$out" -f "$check" "$work/budgets.txt" >"$work/printed" 2>&1
+    status=$?
+    problem=""
+    [ "$status" = "$3" ] || problem="it ended with status $status, not $3"
+    grep -qxF "$4" "$work/printed" || problem="$problem; no line \"$4\""
+    problem="${problem#; }"
+    if [ -n "$problem" ]; then
+        echo "FAIL: $name: $problem. It printed:" >&2
+        cat "$work/printed" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+reading "a reading within its budget" 512345 0 \
+    "reading the normal file: 512345 instructions (budget 0.6M; floor 100000, 5.12 times; 1.25 ms, floor 0.50 ms)"
+reading "a reading at its budget" 600000 0 \
+    "reading the normal file: 600000 instructions (budget 0.6M; floor 100000, 6.00 times; 1.25 ms, floor 0.50 ms)"
+reading "a reading over its budget" 600001 1 \
+    "reading the normal file: 600001 instructions (budget 0.6M; floor 100000, 6.00 times; 1.25 ms, floor 0.50 ms)  OVER BUDGET"
+# Above the 2^31 that a 32-bit integer holds: a reading's count once reached 4.4 G.
+reading "a count of billions" 4400000000 1 \
+    "reading the normal file: 4400000000 instructions (budget 0.6M; floor 100000, 44000.00 times; 1.25 ms, floor 0.50 ms)  OVER BUDGET"
+reading "a reading not counted" - 1 "reading the normal file: no figure"
+
+[ "$failures" -eq 0 ] && echo "PASS: the benchmark's checks of frames and of readings"
 exit "$((failures != 0))"
