@@ -18,6 +18,29 @@ set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-build-bench}"
 
+# dump_counts DUMP...: one line per action and thread: the action, the thread, its instructions.
+dump_counts() {
+    for dump in "$@"; do
+        awk '/^desc: Trigger: / { name = $NF }
+             /^thread: / { thread = $2 }
+             /^(summary|totals): / { if (name != "" && !done) { print name, thread, $2; done = 1 } }' \
+            "$dump"
+    done
+}
+
+# keep_profiles RUN DUMP...: with BENCH_PROFILES set, each dump kept there under its run's and
+# action's names.
+keep_profiles() {
+    run_name="$1"
+    shift
+    [ -n "$BENCH_PROFILES" ] || return 0
+    mkdir -p "$BENCH_PROFILES"
+    for dump in "$@"; do
+        action=$(awk '/^desc: Trigger: / { print $NF; exit }' "$dump")
+        [ -z "$action" ] || cp "$dump" "$BENCH_PROFILES/$run_name.$action.${dump##*-}.callgrind"
+    done
+}
+
 # valgrind is needed here only, not to build, run or test the program.
 if ! dpkg-query -W -f='${Status}' valgrind 2>/dev/null | grep -q "ok installed"; then
     if [ "$(id -u)" -eq 0 ]; then
@@ -69,20 +92,8 @@ for run in program floor; do
             exit 1
         }
     done
-    # One line per action and thread: the action, the thread, its instructions.
-    for dump in "$out/$run"/dump* "$out/$run.x2"/dump*; do
-        awk '/^desc: Trigger: / { name = $NF }
-             /^thread: / { thread = $2 }
-             /^(summary|totals): / { if (name != "" && !done) { print name, thread, $2; done = 1 } }' \
-            "$dump"
-    done >"$out/$run.counts"
-    if [ -n "$BENCH_PROFILES" ]; then
-        mkdir -p "$BENCH_PROFILES"
-        for dump in "$out/$run"/dump* "$out/$run.x2"/dump*; do
-            name=$(awk '/^desc: Trigger: / { print $NF; exit }' "$dump")
-            [ -n "$name" ] && cp "$dump" "$BENCH_PROFILES/$run.$name.${dump##*-}.callgrind"
-        done
-    fi
+    dump_counts "$out/$run"/dump* "$out/$run.x2"/dump* >"$out/$run.counts"
+    keep_profiles "$run" "$out/$run"/dump* "$out/$run.x2"/dump*
 done
 
 # The https update, counted in a run of its own in private mount and network namespaces (as
@@ -133,18 +144,8 @@ unshare $user_namespace --mount --propagation private --net \
 for run in program fetch; do
     dumps="$out/fetch/dump*"
     [ "$run" = program ] && dumps="$out/program.https/dump*"
-    for dump in $dumps; do
-        awk '/^desc: Trigger: / { name = $NF }
-             /^thread: / { thread = $2 }
-             /^(summary|totals): / { if (name != "" && !done) { print name, thread, $2; done = 1 } }' \
-            "$dump"
-    done >>"$out/$run.counts"
-    if [ -n "$BENCH_PROFILES" ]; then
-        for dump in $dumps; do
-            name=$(awk '/^desc: Trigger: / { print $NF; exit }' "$dump")
-            [ -n "$name" ] && cp "$dump" "$BENCH_PROFILES/$run.$name.${dump##*-}.callgrind"
-        done
-    fi
+    dump_counts $dumps >>"$out/$run.counts"
+    keep_profiles "$run" $dumps
 done
 
 # The reading of the results file at a start, App::LeggiDatabase whole (the bytes read from disk,
@@ -192,18 +193,8 @@ for name in normal short scores blank repeated; do
             cat "$folder.log" >&2
             exit 1
         }
-        for dump in "$folder"/dump*; do
-            awk '/^desc: Trigger: / { name = $NF }
-                 /^thread: / { thread = $2 }
-                 /^(summary|totals): / { if (name != "" && !done) { print name, thread, $2; done = 1 } }' \
-                "$dump"
-        done >>"$out/$run.counts"
-        if [ -n "$BENCH_PROFILES" ]; then
-            for dump in "$folder"/dump*; do
-                dumped=$(awk '/^desc: Trigger: / { print $NF; exit }' "$dump")
-                [ -n "$dumped" ] && cp "$dump" "$BENCH_PROFILES/$run.$dumped.${dump##*-}.callgrind"
-            done
-        fi
+        dump_counts "$folder"/dump* >>"$out/$run.counts"
+        keep_profiles "$run" "$folder"/dump*
     done
 done
 
