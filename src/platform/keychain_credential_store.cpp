@@ -49,23 +49,6 @@ QDBusPendingCallWatcher *ask(const QDBusMessage &message, QObject *parent)
         QDBusConnection::sessionBus().asyncCall(message, kNoTimeLimit), parent);
 }
 
-const char *answerName(StoreAnswer answer)
-{
-    switch (answer) {
-    case StoreAnswer::Done:
-        return "done";
-    case StoreAnswer::NotFound:
-        return "no entry";
-    case StoreAnswer::Refused:
-        return "refused";
-    case StoreAnswer::Unreachable:
-        return "no store on the bus";
-    case StoreAnswer::Failed:
-        return "failed";
-    }
-    return "?";
-}
-
 } // namespace
 
 KeychainCredentialStore::KeychainCredentialStore(QString service) : m_service(std::move(service))
@@ -321,4 +304,21 @@ void KeychainCredentialStore::write(const QString &server, const QString &accoun
 void KeychainCredentialStore::remove(const QString &server, const QString &account, Answer answer)
 {
     start({Request::Kind::Remove, server, account, {}, false}, std::move(answer));
+}
+
+const char *KeychainCredentialStore::answerName(StoreAnswer answer)
+{
+    switch (answer) {
+    case StoreAnswer::Done:
+        return "done";
+    case StoreAnswer::NotFound:
+        return "no entry";
+    case StoreAnswer::Refused:
+        return "refused";
+    case StoreAnswer::Unreachable:
+        return "no store on the bus";
+    case StoreAnswer::Failed:
+        return "failed";
+    }
+    return "?";
 }

@@ -27,6 +27,8 @@ public:
     // What a job's error means to the program; Failed is for the store's own words to say,
     // after it is asked what it holds.
     static StoreAnswer answerOf(QKeychain::Error error);
+    // An answer in a few words, for the log and for tests.
+    static const char *answerName(StoreAnswer answer);
     // An error of the bus, by its name, that says no store is on it.
     static bool noStoreOnTheBus(const QString &errorName);
 

@@ -21,23 +21,6 @@ const char *const kAnswersVariable = "VANTOR_STORE_ANSWERS";
 const QString kServer = QStringLiteral("proxy.test:3128");
 const QString kUser = QStringLiteral("anna");
 
-const char *nameOf(StoreAnswer answer)
-{
-    switch (answer) {
-    case StoreAnswer::Done:
-        return "done";
-    case StoreAnswer::NotFound:
-        return "no entry";
-    case StoreAnswer::Refused:
-        return "refused";
-    case StoreAnswer::Unreachable:
-        return "no store";
-    case StoreAnswer::Failed:
-        return "failed";
-    }
-    return "?";
-}
-
 // The entry as the store writes it for the program: its key and service, its kind.
 FakeSecretService::Item entry(const QByteArray &secret, bool locked = false)
 {
@@ -101,7 +84,8 @@ private slots:
     {
         QFETCH(QKeychain::Error, error);
         QFETCH(StoreAnswer, answer);
-        QCOMPARE(nameOf(KeychainCredentialStore::answerOf(error)), nameOf(answer));
+        QCOMPARE(KeychainCredentialStore::answerName(KeychainCredentialStore::answerOf(error)),
+                 KeychainCredentialStore::answerName(answer));
     }
 
     // The bus's words for a store that is not on it, against the store's own and others.
@@ -319,10 +303,12 @@ private slots:
             const QString calls =
                 service ? service->calls.join(QStringLiteral("; ")) : QStringLiteral("none");
             QVERIFY2(answer, qPrintable(what + QStringLiteral(": no answer; calls: ") + calls));
-            QVERIFY2(*answer->answer == c.answer,
-                     qPrintable(what + QStringLiteral(": answered ") +
-                                QLatin1String(nameOf(*answer->answer)) + QStringLiteral(" “") +
-                                answer->password + QStringLiteral("”; calls: ") + calls));
+            QVERIFY2(
+                *answer->answer == c.answer,
+                qPrintable(what + QStringLiteral(": answered ") +
+                           QLatin1String(KeychainCredentialStore::answerName(*answer->answer)) +
+                           QStringLiteral(" “") + answer->password + QStringLiteral("”; calls: ") +
+                           calls));
             if (c.answer == StoreAnswer::Done || c.answer == StoreAnswer::Failed)
                 QVERIFY2(answer->password == c.text,
                          qPrintable(what + QStringLiteral(": “") + answer->password +
