@@ -83,7 +83,6 @@ struct LayoutLine
     Form form;
     int label = -1;
     int group = 0; // a place's group, 1 to 4
-    int section = 0;
     QString schedule;
 };
 
@@ -117,13 +116,11 @@ int labelIndex(const QStringList &labels, const QString &text)
 // distinct label texts.
 LayoutLine layoutLine(int line, const ResultsFileRules &rules, const std::vector<int> &labelOf)
 {
-    LayoutLine layout{line, formOf(line), -1, 0, 0, rules.defaults.value(line - 1)};
+    LayoutLine layout{line, formOf(line), -1, 0, rules.defaults.value(line - 1)};
     if (layout.form == Form::Label)
         layout.label = labelOf[labelSection(line) - 1];
     if (layout.form == Form::Place)
         layout.group = placeGroup(line);
-    while (layout.section + 1 < kSections && sectionLine(layout.section + 1) <= line)
-        ++layout.section;
     return layout;
 }
 
@@ -567,7 +564,7 @@ bool HeadingReader::fits(int layoutLine, qsizetype at) const
     if (m_key[size_t(at)] && m_key[size_t(at)]->kind == Key::Label)
         return false;
     const FileLine line = describe(m_file.at(at), m_rules, m_labelTexts, form);
-    LayoutLine layout{layoutLine, form, -1, 0, 0, QString()};
+    LayoutLine layout{layoutLine, form, -1, 0, QString()};
     return ofItsForm(line, layout);
 }
 
@@ -1177,7 +1174,6 @@ void HeadingReader::findEnd(ResultsReading &reading) const
 {
     if (m_count >= kFileLines)
         return;
-    reading.linesMissing = int(kFileLines - m_count);
     if (m_heads.empty()) {
         // Nothing of the layout but perhaps its heading.
         if (m_count == 0 || (m_count == 1 && kindOf(0) == LineKind::Heading))

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "results_layout.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -89,7 +91,6 @@ struct ResultsReading
     QList<BlockOutOfPlace> blocks;
     QList<int> labelsLost;   // the layout lines of the heading and the labels the file lacks
     QList<int> kickOffsLost; // the kick-off lines of matches read under their teams alone
-    int linesMissing = 0;    // a file short of lines: how many fewer than the layout it holds
     int missingFrom = 0;     // a file that ends early: the first layout line it lacks
     // The value lines (settings, scores, places) that could not be read for certain and hold
     // the schedule's text although the file's could differ from it; those from missingFrom on
@@ -101,8 +102,8 @@ struct ResultsReading
     bool misplaced() const
     {
         return !leftOut.isEmpty() || !outOfForm.isEmpty() || !blocks.isEmpty() ||
-               !labelsLost.isEmpty() || !kickOffsLost.isEmpty() || linesMissing > 0 ||
-               missingFrom > 0 || !fromSchedule.isEmpty();
+               !labelsLost.isEmpty() || !kickOffsLost.isEmpty() ||
+               lineCount < results::kFileLines || missingFrom > 0 || !fromSchedule.isEmpty();
     }
 };
 
